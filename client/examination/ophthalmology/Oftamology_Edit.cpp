@@ -4,15 +4,17 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
-#include "DropDownWidth.h"
 #include "OftamologyFacade.h"
 #include "Oftamology_Data.h"
 #include "StrUtils.h"
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +36,10 @@ using namespace OftamologyFacade::Fields;
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kMostDropDownLines = 16;
+constexpr int kDateLeft = 6;
+constexpr int kPartGap = 6;
+// Beyond the widest entry, as every drop-down list.
+constexpr int kEntryMargin = 14;
 
 std::optional<double> NumberOf(const QLineEdit& input)
 {
@@ -45,19 +51,27 @@ std::optional<double> NumberOf(const QLineEdit& input)
     return ok ? std::optional<double>(plain) : std::nullopt;
 }
 
+QFrame* NewBevel(QWidget* parent, QFrame::Shape shape)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameShape(shape);
+    bevel->setFrameShadow(QFrame::Sunken);
+    return bevel;
+}
+
 void Choose(QComboBox& box, const QVariant& value)
 {
     box.setCurrentIndex(value.isNull() ? -1 : box.findData(value.toInt()));
 }
 
 // Draws an entry of the diagnosis list by its parts, headings in bold.
-void PaintDiagnosisEntry(QPainter& painter, const QRect& rect, const QModelIndex& entry)
+void PaintDiagnosisEntry(QPainter& painter, const QRect& rect, const QModelIndex& entry, const TDiagnosisColumns& columns)
 {
     const int kind = entry.data(kKindRole).toInt();
     QFont font = painter.font();
     font.setBold(kind == TfrmOftamologyEdit::deHeading);
     painter.setFont(font);
-    for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, entry.data(Qt::DisplayRole).toString()))
+    for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, entry.data(Qt::DisplayRole).toString(), columns))
         painter.drawText(rect.adjusted(part.left, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
                          part.text);
 }
@@ -65,14 +79,16 @@ void PaintDiagnosisEntry(QPainter& painter, const QRect& rect, const QModelIndex
 // The drop-down list's entries drawn by their parts, a focused entry with a focus rectangle.
 class TDiagnosisEntryDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TDiagnosisEntryDelegate(const TDiagnosisColumns& columns, QObject* parent) : QStyledItemDelegate(parent), m_columns(columns)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
         painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        PaintDiagnosisEntry(*painter, option.rect, index);
+        PaintDiagnosisEntry(*painter, option.rect, index, m_columns);
         painter->restore();
     }
 
@@ -83,12 +99,38 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->text.clear();
     }
+
+private:
+    const TDiagnosisColumns& m_columns;
 };
 
 // The closed list shows its entry by the same parts.
 class TDiagnosisComboBox final : public QComboBox {
 public:
-    explicit TDiagnosisComboBox(QWidget* parent) : QComboBox(parent) { setItemDelegate(new TDiagnosisEntryDelegate(this)); }
+    explicit TDiagnosisComboBox(QWidget* parent) : QComboBox(parent)
+    {
+        setItemDelegate(new TDiagnosisEntryDelegate(m_columns, this));
+    }
+
+    // Places the codes and names after the entries' widest date and code, and lets the
+    // drop-down show the widest entry whole.
+    void FitToEntries()
+    {
+        QList<std::pair<QString, int>> entries;
+        for (int i = 0; i < count(); ++i)
+            entries.append({itemText(i), itemData(i, kKindRole).toInt()});
+        const QFontMetrics metrics = fontMetrics();
+        m_columns = DiagnosisColumnsFor(entries, metrics);
+        QFont boldFont = font();
+        boldFont.setBold(true);
+        const QFontMetrics bold(boldFont);
+        int widest = 0;
+        for (const auto& [text, kind] : entries)
+            for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, text, m_columns))
+                widest = std::max(
+                    widest, part.left + (kind == TfrmOftamologyEdit::deHeading ? bold : metrics).horizontalAdvance(part.text));
+        view()->setMinimumWidth(std::max(width(), widest + kEntryMargin));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -102,23 +144,44 @@ protected:
             return;
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         painter.setPen(palette().color(QPalette::Text));
-        PaintDiagnosisEntry(painter, field, model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        PaintDiagnosisEntry(painter, field, model()->index(currentIndex(), modelColumn(), rootModelIndex()), m_columns);
     }
+
+private:
+    TDiagnosisColumns m_columns;
 };
 
 } // namespace
 
-QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text)
+QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text, const TDiagnosisColumns& columns)
 {
     const auto field = [&text](int index) { return GetDelimitedField(text, index, QLatin1Char('|'), QString()); };
     switch (kind) {
     case TfrmOftamologyEdit::deDiagnosis:
-        return {{6, field(1)}, {76, field(2)}, {120, field(3)}};
+        return {{kDateLeft, field(1)}, {columns.code, field(2)}, {columns.name, field(3)}};
     case TfrmOftamologyEdit::deFurther:
-        return {{76, field(2)}, {120, field(3)}};
+        return {{columns.code, field(2)}, {columns.name, field(3)}};
     default:
         return {{2, text}};
     }
+}
+
+TDiagnosisColumns DiagnosisColumnsFor(const QList<std::pair<QString, int>>& entries, const QFontMetrics& metrics)
+{
+    int widestDate = 0;
+    int widestCode = 0;
+    for (const auto& [text, kind] : entries) {
+        if (kind != TfrmOftamologyEdit::deDiagnosis && kind != TfrmOftamologyEdit::deFurther)
+            continue;
+        const QList<TDiagnosisEntryPart> parts = DiagnosisEntryParts(kind, text);
+        if (kind == TfrmOftamologyEdit::deDiagnosis)
+            widestDate = std::max(widestDate, metrics.horizontalAdvance(parts.first().text));
+        widestCode = std::max(widestCode, metrics.horizontalAdvance(parts.at(parts.size() - 2).text));
+    }
+    TDiagnosisColumns columns;
+    columns.code = std::max(columns.code, kDateLeft + widestDate + kPartGap);
+    columns.name = std::max(columns.name, columns.code + widestCode + kPartGap);
+    return columns;
 }
 
 TfrmOftamologyEdit::TfrmOftamologyEdit(QWidget* owner, TZVBusDispatcher& bus)
@@ -130,46 +193,59 @@ TfrmOftamologyEdit::TfrmOftamologyEdit(QWidget* owner, TZVBusDispatcher& bus)
     auto* grid = new QGridLayout(BackPanel());
     QFont bold = font();
     bold.setBold(true);
+    // Each eye takes four columns: caption, head, input and unit; a bevel stands between them.
+    constexpr int kEyeColumns = 4;
+    constexpr int kFirstEyeRow = 2;
     const struct {
         const char* heading;
         const char* suffix;
         int column;
-    } eyes[] = {{QT_TR_NOOP("Right eye:"), "R", 0}, {QT_TR_NOOP("Left eye:"), "L", 2}};
+    } eyes[] = {{QT_TR_NOOP("Right eye:"), "R", 0}, {QT_TR_NOOP("Left eye:"), "L", kEyeColumns + 1}};
+    int below = kFirstEyeRow;
     for (const auto& eye : eyes) {
         const QString s = QString::fromLatin1(eye.suffix);
         const auto side = eye.column == 0 ? &Right : &Left;
         auto* heading = new QLabel(tr(eye.heading), BackPanel());
         heading->setFont(bold);
-        grid->addWidget(heading, 0, eye.column, 1, 2);
-        int row = 1;
-        const auto add = [&](const QString& caption, QWidget* control) {
-            grid->addWidget(new QLabel(caption, BackPanel()), row, eye.column);
-            grid->addWidget(control, row++, eye.column + 1);
+        grid->addWidget(heading, 0, eye.column, 1, kEyeColumns);
+        grid->addWidget(NewBevel(BackPanel(), QFrame::HLine), 1, eye.column, 1, kEyeColumns);
+        int row = kFirstEyeRow;
+        const auto add = [&](const QString& caption, const QString& head, QWidget* control, const QString& unit = QString()) {
+            if (!caption.isEmpty())
+                grid->addWidget(new QLabel(caption, BackPanel()), row, eye.column);
+            if (!head.isEmpty())
+                grid->addWidget(new QLabel(head, BackPanel()), row, eye.column + 1);
+            grid->addWidget(control, row, eye.column + 2);
+            if (!unit.isEmpty())
+                grid->addWidget(new QLabel(unit, BackPanel()), row, eye.column + 3);
+            ++row;
         };
         const auto term = [&](const QString& name, const QString& field, bool addition) {
             QComboBox* box = TermBox(name);
             m_terms << TTermChoice{side(field), box, addition};
             return box;
         };
-        add(tr("Visual acuity without glasses:"), term(QStringLiteral("cboVAWG") + s, kVisualWithoutGlasses, false));
-        add(tr("Visual acuity with glasses:"), term(QStringLiteral("cboVAG") + s, kVisualWithGlasses, false));
-        add(tr("SPH"), MeasureInput(QStringLiteral("edtSPH") + s, side(kSPH), -30, 30, 2, true));
-        add(tr("CYL"), MeasureInput(QStringLiteral("edtCYL") + s, side(kCYL), -30, 30, 2, true));
-        add(tr("AXE"), MeasureInput(QStringLiteral("edtAxe") + s, side(kAXE), 0, 180, -1, false));
-        add(tr("Addition (SPH):"), term(QStringLiteral("cboAddiSph") + s, kAdditionSPH, true));
-        add(tr("Keratometry:") + QStringLiteral(" K1 (mm)"),
-            MeasureInput(QStringLiteral("edtK1") + s, side(kKeratometryK1), 0, 1e6, 2, false));
-        add(QStringLiteral("K2 (mm)"), MeasureInput(QStringLiteral("edtK2") + s, side(kKeratometryK2), 0, 1e6, 2, false));
-        add(tr("Pachymetry:") + QStringLiteral(" (µm)"),
-            MeasureInput(QStringLiteral("edtPac") + s, side(kPachymetry), 180, 600, -1, false));
-        add(tr("IOP:") + QStringLiteral(" (mmHg)"),
-            MeasureInput(QStringLiteral("edtIop") + s, side(kIOP), 2, 60, -1, false, true));
+        add(tr("Visual acuity without glasses:"), QString(), term(QStringLiteral("cboVAWG") + s, kVisualWithoutGlasses, false));
+        add(tr("Visual acuity with glasses:"), QString(), term(QStringLiteral("cboVAG") + s, kVisualWithGlasses, false));
+        add(tr("SPH"), QString(), MeasureInput(QStringLiteral("edtSPH") + s, side(kSPH), -30, 30, 2, true));
+        add(tr("CYL"), QString(), MeasureInput(QStringLiteral("edtCYL") + s, side(kCYL), -30, 30, 2, true));
+        add(tr("AXE"), QString(), MeasureInput(QStringLiteral("edtAxe") + s, side(kAXE), 0, 180, -1, false));
+        add(tr("Addition (SPH):"), QString(), term(QStringLiteral("cboAddiSph") + s, kAdditionSPH, true));
+        add(tr("Keratometry:"), tr("K1"), MeasureInput(QStringLiteral("edtK1") + s, side(kKeratometryK1), 0, 1e6, 2, false),
+            tr("mm"));
+        add(QString(), tr("K2"), MeasureInput(QStringLiteral("edtK2") + s, side(kKeratometryK2), 0, 1e6, 2, false), tr("mm"));
+        add(tr("Pachymetry:"), QString(), MeasureInput(QStringLiteral("edtPac") + s, side(kPachymetry), 180, 600, -1, false),
+            tr("µm"));
+        add(tr("IOP:"), QString(), MeasureInput(QStringLiteral("edtIop") + s, side(kIOP), 2, 60, -1, false, true), tr("mmHg"));
+        below = row;
     }
-    const int below = grid->rowCount();
-    grid->addWidget(new QLabel(tr("Diagnose:"), BackPanel()), below, 0);
-    grid->addWidget(m_cboDiagnose, below, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Comment:"), BackPanel()), below + 1, 0);
-    grid->addWidget(m_mmoTherapy, below + 1, 1, 1, 3);
+    grid->addWidget(NewBevel(BackPanel(), QFrame::VLine), 0, kEyeColumns, below, 1);
+    const int allColumns = 2 * kEyeColumns + 1;
+    grid->addWidget(NewBevel(BackPanel(), QFrame::HLine), below, 0, 1, allColumns);
+    grid->addWidget(new QLabel(tr("Diagnose:"), BackPanel()), below + 1, 0);
+    grid->addWidget(m_cboDiagnose, below + 1, 1, 1, allColumns - 1);
+    grid->addWidget(new QLabel(tr("Comment:"), BackPanel()), below + 2, 0);
+    grid->addWidget(m_mmoTherapy, below + 2, 1, 1, allColumns - 1);
     m_mmoTherapy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_cboDiagnose->setMaxVisibleItems(kMostDropDownLines);
     connect(m_cboDiagnose, &QComboBox::activated, this, [this] {
@@ -274,7 +350,7 @@ void TfrmOftamologyEdit::LoadLists()
     AddDiagnoses(tr("Chronic diagnoses"), true);
     AddDiagnoses(tr("Contact diagnoses"), false);
     m_cboDiagnose->setCurrentIndex(0);
-    FitDropDownToEntries(*m_cboDiagnose);
+    static_cast<TDiagnosisComboBox*>(m_cboDiagnose)->FitToEntries();
 }
 
 void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)

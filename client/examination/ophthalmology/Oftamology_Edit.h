@@ -5,7 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class QComboBox;
+class QFontMetrics;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -17,10 +20,20 @@ struct TDiagnosisEntryPart {
     QString text;
     bool operator==(const TDiagnosisEntryPart&) const = default;
 };
+// Where the code and the name of a diagnosis entry start: at 76 and 120, or further right
+// where a longer date or code would run into them.
+struct TDiagnosisColumns {
+    int code = 76;
+    int name = 120;
+    bool operator==(const TDiagnosisColumns&) const = default;
+};
 // The parts of an entry of that kind (TfrmOftamologyEdit::TDiagnoseEntry) and text: the first
 // entry and the headings whole at 2; a diagnosis ("|date|code|name|") its date at 6, its code
-// at 76 and its name at 120; a further diagnosis ("||code|name|") code and name alone.
-QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text);
+// and its name at their columns; a further diagnosis ("||code|name|") code and name alone.
+QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text, const TDiagnosisColumns& columns = {});
+// The columns for these diagnosis entries (text and kind) in that font: each part keeps a gap
+// of 6 pixels before the next.
+TDiagnosisColumns DiagnosisColumnsFor(const QList<std::pair<QString, int>>& entries, const QFontMetrics& metrics);
 
 // Enters or edits an ophthalmology examination: per eye the visual acuities and the addition
 // from their term lists, SPH, CYL and AXE, K1 and K2, pachymetry and IOP within their ranges,

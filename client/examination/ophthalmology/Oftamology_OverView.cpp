@@ -52,6 +52,7 @@ TfrmOftamologyOverView::TfrmOftamologyOverView(QWidget* owner, TZVBusDispatcher&
                      {tr("Comment"), 200}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    list.SetOptions(tgoChecked);
     PlaceList(SortOrderOptions(QStringLiteral("rbDesc"), QStringLiteral("rbAsc"),
                                {tr("Date order"), tr("Descending"), tr("Ascending")}));
     PreViewSlide()->Button()->SetMiniMized(true);

@@ -53,6 +53,7 @@ TfrmOptometryOverView::TfrmOptometryOverView(QWidget* owner, TZVBusDispatcher& b
                      {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    list.SetOptions(tgoChecked);
     AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
     PreViewSlide()->Button()->SetMiniMized(true);

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,6 +97,12 @@ QWidget* TfrmGroupsPresDataEdit::CreateInputPanel()
     m_cxMembers->setHeaderLabels({tr("Attendance"), tr("Data"), tr("Name")});
     m_cxMembers->setColumnHidden(MemberPatientId, true);
     m_cxMembers->setColumnHidden(MemberUserId, true);
+    // The check columns as wide as their captions; the names take the rest.
+    QHeaderView& members = *m_cxMembers->header();
+    members.setStretchLastSection(false);
+    for (const int check : {MemberPresence, MemberData})
+        members.setSectionResizeMode(check, QHeaderView::ResizeToContents);
+    members.setSectionResizeMode(MemberName, QHeaderView::Stretch);
     m_cxData->setHeaderHidden(true);
     m_cbxDataMod->addItems({tr("Contact"), tr("Procedure")});
     m_btnEdit->setEnabled(false);

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -44,6 +46,8 @@ using namespace InPatientFacade::Fields;
 constexpr int kMaleImage = 32;
 constexpr int kFemaleImage = 33;
 constexpr int kExclude = 1;
+// Beside a cell's text.
+constexpr int kCellMargins = 12;
 
 int IntOf(const DataSet& rows, const QString& field)
 {
@@ -325,6 +329,7 @@ bool TfrmInPatientPlugIn::FillList(bool fetch)
     const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
     bool first = true;
     int ward = 0;
+    int widestCode = kPatientCodeMinWidth;
     for (m_stays->First(); !m_stays->Eof(); m_stays->Next()) {
         if (first || IntOf(*m_stays, kWardID) != ward) {
             const QString name = m_stays->FieldByName(kWardName).AsString().trimmed();
@@ -342,9 +347,11 @@ bool TfrmInPatientPlugIn::FillList(bool fetch)
         const auto set = [row](Column column, const QString& text) { row->GetCell(column)->SetText(text); };
         set(colWardName, m_stays->FieldByName(kWardName).AsString());
         set(colBed, m_stays->FieldByName(kBedName).AsString());
-        set(colPatientCode,
-            FormatCodeNumber(m_stays->FieldByName(kCodeNumber).AsString(), m_stays->FieldByName(kCodeNumberType).AsString(),
-                             m_stays->FieldByName(kBirthDate).AsDateTime()));
+        const QString code = FormatCodeNumber(m_stays->FieldByName(kCodeNumber).AsString(),
+                                              m_stays->FieldByName(kCodeNumberType).AsString(),
+                                              m_stays->FieldByName(kBirthDate).AsDateTime());
+        widestCode = std::max(widestCode, m_treeList->GetGrid().fontMetrics().horizontalAdvance(code) + kCellMargins);
+        set(colPatientCode, code);
         set(colName, m_stays->FieldByName(kName).AsString());
         set(colPatientID, m_stays->FieldByName(kPatientID).AsString());
         set(colSex, m_stays->FieldByName(kSex).AsString());
@@ -358,6 +365,11 @@ bool TfrmInPatientPlugIn::FillList(bool fetch)
         set(colStayID, m_stays->FieldByName(kIPItemID).AsString());
     }
     m_stays->SetFiltered(false);
+    // The patient IDs show whole; the names take what is left.
+    if (TZVTreeListColumn* codes = m_treeList->GetColumn(colPatientCode); codes->GetWidth() != widestCode) {
+        codes->SetWidth(widestCode);
+        m_treeList->FitColumns();
+    }
     m_treeList->ExpandMarkedRows();
     SelectRowOrIndex(*m_treeList, colStayID, remembered, index);
     return true;

@@ -17,7 +17,9 @@
 #include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "ZVSortOrderGroup.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -30,6 +32,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -236,7 +240,7 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     test::Control<QRadioButton>(*overview, "rbDesc")->click();
 
     for (int i : {12, 13, 20})
-        list.GetRow(i)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(i))) << "the examination row and its value rows have check boxes";
     overview->btnSignClick();
     const std::unique_ptr<DataSet> signedRow = Row(old);
     signedRow->First();
@@ -244,7 +248,7 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_SIGNED});
 
     for (int i : {12, 13, 20})
-        list.GetRow(i)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(i))) << "the examination row and its value rows have check boxes";
     m_dialogs.AnswerMessage(mrOk);
     overview->btnDeleteClick();
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 3 registrations?"));
@@ -345,6 +349,47 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_ADDED});
 }
 
+TEST_P(OftamologyTest, TheEyesStandSideBySideWithEachUnitAfterItsInput)
+{
+    auto frame = Open<TfrmOftamologyEdit>(TViewState::vsNew);
+    frame->resize(740, 640);
+    frame->show();
+    QStringList captions;
+    for (const QLabel* label : frame->BackPanel()->findChildren<QLabel*>())
+        captions << label->text();
+    for (const char* text : {"Keratometry:", "K1", "K2", "Pachymetry:", "IOP:"})
+        EXPECT_EQ(captions.count(QString::fromUtf8(text)), 2) << text;
+    EXPECT_EQ(captions.count(QStringLiteral("mm")), 4);
+    for (const char* bracketed : {"(mm", "(µm"})
+        EXPECT_TRUE(captions.filter(QString::fromUtf8(bracketed)).isEmpty()) << captions.join(u'#').toStdString();
+
+    const auto centre = [](const QWidget& widget) { return widget.mapTo(widget.window(), widget.rect().center()); };
+    const auto unitAfter = [&](const char* input, const QString& unit) {
+        const QPoint at = centre(*test::Control<QLineEdit>(*frame, input));
+        for (const QLabel* label : frame->BackPanel()->findChildren<QLabel*>())
+            if (label->text() == unit && std::abs(centre(*label).y() - at.y()) < 4 && centre(*label).x() > at.x())
+                return true;
+        return false;
+    };
+    for (const auto& [input, unit] : {std::pair{"edtK1R", "mm"}, {"edtK2L", "mm"}, {"edtPacR", "µm"}, {"edtIopL", "mmHg"}})
+        EXPECT_TRUE(unitAfter(input, QString::fromUtf8(unit))) << input;
+
+    const auto edge = [](const QWidget& widget, int x) { return widget.mapTo(widget.window(), QPoint(x, 0)).x(); };
+    const QLineEdit& right = *test::Control<QLineEdit>(*frame, "edtSPHR");
+    const QLabel* leftHeading = nullptr;
+    for (const QLabel* label : frame->BackPanel()->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Left eye:"))
+            leftHeading = label;
+    ASSERT_NE(leftHeading, nullptr);
+    bool separated = false;
+    for (const QFrame* bevel : frame->BackPanel()->findChildren<QFrame*>())
+        if (bevel->frameShape() == QFrame::VLine && bevel->isVisible())
+            separated = separated ||
+                        (centre(*bevel).x() > edge(right, right.width()) && centre(*bevel).x() < edge(*leftHeading, 0));
+    EXPECT_TRUE(separated) << "a vertical bevel parts the eyes";
+    EXPECT_LE(frame->BackPanel()->minimumSizeHint().width(), 740) << "both eyes fit the casebook's width";
+}
+
 TEST(OftamologyDiagnosisEntryTest, EachKindOfEntryIsDrawnInItsParts)
 {
     using Edit = TfrmOftamologyEdit;
@@ -360,6 +405,30 @@ TEST(OftamologyDiagnosisEntryTest, EachKindOfEntryIsDrawnInItsParts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DiagnosisEntryParts(c.kind, c.text), c.parts) << c.text.toStdString();
+}
+
+TEST(OftamologyDiagnosisEntryTest, CodesAndNamesMoveRightOfTheWidestDateAndCode)
+{
+    using Edit = TfrmOftamologyEdit;
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QString dated = QStringLiteral("|15 Jul 2024 09:30:00|E11.3|Type 2 diabetes|");
+    const QString further = QStringLiteral("||E11.3.9X|Diabetic eye disease|");
+    const TDiagnosisColumns columns = DiagnosisColumnsFor(
+        {{QStringLiteral("Chronic diagnoses"), Edit::deHeading}, {dated, Edit::deDiagnosis}, {further, Edit::deFurther}},
+        metrics);
+    const int code = 6 + metrics.horizontalAdvance(QStringLiteral("15 Jul 2024 09:30:00")) + 6;
+    ASSERT_GT(code, 76) << "the date with its time is wider than its slot";
+    EXPECT_EQ(columns, (TDiagnosisColumns{code, code + metrics.horizontalAdvance(QStringLiteral("E11.3.9X")) + 6}));
+    for (const QString& entry : {dated, further}) {
+        const QList<TDiagnosisEntryPart> parts = DiagnosisEntryParts(entry == dated ? Edit::deDiagnosis : Edit::deFurther, entry,
+                                                                     columns);
+        for (int i = 1; i < parts.size(); ++i)
+            EXPECT_LT(parts[i - 1].left + metrics.horizontalAdvance(parts[i - 1].text), parts[i].left) << entry.toStdString();
+    }
+    EXPECT_EQ(DiagnosisColumnsFor({{QStringLiteral("|1/2/26|H40|Glaucoma|"), Edit::deDiagnosis}}, metrics), TDiagnosisColumns{})
+        << "short dates and codes keep the usual columns";
 }
 
 TEST_P(OftamologyTest, TheDiagnosisEntriesCarryTheirPartsAndTheListDrawsThem)

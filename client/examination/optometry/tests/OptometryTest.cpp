@@ -19,6 +19,7 @@
 #include "PreviewRecording.h"
 #include "SqlQuery.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -255,8 +256,8 @@ TEST_P(OptometryTest, TheOverviewGroupsByColourVisionFinding)
     EXPECT_EQ(lines.join(u'#').toStdString(), "Optometry:Plain/0,5/#Colour vision:Colour//Defect");
 
     for (int i = 0; i < list.GetRowCount(); ++i)
-        if (!list.GetRow(i)->GetIsGroup())
-            list.GetRow(i)->SetChecked(true);
+        EXPECT_EQ(test::ClickCheckBox(list, *list.GetRow(i)), !list.GetRow(i)->GetIsGroup())
+            << "every examination row has a check box, no group row has";
     m_dialogs.AnswerMessage(mrOk);
     overview->btnDeleteClick();
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"));

@@ -31,6 +31,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,12 +43,25 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
 
 using namespace GroupFacade;
 using namespace GroupFacade::Fields;
+
+// The date field's width for any day of the year in the short date format, with room for its
+// frame and its drop-down button.
+int WholeDateWidth(const QLineEdit& date)
+{
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, date.fontMetrics().horizontalAdvance(DateToShortStr(QDate(2000, month, 28))));
+    constexpr int kFrameAndMargins = 16;
+    return widest + date.sizeHint().height() + kFrameAndMargins;
+}
 
 constexpr int kSaveTag = 7;
 constexpr int kDefaultDuration = 60;
@@ -141,6 +155,12 @@ QWidget* TfrmGroupsAppEdit::CreateInputPanel()
     m_cxRepeats->setColumnCount(4);
     m_cxRepeats->setColumnHidden(OccasionAppointmentId, true);
     m_cxRepeats->setRootIsDecorated(false);
+    // The collision mark and the date as wide as they need, the time in the rest: no scrolling.
+    QHeaderView& occasions = *m_cxRepeats->header();
+    occasions.setStretchLastSection(false);
+    for (const int fitted : {OccasionPicture, OccasionDate})
+        occasions.setSectionResizeMode(fitted, QHeaderView::ResizeToContents);
+    occasions.setSectionResizeMode(OccasionTime, QHeaderView::Stretch);
     m_cxMembers->setHeaderHidden(true);
     m_cxMembers->setColumnCount(4);
     for (const int hidden : {MemberUserId, MemberResourceId, MemberPatientId})
@@ -170,23 +190,27 @@ QWidget* TfrmGroupsAppEdit::CreateInputPanel()
     connect(m_btnAddGroup, &QPushButton::clicked, this, [this] { ReportingFailures([this] { AddGroup(); }); });
     connect(m_btnRemoveGroup, &QPushButton::clicked, this, [this] { ReportingFailures([this] { RemoveGroup(); }); });
 
+    // Date and start time side by side, the duration below them: a whole date leaves no room
+    // for all three in one row beside the participants at a casebook's width.
     auto* fields = new QGridLayout(m_gbAppointment);
-    fields->addWidget(new QLabel(tr("Description:")), 0, 0, 1, 3);
-    fields->addWidget(m_edtAppDescr, 1, 0, 1, 3);
+    fields->addWidget(new QLabel(tr("Description:")), 0, 0, 1, 2);
+    fields->addWidget(m_edtAppDescr, 1, 0, 1, 2);
     fields->addWidget(new QLabel(tr("Date:")), 2, 0);
     fields->addWidget(new QLabel(tr("Start time:")), 2, 1);
-    fields->addWidget(new QLabel(tr("Duration:")), 2, 2);
+    m_dpStartDate->setMinimumWidth(WholeDateWidth(*m_dpStartDate));
     fields->addWidget(m_dpStartDate, 3, 0);
     fields->addWidget(m_tpStartTime, 3, 1);
+    fields->addWidget(new QLabel(tr("Duration:")), 4, 0, 1, 2);
     auto* duration = new QHBoxLayout;
     duration->addWidget(m_spDuration);
     duration->addWidget(new QLabel(tr("minutes")));
-    fields->addLayout(duration, 3, 2);
-    fields->addWidget(new QLabel(tr("Comment:")), 4, 0, 1, 3);
-    fields->addWidget(m_memAppMemo, 5, 0, 1, 3);
-    fields->addWidget(m_lblRepeats, 6, 0, 1, 3);
-    fields->addWidget(m_cxRepeats, 7, 0, 1, 3);
-    fields->addWidget(m_btnRemoveRep, 8, 2);
+    duration->addStretch();
+    fields->addLayout(duration, 5, 0, 1, 2);
+    fields->addWidget(new QLabel(tr("Comment:")), 6, 0, 1, 2);
+    fields->addWidget(m_memAppMemo, 7, 0, 1, 2);
+    fields->addWidget(m_lblRepeats, 8, 0, 1, 2);
+    fields->addWidget(m_cxRepeats, 9, 0, 1, 2);
+    fields->addWidget(m_btnRemoveRep, 10, 1, Qt::AlignRight);
 
     auto* participants = Named(new QGroupBox(tr("Participants")), QStringLiteral("gbParticipants"));
     auto* members = new QGridLayout(participants);

@@ -10,15 +10,19 @@
 #include "SqlQuery.h"
 #include "USelectUsers.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVShadowPanel.h"
 #include "UframeSelectUsers.h"
 #include "frmAddGroup.h"
 #include "frmAppRepeats.h"
 #include "uZVTimePicker.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -301,6 +305,28 @@ TEST_P(GroupsAppEditTest, TheGroupPickerSearchesNamesIntoTheMembersOfClosedGroup
     EXPECT_EQ(picked->name, QStringLiteral("Aqua"));
     m_clock.Set(m_clock.Now().addSecs(5));
     EXPECT_EQ(typed("x"), QStringLiteral("Bo Ek")) << "no match keeps the row";
+}
+
+TEST_P(GroupsAppEditTest, TheDatesShowWholeAtACasebooksWidth)
+{
+    const std::unique_ptr<Edit> edit = OpenNew();
+    edit->resize(630, 560);
+    edit->show();
+    auto& date = Find<TZVDropDownMonthCalendar>(*edit, "dpStartDate");
+    for (const QDate day : {QDate(2026, 12, 25), QDate(2026, 9, 28)}) {
+        date.SetDate(day);
+        QCoreApplication::processEvents();
+        date.end(false);
+        EXPECT_GE(date.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(),
+                  date.fontMetrics().horizontalAdvance(date.text()))
+            << date.text().toStdString() << " is cut at " << date.width() << " pixels";
+    }
+    EXPECT_FALSE(edit->WorkSpace()->horizontalScrollBar()->isVisible()) << "the form still fits the frame";
+    edit->AddOccasion(kDay.addDays(7));
+    QCoreApplication::processEvents();
+    const QTreeWidget& occasions = Find<QTreeWidget>(*edit, "cxRepeats");
+    EXPECT_FALSE(occasions.horizontalScrollBar()->isVisible()) << "the occasions need no scrolling";
+    EXPECT_GE(occasions.header()->sectionSize(1), occasions.fontMetrics().horizontalAdvance(occasions.topLevelItem(0)->text(1)));
 }
 
 TEST_P(GroupsAppEditTest, TheEditorAsTheUserSeesIt)

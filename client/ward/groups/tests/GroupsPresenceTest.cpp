@@ -11,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QPushButton>
@@ -169,6 +170,22 @@ TEST_P(GroupsPresenceTest, AWrittenRowIsPreviewedByItsModuleWhileThePaneIsOpen)
     const std::unique_ptr<Edit> next = Open(appointment);
     next->LoadLocalSettings(saved);
     EXPECT_FALSE(next->DataRowPreview().IsMiniMized()) << "the pane's state is kept";
+}
+
+TEST_P(GroupsPresenceTest, TheNamesTakeTheWidthTheCheckColumnsLeave)
+{
+    auto edit = Open(AddAppointmentOfGroup(m_primary));
+    edit->resize(630, 480);
+    edit->show();
+    QCoreApplication::processEvents();
+    const QTreeWidget& list = *edit->findChild<QTreeWidget*>(QStringLiteral("cxMembers"));
+    const QHeaderView& header = *list.header();
+    for (const int check : {Edit::MemberPresence, Edit::MemberData})
+        EXPECT_LE(header.sectionSize(check), header.sectionSizeHint(check) + 2) << "a check column is as wide as its caption";
+    int widestName = 0;
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        widestName = std::max(widestName, list.fontMetrics().horizontalAdvance(list.topLevelItem(row)->text(Edit::MemberName)));
+    EXPECT_GT(header.sectionSize(Edit::MemberName), widestName + 16) << "names and their pictures show whole";
 }
 
 TEST_P(GroupsPresenceTest, DeletingTheLastItemOfAKindRemovesItsHeading)

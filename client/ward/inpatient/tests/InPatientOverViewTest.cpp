@@ -4,6 +4,8 @@
 #include "InPatient_OverView_User.h"
 #include "MacroCommand.h"
 #include "OpenModuleCommand.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "ScopedDefaultLocale.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -109,6 +112,21 @@ TEST_P(InPatientOverViewTest, TheWardBoardGroupsTheUnitsStaysByPlacementOutpatie
     emit board->CareProviders().activated(board->CareProviders().currentIndex());
     EXPECT_EQ(Tree(board->TreeList(), Board::colPatient).filter(QStringLiteral("Märta")).size(), 1)
         << "the care provider's stays only";
+}
+
+TEST_P(InPatientOverViewTest, BothOverviewsOpenWithThePreviewClosedAndOpeningItShowsTheSelectedStay)
+{
+    AddStay(Anna(), {});
+    const auto check = [](TInPatientOverviewBase& frame, const char* name) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(frame.PreViewSlide()->IsMiniMized());
+        frame.ShowPreview();
+        EXPECT_FALSE(frame.Preview().RichView()->toPlainText().contains(QStringLiteral("Pneumonia")));
+        frame.PreViewSlide()->Button()->SetMiniMized(false);
+        EXPECT_TRUE(frame.Preview().RichView()->toPlainText().contains(QStringLiteral("Pneumonia")));
+    };
+    check(*OpenFrame<TfrmInPatientOverView>(TViewState::vsNone), "care episodes");
+    check(*OpenBoard(), "ward board");
 }
 
 TEST_P(InPatientOverViewTest, AReloadThatFailsLeavesTheListUnlockedAndTheNextOneFillsIt)

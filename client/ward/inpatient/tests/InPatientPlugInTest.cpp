@@ -97,6 +97,27 @@ TEST_P(InPatientPlugInTest, TheSelectedRowShowsTheInactiveCaptionColoursAndThePa
     }
 }
 
+TEST_P(InPatientPlugInTest, ThePatientIdsShowWholeAndTheNamesTakeTheRest)
+{
+    auto page = OpenPage();
+    page->resize(520, 400);
+    page->show();
+    page->TreeList().FitColumns();
+    QCoreApplication::processEvents();
+    const TZVTreeList& list = page->TreeList();
+    const QHeaderView& header = *list.GetGrid().header();
+    int widest = 0;
+    for (int index = 0; index < list.GetRowCount(); ++index)
+        widest = std::max(widest, list.GetGrid().fontMetrics().horizontalAdvance(
+                                      list.GetRow(index)->GetCell(Col::colPatientCode)->GetText()));
+    ASSERT_GT(widest, 0);
+    EXPECT_GT(header.sectionSize(Col::colPatientCode), widest) << "no patient ID is cut";
+    int shown = 0;
+    for (int column = 0; column < header.count(); ++column)
+        shown += header.isSectionHidden(column) ? 0 : header.sectionSize(column);
+    EXPECT_LE(shown, list.GetGrid().viewport()->width()) << "the name gives way";
+}
+
 TEST_P(InPatientPlugInTest, WardRoomAndOutpatientsOnlyFilterTheKeptRowsWhileUnitAndCareProviderFetchAgain)
 {
     auto page = OpenPage();
