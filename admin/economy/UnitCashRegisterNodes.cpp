@@ -39,7 +39,7 @@ const TAdminLinkKind& CashRegistersOfUnit()
         .text = Translated("Cashregister"),
         .columns = {{Translated("Name"), 250}, {Translated("Economy application"), 250}},
         .image = kImageCashRegister,
-        .addCommand = Translated("Add cash register"),
+        .addCommand = Translated("New"),
         .removeQuestion = Translated("Do you want to remove cash register %1 ?"),
         .keyField = kEcCashRegID,
         .linked =

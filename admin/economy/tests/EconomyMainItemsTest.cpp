@@ -327,12 +327,13 @@ TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplic
                                                            QStringLiteral("Cashregister"));
     EXPECT_EQ(oesterby.ResultItems().Count(), 0);
     test::OnNextModal<TFormAddCashRegisterToUnit>([](TFormAddCashRegisterToUnit& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add cash register");
         EXPECT_EQ(dialog.ComboBoxEcModuleList->currentText(), "Ekonomi Norrby");
         ASSERT_EQ(dialog.GridCashRegisters->count(), 1);
         EXPECT_EQ(dialog.GridCashRegisters->item(0)->text(), "Kassa 1");
         dialog.ButtonOK->click();
     });
-    Trigger(oesterby, QStringLiteral("Add cash register"));
+    Trigger(oesterby, QStringLiteral("New"));
     EXPECT_EQ(test::ResultRowTexts(oesterby, QStringLiteral("|")), QStringList({"Kassa 1|Ekonomi Norrby"}));
     norrby.Refresh();
     EXPECT_EQ(test::ResultRowTexts(norrby, QStringLiteral("|")),
@@ -346,7 +347,7 @@ TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplic
         dialog.findChild<QPushButton*>(QStringLiteral("ButtonHelp"))->click();
         dialog.reject();
     });
-    Trigger(oesterby, QStringLiteral("Add cash register"));
+    Trigger(oesterby, QStringLiteral("New"));
     EXPECT_EQ(oesterby.ResultItems().Count(), 1);
     EXPECT_EQ(help.contexts.size(), 1) << "Help opens the dialog's help";
 }
