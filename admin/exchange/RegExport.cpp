@@ -1,6 +1,5 @@
 #include "RegExport.h"
 
-#include "DialogService.h"
 #include "FormRegSave.h"
 
 #include <QApplication>
@@ -55,12 +54,11 @@ void TFormRegExport::SaveDocument()
 {
     if (m_cancelled)
         return;
-    const QStringList chosen = Dialogs().ChooseFiles(
-        FileRequest{FileRequest::Kind::Save, {}, {}, QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
+    const QString chosen = ChooseRegisterFileToSave({});
     if (chosen.isEmpty())
         return;
     hide();
-    SaveQorDataToChosenFile(m_document, chosen.first());
+    SaveQorDataToChosenFile(m_document, chosen);
 }
 
 } // namespace qor

@@ -72,6 +72,8 @@ struct FileRequest {
     QString directory;     // start folder or file
     QString filter;        // "Text files (*.txt);;All files (*)"
     QString defaultSuffix; // added to a saved name without one
+    // Save: the picker asks before an existing file is chosen. Off where the caller asks itself.
+    bool confirmOverwrite = true;
 };
 
 // Every message box, question, input query and file picker of the programs goes through here,

@@ -100,6 +100,7 @@ QStringList ScriptedDialogs::ChooseFiles(const FileRequest& request)
     call.kind = DialogCall::Kind::Files;
     call.caption = request.caption;
     call.fileKind = request.kind;
+    call.confirmOverwrite = request.confirmOverwrite;
     return TakeAnswer<QStringList>(call);
 }
 

@@ -20,6 +20,7 @@ struct DialogCall {
     unsigned defaultButton = 0; // of a message, as asked
     QString defaultValue;
     FileRequest::Kind fileKind = FileRequest::Kind::Open;
+    bool confirmOverwrite = true;
 };
 
 // Raised when a dialog comes that the script did not expect: the test fails with its text.

@@ -131,6 +131,7 @@ QStringList WidgetDialogService::ChooseFiles(const FileRequest& request)
     case FileRequest::Kind::Save:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         break;
     case FileRequest::Kind::Directory:
         dialog.setFileMode(QFileDialog::Directory);

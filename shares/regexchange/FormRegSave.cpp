@@ -63,15 +63,18 @@ void TFormRegSave::showEvent(QShowEvent* event)
     TZVResizeForm::showEvent(event);
 }
 
+QString ChooseRegisterFileToSave(const QString& initialName)
+{
+    FileRequest request{FileRequest::Kind::Save, {}, initialName, QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")};
+    request.confirmOverwrite = false;
+    return Dialogs().ChooseFiles(request).value(0);
+}
+
 void SaveQorDataToFile(TXMLQorData document, const QString& defaultName)
 {
-    const QStringList chosen = Dialogs().ChooseFiles(FileRequest{FileRequest::Kind::Save,
-                                                                 {},
-                                                                 defaultName + QStringLiteral(".xml"),
-                                                                 QStringLiteral("Xml files (*.xml)"),
-                                                                 QStringLiteral("xml")});
+    const QString chosen = ChooseRegisterFileToSave(defaultName + QStringLiteral(".xml"));
     if (!chosen.isEmpty())
-        SaveQorDataToChosenFile(document, chosen.first());
+        SaveQorDataToChosenFile(document, chosen);
 }
 
 QString SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName)

@@ -32,6 +32,9 @@ private:
     Choice m_choice = Cancel;
 };
 
+// The exchange file the user picks to save to, starting at initialName; empty when cancelled.
+// The picker does not ask about an existing file: "Save register" does that.
+QString ChooseRegisterFileToSave(const QString& initialName);
 // Asks for a file (default name defaultName + ".xml") and writes the document to it; for an
 // existing file "Save register" decides between overwriting and appending. Cancelling writes
 // nothing. Write errors reach the caller.

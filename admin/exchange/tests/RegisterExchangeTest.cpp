@@ -230,6 +230,10 @@ TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDia
         Export(viewer, file);
         EXPECT_EQ(RegistersOf(file), c.registers) << c.button;
     }
+    // "Save register" is the only question about an existing file: the picker asks none.
+    ASSERT_FALSE(m_dialogs.Calls().empty());
+    for (const test::DialogCall& call : m_dialogs.Calls())
+        EXPECT_FALSE(call.confirmOverwrite);
 }
 
 TEST_F(RegisterExchangeTest, TheTemplateTravelsAsOneCDataSectionAlsoWhenAppended)

@@ -3,6 +3,7 @@
 #include "ModalDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -123,5 +124,22 @@ TEST(WidgetDialogService, AShortMessageStillLeavesRoomForItsWholeTitle)
         });
         service.ShowMessage(MessageRequest{caption, QStringLiteral("OK"), MsgDlgType::mtCustom, mbOK, 0});
         EXPECT_GE(width, titleWidth + 150) << caption.toStdString();
+    }
+}
+
+TEST(WidgetDialogService, ASavePickerAsksBeforeReplacingAFileUnlessItsCallerAsksItself)
+{
+    WidgetDialogService service;
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm);
+        bool asks = !confirm;
+        OnNextModal<QFileDialog>([&asks](QFileDialog& dialog) {
+            asks = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+            dialog.reject();
+        });
+        FileRequest request{FileRequest::Kind::Save, {}, {}, QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")};
+        request.confirmOverwrite = confirm;
+        EXPECT_TRUE(service.ChooseFiles(request).isEmpty());
+        EXPECT_EQ(asks, confirm);
     }
 }

@@ -134,6 +134,8 @@ TEST_P(SaveOverExistingFileTest, TheUsersChoiceDecidesWhatTheFileHolds)
     SaveQorDataToFile(AutoCorrections({QStringLiteral("New 1"), QStringLiteral("New 2")}), QStringLiteral("x"));
 
     EXPECT_EQ(message, QStringLiteral("File %1 already exist.").arg(fileName));
+    ASSERT_EQ(dialogs.Calls().size(), 1U);
+    EXPECT_FALSE(dialogs.Calls().front().confirmOverwrite) << "the picker would ask before \"Save register\"";
     EXPECT_EQ(RegisterNames(fileName), GetParam().registers);
     if (GetParam().registers == kOld) {
         EXPECT_EQ(files.Read(QStringLiteral("existing.xml")), before);
