@@ -42,6 +42,13 @@ void RunShowingFailure(const std::function<void()>& command)
     }
 }
 
+bool RunShowingFailure(const std::function<bool()>& command)
+{
+    bool answer = false;
+    RunShowingFailure([&] { answer = command(); });
+    return answer;
+}
+
 QString ReplaceLineBreaks(QString text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));

@@ -50,7 +50,8 @@ const TCatalogueKind& DocTypes()
             remote.Call(ticket, facade::UpdateDocTypes, FacadeDelta(row));
         };
         kind.edit = [](TZVCatalogueRootItem& node, int docTypeId) {
-            return static_cast<TZVDocTypeRootItem&>(node).EditDocType(docTypeId);
+            // A failure while the template is read, edited or stored is shown; the rows stay.
+            return RunShowingFailure([&] { return static_cast<TZVDocTypeRootItem&>(node).EditDocType(docTypeId); });
         };
         kind.refusedMessage = Translated("Could not remove, template is in use.");
         return kind;
@@ -176,18 +177,7 @@ QString TZVDocTypeRootItem::DeleteQuestion(const QString& caption) const
     return Translated("Do you want to delete document template: %1 ?").arg(caption);
 }
 
-// A failure while the template is read, edited or stored is shown; the rows stay as they are.
 bool TZVDocTypeRootItem::EditDocType(int docTypeId)
-{
-    try {
-        return EditStoredDocType(docTypeId);
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
-}
-
-bool TZVDocTypeRootItem::EditStoredDocType(int docTypeId)
 {
     TfrmDocType dialog(Snapin().MainWindow());
     FillDocTypeLists(dialog, GetServerName(), GetSessionTicket());

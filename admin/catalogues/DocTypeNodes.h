@@ -33,8 +33,6 @@ public:
     // The templates chosen in the add-items dialog, exported in its order.
 
 private:
-    bool EditStoredDocType(int docTypeId);
-
     std::unique_ptr<QMenu> m_menu;
     QAction* m_new = nullptr;
     QAction* m_export = nullptr;

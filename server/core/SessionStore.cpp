@@ -114,21 +114,27 @@ SessionStore::SessionStore(std::chrono::seconds idleTimeout) : m_idleTimeout(idl
 
 QString SessionStore::OpenSessionCondition(const QString& hashColumn)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM sessions open_session WHERE open_session.ticket_hash = %1 "
-                          "AND open_session.ended_at IS NULL AND open_session.last_used_at >= :openSince)")
+    return QStringLiteral("EXISTS (SELECT 1 FROM sessions open_session JOIN users open_user ON open_user.user_id = "
+                          "open_session.user_id WHERE open_session.ticket_hash = %1 AND open_session.ended_at IS NULL "
+                          "AND open_user.active = TRUE AND open_session.last_used_at >= :openSince "
+                          "AND open_session.created_at >= :bornSince)")
         .arg(hashColumn);
 }
 
-qint64 SessionStore::OpenSince() const
+QVariantHash SessionStore::OpenSessionBinds(Database& database) const
 {
-    return NowMs() - std::chrono::milliseconds(m_idleTimeout).count();
+    SqlQuery setting(database, QStringLiteral("SELECT value FROM server_settings WHERE name = :lifetime"));
+    setting.Bind(QStringLiteral("lifetime"), QString(kSessionLifetimeSetting)).Exec();
+    const std::chrono::hours lifetime = SessionLifetime(setting.Next() ? setting.Value(0).toString() : QString());
+    const qint64 now = NowMs();
+    return {{QStringLiteral("openSince"), now - std::chrono::milliseconds(m_idleTimeout).count()},
+            {QStringLiteral("bornSince"), now - std::chrono::milliseconds(lifetime).count()}};
 }
 
 Session SessionStore::Open(Database& database, Session session) const
 {
     const qint64 now = NowMs();
-    const qint64 idleMs = std::chrono::milliseconds(m_idleTimeout).count();
-    RemoveStaleSessions(database, now - idleMs - kStaleMarginMs);
+    RemoveStaleSessions(database, now - std::chrono::milliseconds(m_idleTimeout).count() - kStaleMarginMs);
     session.ticket = NewTicket();
     SqlQuery(database, QStringLiteral("INSERT INTO sessions (ticket_hash, user_id, user_data_id, unit_id, admin_level, "
                                       "client_type, created_at, last_used_at) "

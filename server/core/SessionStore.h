@@ -5,6 +5,7 @@
 #include "Database.h"
 
 #include <QLatin1StringView>
+#include <QVariantHash>
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -58,10 +59,11 @@ public:
     // How long an unused session stays open.
     std::chrono::seconds IdleTimeout() const { return m_idleTimeout; }
 
-    // SQL that holds while the session whose ticket hash stands in hashColumn is open: not ended
-    // and used since :openSince, which OpenSince gives.
+    // SQL that holds while the session whose ticket hash stands in hashColumn is open as Resolve
+    // sees it by its row and its user: not ended, its user active, used since :openSince and
+    // logged in since :bornSince, which OpenSessionBinds gives.
     static QString OpenSessionCondition(const QString& hashColumn);
-    qint64 OpenSince() const;
+    QVariantHash OpenSessionBinds(Database& database) const;
 
 private:
     // The session the row gives, as Resolve checks it at `now`.

@@ -329,9 +329,7 @@ void TFormShowReceipt::ShowPayment()
     }
     // The names whole, never narrower than the column was.
     constexpr int kArticleColumn = 1;
-    const int width = m_articles->columnWidth(kArticleColumn);
-    m_articles->resizeColumnToContents(kArticleColumn);
-    m_articles->setColumnWidth(kArticleColumn, std::max(width, m_articles->columnWidth(kArticleColumn)));
+    WidenColumnToContents(*m_articles, kArticleColumn);
 }
 
 void TFormShowReceipt::ShowPayer()

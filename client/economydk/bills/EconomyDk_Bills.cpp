@@ -123,7 +123,7 @@ TfrmEconomyDkBills::TfrmEconomyDkBills(TZVEconomyDkData& module, QWidget* owner)
                                       [this] {
                                           if (!btnDelete->isEnabled())
                                               return false;
-                                          ReportingFailures([this] { DeleteBills(); });
+                                          btnDelete->click();
                                           return true;
                                       }});
 }

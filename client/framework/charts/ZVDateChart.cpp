@@ -143,10 +143,7 @@ void TZVDateChart::ShowPoints(const QList<TDateChartPoint>& points, bool withTim
     m_axes = DateChartAxesOf(points);
     m_bottomAxis->setRange(m_axes.start, m_axes.end);
     m_leftAxis->setRange(m_axes.low, m_axes.high);
-    QString format = ShortDateFormat();
-    if (withTimes)
-        format += u' ' + ShortTimeFormat();
-    m_bottomAxis->setFormat(format);
+    m_bottomAxis->setFormat(withTimes ? ShortDateTimeFormat() : ShortDateFormat());
     FitDateLabels();
     ShowAxes(true);
     ShowMarks();

@@ -368,8 +368,15 @@ void TZVCustomTreeList::WidenColumnsFollowingContent()
     if (!m_contentToFollow || IsUpdating())
         return;
     m_contentToFollow = false;
-    for (const int column : ColumnsFollowingContent())
+    bool widened = false;
+    for (const int column : ColumnsFollowingContent()) {
+        const int before = GetColumn(column)->GetWidth();
         WidenColumnsToContent({column});
+        widened = widened || GetColumn(column)->GetWidth() != before;
+    }
+    // The auto-width columns give back what the widened ones took.
+    if (widened && HasAutoWidthColumn())
+        FitColumns();
 }
 
 void TZVCustomTreeList::FitColumns()

@@ -37,7 +37,7 @@ std::unique_ptr<DataSet> OwnerItems(CallContext& context, const QString& ownerCo
 {
     QVariantHash binds = DayRange(from, to);
     binds.insert(QStringLiteral("owner"), ownerId);
-    binds.insert(QStringLiteral("openSince"), context.Sessions().OpenSince());
+    binds.insert(context.Sessions().OpenSessionBinds(context.Db()));
     return ReadItemList(context,
                         QStringLiteral("i.%1 = :owner AND i.deleted = FALSE AND %2 AND %3")
                             .arg(ownerColumn, kInRange, OpenReservationCondition()),

@@ -361,10 +361,12 @@ QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resour
     RequireTimeOrder(start, end);
     // Reservations of sessions that ended or expired (a client that stopped with its booking open)
     // go; they are no longer shown.
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM tm_items WHERE pending = TRUE AND NOT %1")
-                               .arg(SessionStore::OpenSessionCondition(QStringLiteral("tm_items.reserved_by"))))
-        .Bind(QStringLiteral("openSince"), context.Sessions().OpenSince())
-        .Exec();
+    SqlQuery closed(context.Db(), QStringLiteral("DELETE FROM tm_items WHERE pending = TRUE AND NOT %1")
+                                      .arg(SessionStore::OpenSessionCondition(QStringLiteral("tm_items.reserved_by"))));
+    const QVariantHash open = context.Sessions().OpenSessionBinds(context.Db());
+    for (auto bind = open.cbegin(); bind != open.cend(); ++bind)
+        closed.Bind(bind.key(), bind.value());
+    closed.Exec();
     const QString id = NewGuidText();
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_resource_id, app_start, "
                                           "app_stop, description, pending, reserved_by, created_by, created) VALUES "

@@ -35,8 +35,8 @@ QString SaveAppointmentTriple(CallContext& context, DataSet& items, DataSet& pat
 // for the areas that write planner items themselves.
 void KeepVersion(CallContext& context, const QString& itemId);
 
-// An item row `i` that is no reservation, or one whose session is still open; binds :openSince
-// (SessionStore::OpenSince).
+// An item row `i` that is no reservation, or one whose session is still open; binds what
+// SessionStore::OpenSessionBinds gives.
 QString OpenReservationCondition();
 // A pending item for the owner, held for the caller's session; those of closed sessions go.
 QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resourceId, const QDateTime& start,

@@ -173,6 +173,22 @@ TEST_F(TreeListViewTest, AColumnThatWidensToItsContentFollowsNewCellsButNeverNar
     EXPECT_EQ(HeaderWidth(1), widest);
 }
 
+TEST_F(TreeListViewTest, AnAutoWidthColumnGivesBackWhatAColumnWideningToItsContentTakes)
+{
+    tree.GetColumn(0)->SetWidth(100);
+    tree.GetColumn(1)->SetWidth(30);
+    tree.GetColumn(1)->SetWidensToContent(true);
+    tree.GetColumn(2)->SetAutoWidth(true);
+    tree.GetColumn(3)->SetWidth(50);
+    tree.FitColumns();
+
+    tree.GetRow(0)->GetCell(1)->SetText(QStringLiteral("30 September 2026 12:00"));
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_GT(HeaderWidth(1), 30);
+    EXPECT_EQ(HeaderWidth(0) + HeaderWidth(1) + HeaderWidth(2) + HeaderWidth(3), ViewportWidth()) << "no sideways scroll";
+}
+
 TEST_F(TreeListViewTest, AHeadingGroupRowRunsAcrossTheColumnsAndAGroupWithCellsKeepsThem)
 {
     TZVCustomcxTreeList& grid = tree.GetGrid();

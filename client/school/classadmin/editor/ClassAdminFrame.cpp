@@ -3,6 +3,7 @@
 #include "ClassAdminFacade.h"
 #include "ClassAdmin_Data.h"
 #include "CodeNumberHandler.h"
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
@@ -323,8 +324,8 @@ void TfrmClassAdmin::LoadPupils(int classId)
         item->setText(PatientIdColumn, QString::number(pupils->FieldByName(kPatientId).AsInteger()));
     }
     // Code numbers are read whole.
-    m_pupils->resizeColumnToContents(CodeNumberColumn);
-    m_pupils->setColumnWidth(CodeNumberColumn, std::max(kCodeNumberWidth, m_pupils->columnWidth(CodeNumberColumn)));
+    m_pupils->setColumnWidth(CodeNumberColumn, kCodeNumberWidth);
+    WidenColumnToContents(*m_pupils, CodeNumberColumn);
 }
 
 void TfrmClassAdmin::ReloadPupils()

@@ -253,6 +253,7 @@ TEST_P(PlannerFacadeTest, AReservationEndsWithTheSessionThatMadeIt)
     } endings[] = {
         {"logged out", "UPDATE sessions SET ended_at = 1 WHERE ticket_hash = :hash"},
         {"idle past the timeout", "UPDATE sessions SET last_used_at = 0 WHERE ticket_hash = :hash"},
+        {"past its lifetime", "UPDATE sessions SET created_at = 0 WHERE ticket_hash = :hash"},
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.how);
