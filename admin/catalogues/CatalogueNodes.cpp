@@ -42,7 +42,7 @@ void RunShowingFailure(const std::function<void()>& command)
     }
 }
 
-bool RunShowingFailure(const std::function<bool()>& command)
+bool RunShowingFailureForAnswer(const std::function<bool()>& command)
 {
     bool answer = false;
     RunShowingFailure([&] { answer = command(); });
