@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "Clock.h"
 #include "DateUtils.h"
 #include "EcAdminFacade.h"
 #include "EcAgreementFacade.h"
@@ -207,7 +208,7 @@ void TFormEditEcContract::LoadAgreement(int ecContractId)
         m_row->FieldByName(kManualLevelShift).SetAsBoolean(false);
         m_row->FieldByName(kCurrentReimbLevel).SetAsInteger(1);
         m_row->FieldByName(kAgreementID).SetAsInteger(0);
-        m_row->FieldByName(kResetYear).SetAsInteger(QDate::currentDate().year() + 1);
+        m_row->FieldByName(kResetYear).SetAsInteger(Today().year() + 1);
         m_row->Post();
         m_ecContractId = 0;
     }
@@ -218,7 +219,7 @@ void TFormEditEcContract::LoadAgreement(int ecContractId)
 void TFormEditEcContract::ShowStatus()
 {
     DataSet& row = *m_row;
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     row.FieldByName(kResetYear).SetAsInteger(CurrentResetYear(row.FieldByName(kResetYear).AsInteger(), today.year()));
     cxDBTextEditName->setText(row.FieldByName(kName).AsString());
     const int agreementId = row.FieldByName(kAgreementID).AsInteger();

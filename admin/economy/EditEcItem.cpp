@@ -112,6 +112,8 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
     setWindowTitle(tr("Edit item"));
     LabelID = new QLabel(this);
     LabelID->setObjectName(QStringLiteral("LabelID"));
+    LabelIDCaption = new QLabel(tr("ID:"), this);
+    LabelIDCaption->setObjectName(QStringLiteral("LabelIDCaption"));
     DBEditItem = NewEdit(this, QStringLiteral("DBEditItem"), 100);
     cxDBCurrencyEditFee = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditFee"));
     RadioButtonAdd = new QRadioButton(tr("Add"), this);
@@ -177,7 +179,7 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
     function->addWidget(ComboBoxFunction, 1);
     function->addWidget(ButtonFunctionDetails);
     auto* fields = new QFormLayout();
-    fields->addRow(tr("ID:"), LabelID);
+    fields->addRow(LabelIDCaption, LabelID);
     fields->addRow(tr("Name/Description:"), DBEditItem);
     fields->addRow(tr("Fee:"), cxDBCurrencyEditFee);
     fields->addRow(QString(), feeKind);
@@ -208,6 +210,7 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
 
 void TZVEditEcItem::LoadRow(DataSet& row, bool isNew, int ecItemTypeId)
 {
+    LabelIDCaption->setVisible(!isNew);
     LabelID->setVisible(!isNew);
     LabelID->setText(QString::number(row.FieldByName(kEcItemID).AsInteger()));
     DBEditItem->setText(row.FieldByName(kName).AsString());

@@ -58,6 +58,7 @@ public:
     // that codeSystemsOf reads for it. Before LoadRow.
     void SetCodeValues(TEcCodeValueData& codeValues, std::function<FacadeDataSet(int ecItemTypeId)> codeSystemsOf);
 
+    QLabel* LabelIDCaption = nullptr;
     QLabel* LabelID = nullptr;
     QLineEdit* DBEditItem = nullptr;
     QLineEdit* cxDBCurrencyEditFee = nullptr;

@@ -2,6 +2,7 @@
 #include "ComputerModule.h"
 #include "DateUtils.h"
 #include "EditEcContract.h"
+#include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
@@ -163,6 +164,21 @@ TEST_F(EconomyAgreementDialogTest, AStoredAgreementShowsItsStatusAndAnOldResetYe
     EXPECT_EQ(
         Scalar(QStringLiteral("SELECT ack_reimbursement FROM ec_contracts WHERE ec_contract_id = :id"), agreement).toLongLong(),
         1234567);
+}
+
+TEST_F(EconomyAgreementDialogTest, TheStatusFollowsTheProgramClock)
+{
+    const test::ManualClock clock{QDateTime(QDate(2026, 2, 10), QTime(9, 0))};
+    TFormEditEcContract fresh(m_session, 0, m_module);
+    EXPECT_EQ(fresh.SpinEditResetYear->value(), 2027);
+    EXPECT_EQ(fresh.LabelAckFrom->text(),
+              QStringLiteral("Ackumulated reimbursement from %1:").arg(DateToShortStr(QDate(2026, 1, 1))));
+
+    // Start month 3 is still to come in February; reset year 2019 is more than five years past.
+    TFormEditEcContract stored(m_session, AddAgreement(QStringLiteral("Province")), m_module);
+    EXPECT_EQ(stored.SpinEditResetYear->value(), 2027);
+    EXPECT_EQ(stored.LabelAckFrom->text(),
+              QStringLiteral("Ackumulated reimbursement from %1:").arg(DateToShortStr(QDate(2025, 3, 1))));
 }
 
 TEST_F(EconomyAgreementDialogTest, AnAgreementIdThatIsNoNumberSavesNothing)

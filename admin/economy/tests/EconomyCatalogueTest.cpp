@@ -187,6 +187,7 @@ TEST_F(EconomyCatalogueTest, TheItemDialogRefusesWhatIsMissingAndStoresWhatItSho
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     test::OnNextModal<TZVEditEcItem>([](TZVEditEcItem& dialog) {
         EXPECT_FALSE(dialog.LabelID->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.LabelIDCaption->isVisibleTo(&dialog)) << "a new item shows no \"ID:\"";
         EXPECT_TRUE(dialog.DBCheckBoxActive->isChecked());
         EXPECT_FALSE(dialog.ComboBoxPaymentItem->isEnabled());
         dialog.accept();
@@ -225,6 +226,7 @@ TEST_F(EconomyCatalogueTest, TheItemDialogRefusesWhatIsMissingAndStoresWhatItSho
     // Opened again, it shows what it stored; an empty VAT rate stores none.
     test::OnNextModal<TZVEditEcItem>([](TZVEditEcItem& dialog) {
         EXPECT_TRUE(dialog.LabelID->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.LabelIDCaption->isVisibleTo(&dialog));
         EXPECT_FALSE(dialog.ComboBoxItemType->isEnabled()) << "an item keeps its type";
         EXPECT_EQ(dialog.cxDBCurrencyEditFee->text(), Typed("99.9999"));
         EXPECT_EQ(dialog.ComboBoxPaymentItem->currentText(), "Kort");
