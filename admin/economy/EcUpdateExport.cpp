@@ -688,8 +688,9 @@ void ExportEcUpdate(const TEcModuleItem& node, bool isNew)
 
 void SaveEcUpdate(TXMLQorData document)
 {
+    // The question below is the one the user meets on an existing file; the picker asks none.
     const QStringList chosen = Dialogs().ChooseFiles(
-        FileRequest{FileRequest::Kind::Save, {}, {}, QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
+        FileRequest{FileRequest::Kind::Save, {}, {}, QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml"), false});
     if (chosen.isEmpty())
         return;
     if (QFile::exists(chosen.first()) &&

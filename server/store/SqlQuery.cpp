@@ -64,6 +64,13 @@ SqlQuery& SqlQuery::Bind(const QString& name, const QVariant& value)
     return *this;
 }
 
+SqlQuery& SqlQuery::Bind(const QVariantHash& values)
+{
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        Bind(value.key(), value.value());
+    return *this;
+}
+
 SqlQuery& SqlQuery::Bind(int position, const QVariant& value)
 {
     SetBinding({QString(), position, SqlParameter(value)});

@@ -34,6 +34,7 @@ public:
 
     SqlQuery& Bind(const QString& name, const QVariant& value); // the name without its ':'
     SqlQuery& Bind(int position, const QVariant& value);        // 0-based
+    SqlQuery& Bind(const QVariantHash& values);                 // each by its name, as above
 
     SqlQuery& Exec();
     // Exec, then the first column of the first row; null without a row.

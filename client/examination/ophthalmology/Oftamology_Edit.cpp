@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
+#include "DropDownWidth.h"
 #include "OftamologyFacade.h"
 #include "Oftamology_Data.h"
 #include "StrUtils.h"
@@ -38,8 +39,6 @@ constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kMostDropDownLines = 16;
 constexpr int kDateLeft = 6;
 constexpr int kPartGap = 6;
-// Beyond the widest entry, as every drop-down list.
-constexpr int kEntryMargin = 14;
 
 std::optional<double> NumberOf(const QLineEdit& input)
 {
@@ -129,7 +128,7 @@ public:
             for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, text, m_columns))
                 widest = std::max(
                     widest, part.left + (kind == TfrmOftamologyEdit::deHeading ? bold : metrics).horizontalAdvance(part.text));
-        view()->setMinimumWidth(std::max(width(), widest + kEntryMargin));
+        FitDropDownToWidth(*this, widest);
     }
 
 protected:

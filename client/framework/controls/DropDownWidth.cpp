@@ -20,7 +20,12 @@ void FitDropDownToEntries(QComboBox& box)
     int widest = 0;
     for (int i = 0; i < box.count(); ++i)
         widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)));
-    box.view()->setMinimumWidth(std::max(box.width(), widest + kEntryMargin));
+    FitDropDownToWidth(box, widest);
+}
+
+void FitDropDownToWidth(QComboBox& box, int widestEntry)
+{
+    box.view()->setMinimumWidth(std::max(box.width(), widestEntry + kEntryMargin));
 }
 
 } // namespace qor

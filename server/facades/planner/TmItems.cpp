@@ -289,9 +289,7 @@ std::unique_ptr<DataSet> ReadItemList(CallContext& context, const QString& condi
                             FirstPatient(QStringLiteral("p.code_number")), FirstPatient(QStringLiteral("p.code_number_type")),
                             FirstPatient(QStringLiteral("p.birth_date")), FirstPatient(QStringLiteral("p.n_mark")),
                             FirstPatient(QStringLiteral("p.mobile_phone")), condition));
-    for (auto it = binds.begin(); it != binds.end(); ++it)
-        query.Bind(it.key(), it.value());
-    query.Exec();
+    query.Bind(binds).Exec();
     std::unique_ptr<DataSet> rows = QueryToDataSet(query, ItemListFields());
     HideUnreadable(context, *rows);
     return rows;
@@ -361,12 +359,10 @@ QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resour
     RequireTimeOrder(start, end);
     // Reservations of sessions that ended or expired (a client that stopped with its booking open)
     // go; they are no longer shown.
-    SqlQuery closed(context.Db(), QStringLiteral("DELETE FROM tm_items WHERE pending = TRUE AND NOT %1")
-                                      .arg(SessionStore::OpenSessionCondition(QStringLiteral("tm_items.reserved_by"))));
-    const QVariantHash open = context.Sessions().OpenSessionBinds(context.Db());
-    for (auto bind = open.cbegin(); bind != open.cend(); ++bind)
-        closed.Bind(bind.key(), bind.value());
-    closed.Exec();
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM tm_items WHERE pending = TRUE AND NOT %1")
+                               .arg(SessionStore::OpenSessionCondition(QStringLiteral("tm_items.reserved_by"))))
+        .Bind(context.Sessions().OpenSessionBinds(context.Db()))
+        .Exec();
     const QString id = NewGuidText();
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_resource_id, app_start, "
                                           "app_stop, description, pending, reserved_by, created_by, created) VALUES "
