@@ -218,6 +218,23 @@ TEST_P(EDkArticleEditTest, TheLastCodeRowIsEmptiedInsteadOfRemoved)
     EXPECT_TRUE(grid.item(0, 0)->text().isEmpty());
 }
 
+TEST_P(EDkArticleEditTest, TheDeleteKeyInTheCodeGridDeletesTheCurrentRowAfterAsking)
+{
+    auto editor = Open(TViewState::vsEdit, 102);
+    QTableWidget& grid = editor->CodeGrid();
+    grid.setCurrentCell(0, 1);
+    m_dialogs.AnswerMessage(mrNo);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_FALSE(m_dialogs.Texts().isEmpty()) << "the key asks first";
+    EXPECT_EQ(m_dialogs.Texts().last(), "Delete row with code '0102'?");
+    EXPECT_EQ(grid.rowCount(), 2) << "No keeps the row";
+    m_dialogs.AnswerMessage(mrYes);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_TRUE(grid.item(0, 0)->text().isEmpty()) << "the empty row stays last";
+    EXPECT_TRUE(editor->SaveButton().isEnabled());
+}
+
 TEST_P(EDkArticleEditTest, ATypedCodeIsRefusedWhenEmptyOrTakenAndKeepsAnEmptyRowLast)
 {
     auto editor = Open(TViewState::vsEdit, 102);
