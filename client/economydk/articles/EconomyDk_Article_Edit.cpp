@@ -195,6 +195,7 @@ void TfrmEconomyDkEditArticle::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     FillInconvenienceCombo(*cbxInconvenienceCode, *GetEconomyDk().GetInconvenienceCodes());
+    SortItems(*cbxInconvenienceCode);
     FillSpecialityCombo(*cbxSpeciality, *GetEconomyDk().GetSpecialities(false));
     FillArticleGroupCombo(*cbxArticleGroup, *GetEconomyDk().GetArticleGroups());
     ApplyCommand(Params());
