@@ -19,6 +19,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -175,6 +176,7 @@ void TfrmEconomyDkEditArticle::BuildCodeGrid(QWidget& parent)
     m_codeEditLink = std::make_unique<TZVEditLink>(*sgArticleCodes, *m_codeDelegate);
     m_codeEditLink->SetAdvanceOnEnter(true);
     EnterGridOnEntry(*sgArticleCodes);
+    sgArticleCodes->installEventFilter(this);
     m_codeDelegate->SetOnGetEditLink([this](const QModelIndex& index) -> qor::TZVEditLink* {
         m_codeEditLink->SetMaxLength(index.column() == kCodeColumn ? kCodeLength : kTextLength);
         return m_codeEditLink.get();
@@ -193,6 +195,7 @@ void TfrmEconomyDkEditArticle::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     FillInconvenienceCombo(*cbxInconvenienceCode, *GetEconomyDk().GetInconvenienceCodes());
+    SortItems(*cbxInconvenienceCode);
     FillSpecialityCombo(*cbxSpeciality, *GetEconomyDk().GetSpecialities(false));
     FillArticleGroupCombo(*cbxArticleGroup, *GetEconomyDk().GetArticleGroups());
     ApplyCommand(Params());
@@ -445,6 +448,16 @@ bool TfrmEconomyDkEditArticle::DeleteCodeRow(int row)
     }
     MarkChanged();
     return true;
+}
+
+bool TfrmEconomyDkEditArticle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sgArticleCodes && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && sgArticleCodes->currentRow() >= 0) {
+        DeleteCodeRow(sgArticleCodes->currentRow());
+        return true;
+    }
+    return TZVToolFrame::eventFilter(watched, event);
 }
 
 bool TfrmEconomyDkEditArticle::Refuse(const QString& message, QWidget* focus)

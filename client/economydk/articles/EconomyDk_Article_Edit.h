@@ -72,6 +72,10 @@ public:
     QTableWidget& CodeGrid() const { return *sgArticleCodes; }
     QToolButton& SaveButton() const { return *btnSave; }
 
+protected:
+    // Delete in the code grid (no cell being edited) deletes the current row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TEconomyDk& GetEconomyDk() const;
     void BuildControls();

@@ -108,6 +108,7 @@ void TfrmEconomyDkMyWorkPayments::SetupColumns()
                        {QString(), 0}});
     List().GetColumn(colAmount)->SetAlignment(1);
     List().GetColumn(colFill)->SetAutoWidth(true);
+    List().GetColumn(colCreated)->SetWidensToContent(true);
     List().SetOptions(tgoChecked);
 }
 

@@ -3,6 +3,10 @@
 #include "DataSet.h"
 #include "Error.h"
 
+#include <QCollator>
+
+#include <algorithm>
+
 namespace qor::economydk {
 
 TDataSetCombo::~TDataSetCombo() = default;
@@ -166,11 +170,26 @@ void SelectInconvenienceCode(QComboBox& combo, const QString& code)
     }
 }
 
+void SortItems(QComboBox& combo)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QString, QVariant>> items;
+    for (int index = 0; index < combo.count(); ++index)
+        items.emplace_back(combo.itemText(index), combo.itemData(index));
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const auto& left, const auto& right) { return collator.compare(left.first, right.first) < 0; });
+    combo.clear();
+    for (const auto& [text, data] : items)
+        combo.addItem(text, data);
+}
+
 void FillSpecialityCombo(QComboBox& combo, TSpecialities& specialities)
 {
     combo.clear();
     for (specialities.Rows().First(); !specialities.Rows().Eof(); specialities.Rows().Next())
         combo.addItem(specialities.SpecialityText() + QStringLiteral(", ") + specialities.Get(TSpecialities::Name));
+    SortItems(combo);
 }
 
 QString SelectedSpecialityType(const QComboBox& combo)

@@ -61,7 +61,10 @@ QString SelectedInconvenienceCode(const QComboBox& combo);
 // The first item of the code (without regard to case); no selection for none.
 void SelectInconvenienceCode(QComboBox& combo, const QString& code);
 
-// One item per speciality: its speciality text, ", " and its name.
+// The items in the order of their texts, without regard to case; each keeps its data.
+void SortItems(QComboBox& combo);
+
+// One item per speciality: its speciality text, ", " and its name; sorted by that text.
 void FillSpecialityCombo(QComboBox& combo, TSpecialities& specialities);
 // The type and number of the selected item's text; empty without a selection.
 QString SelectedSpecialityType(const QComboBox& combo);

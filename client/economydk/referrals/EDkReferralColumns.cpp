@@ -36,6 +36,7 @@ void SetupReferralColumns(TZVCustomTreeList& list)
                      {QString(), 0, false}});
     for (const int column : {kReferralTypeColumn, kReferralPatientName})
         list.GetColumn(column)->SetAutoWidth(true);
+    list.GetColumn(kReferralDateColumn)->SetWidensToContent(true);
 }
 
 void FillReferralRows(TZVCustomTreeList& list, TReferralList& referrals)

@@ -218,6 +218,41 @@ TEST_P(EDkArticleEditTest, TheLastCodeRowIsEmptiedInsteadOfRemoved)
     EXPECT_TRUE(grid.item(0, 0)->text().isEmpty());
 }
 
+TEST_P(EDkArticleEditTest, TheSpecialitiesAndCodesAreListedInTheOrderOfTheirTexts)
+{
+    Insert(QStringLiteral("INSERT INTO edk_specialities (specialitytype, specialitynr, name) VALUES ('ABC', :v, "
+                          "'Alpha')"),
+           "5");
+    for (const char* code : {"B", "a1"})
+        Insert(QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode) VALUES (:v)"), code);
+    auto editor = Open(TViewState::vsNew);
+    const QComboBox& specialities = editor->SpecialityCombo();
+    ASSERT_EQ(specialities.count(), 2);
+    EXPECT_EQ(specialities.itemText(0), "80, General");
+    EXPECT_EQ(specialities.itemText(1), "ABC-5, Alpha");
+    QStringList codes;
+    for (int index = 0; index < editor->InconvenienceCombo().count(); ++index)
+        codes << InconvenienceCodeAt(editor->InconvenienceCombo(), index);
+    EXPECT_EQ(codes, (QStringList{"000", "010", "A", "a1", "B"})) << "without regard to case";
+}
+
+TEST_P(EDkArticleEditTest, TheDeleteKeyInTheCodeGridDeletesTheCurrentRowAfterAsking)
+{
+    auto editor = Open(TViewState::vsEdit, 102);
+    QTableWidget& grid = editor->CodeGrid();
+    grid.setCurrentCell(0, 1);
+    m_dialogs.AnswerMessage(mrNo);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_FALSE(m_dialogs.Texts().isEmpty()) << "the key asks first";
+    EXPECT_EQ(m_dialogs.Texts().last(), "Delete row with code '0102'?");
+    EXPECT_EQ(grid.rowCount(), 2) << "No keeps the row";
+    m_dialogs.AnswerMessage(mrYes);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_TRUE(grid.item(0, 0)->text().isEmpty()) << "the empty row stays last";
+    EXPECT_TRUE(editor->SaveButton().isEnabled());
+}
+
 TEST_P(EDkArticleEditTest, ATypedCodeIsRefusedWhenEmptyOrTakenAndKeepsAnEmptyRowLast)
 {
     auto editor = Open(TViewState::vsEdit, 102);

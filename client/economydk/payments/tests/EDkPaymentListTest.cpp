@@ -8,10 +8,15 @@
 #include "OpenModuleCommand.h"
 #include "PreviewRecording.h"
 #include "SqlQuery.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -75,6 +80,20 @@ TEST_P(EDkPaymentListTest, TheListShowsTheOnlyAgreementsPaymentsOfBillsAndInvoic
     EXPECT_EQ(SelectedAgreement(list->AgreementCombo())->Get(TAgreements::AgreementID), m_region);
     EXPECT_FALSE(list->findChild<QToolButton*>(QStringLiteral("btnView"))->isEnabled());
     EXPECT_FALSE(list->CanPrint()) << "payments are not printed";
+}
+
+TEST_P(EDkPaymentListTest, TheCreatedColumnWidensToItsTimes)
+{
+    auto list = OpenList();
+    list->List().GetColumn(List::colCreated)->SetWidth(20);
+    list->PaymentSelection().item(List::selBills)->setCheckState(Qt::Unchecked);
+    list->PaymentSelection().item(List::selBills)->setCheckState(Qt::Checked);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GT(list->List().GetRowCount(), 0);
+    const QString created = list->List().GetRow(0)->GetCell(List::colCreated)->GetText();
+    ASSERT_FALSE(created.isEmpty());
+    EXPECT_GE(list->List().GetGrid().header()->sectionSize(List::colCreated),
+              QFontMetrics(list->List().GetGrid().font()).horizontalAdvance(created));
 }
 
 TEST_P(EDkPaymentListTest, ThePreviewStartsMinimised)

@@ -13,11 +13,16 @@
 #include "RecordedReport.h"
 #include "SqlQuery.h"
 #include "TestPatients.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -314,6 +319,20 @@ TEST_P(EDkReferralFramesTest, TheListShowsEveryPatientsReferralsOfTheLastTwoMont
         m_executed,
         (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcEdit, TViewState::vsEdit, m_recent, module),
                      ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, m_recent, module)}));
+}
+
+TEST_P(EDkReferralFramesTest, TheReferralDateColumnWidensToItsDates)
+{
+    auto list = OpenList();
+    Choose(list->AgreementCombo(), QStringLiteral("Region"));
+    list->List().GetColumn(kReferralDateColumn)->SetWidth(20);
+    list->RefreshList();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GT(list->List().GetRowCount(), 0);
+    const QString date = list->List().GetRow(0)->GetCell(kReferralDateColumn)->GetText();
+    ASSERT_FALSE(date.isEmpty());
+    EXPECT_GE(list->List().GetGrid().header()->sectionSize(kReferralDateColumn),
+              QFontMetrics(list->List().GetGrid().font()).horizontalAdvance(date));
 }
 
 TEST_P(EDkReferralFramesTest, AReferralThatABillUsesIsNotDeleted)
