@@ -91,6 +91,12 @@ void StartClaimViewCommand(TZVOpenModuleCommand& command, int trArticleClaimId, 
     }
 }
 
+// A day is never cut: its column grows to the widest date shown.
+bool IsDateCell(TClaimCell cell)
+{
+    return cell == TClaimCell::PaymentDate || cell == TClaimCell::Created;
+}
+
 } // namespace
 
 QString ClaimCellText(const DataSet& claim, TClaimCell cell, const UserNameLookup& userName)
@@ -162,6 +168,7 @@ void SetupClaimColumns(TZVTreeList& grid, const QList<TClaimColumn>& columns, co
         column.SetCaption(QCoreApplication::translate(context, columns[index].caption));
         column.SetWidth(columns[index].width);
         column.SetVisible(columns[index].shown);
+        column.SetWidensToContent(IsDateCell(columns[index].cell));
     }
 }
 

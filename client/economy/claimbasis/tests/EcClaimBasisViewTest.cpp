@@ -10,6 +10,7 @@
 #include "OverviewRows.h"
 #include "ScriptedDialogs.h"
 #include "XmlDocument.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
@@ -21,6 +22,7 @@
 #include <QDateEdit>
 #include <QTextBrowser>
 #include <QFile>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -129,6 +131,34 @@ TEST_P(EcClaimBasisViewTest, ANewBasisShowsTheClaimsUpToTheDateAndFollowsIt)
     view->IncludeUpTo().setDate(At(22).date());
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colClaimID),
               QStringList({QString::number(open), QString::number(confirmed), QString::number(later)}));
+}
+
+TEST_P(EcClaimBasisViewTest, TheDateColumnsWidenSoADayIsNeverCut)
+{
+    const int claim = AddClaim(At(3), 500'0000, 0);
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET created = :at WHERE tr_article_id = (SELECT tr_article_id "
+                                  "FROM tr_article_claims WHERE tr_article_claim_id = :claim)"))
+        .Bind(QStringLiteral("at"), At(3))
+        .Bind(QStringLiteral("claim"), claim)
+        .Exec();
+    View* view = OpenNew();
+    ASSERT_NE(view, nullptr);
+    TZVTreeList& grid = view->Grid();
+    QFont large = grid.GetGrid().font();
+    large.setPointSize(3 * large.pointSize());
+    grid.GetGrid().setFont(large);
+    view->IncludeUpTo().setDate(At(21).date());
+    QCoreApplication::sendPostedEvents();
+
+    const QFontMetrics metrics(large);
+    for (const int column : {int(View::colPaymDate), int(View::colCreated)}) {
+        const QString day = ClaimColumn(grid, column).value(0);
+        ASSERT_FALSE(day.isEmpty()) << grid.GetColumn(column)->GetCaption().toStdString();
+        EXPECT_GE(grid.GetGrid().header()->sectionSize(column), metrics.horizontalAdvance(day))
+            << grid.GetColumn(column)->GetCaption().toStdString();
+    }
+    EXPECT_EQ(grid.GetGrid().header()->sectionSize(View::colPayment), grid.GetColumn(View::colPayment)->GetWidth())
+        << "a column of numbers keeps its width";
 }
 
 TEST_P(EcClaimBasisViewTest, WithoutNewClaimsTheFrameClosesWithItsMessage)
