@@ -9,8 +9,6 @@
 #include <QAction>
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace qor {
 
 namespace {
@@ -56,9 +54,8 @@ TZVInventoryCodeSysRegItem::~TZVInventoryCodeSysRegItem() = default;
 void TZVInventoryCodeSysRegItem::Populate()
 {
     FacadeDataSet links = InventoryOf(*this).Call(GetSessionTicket(), facade::GetCodeSysLinks, m_regType);
-    TNamedIds sorted = NamedIdsOf(*links, QStringLiteral("TermName"), QStringLiteral("InventoryCodeSysRegID"));
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TNamedId& a, const TNamedId& b) { return a.name < b.name; });
-    for (const TNamedId& link : sorted)
+    links->SetSort(QStringLiteral("TermName ASC"));
+    for (const TNamedId& link : NamedIdsOf(*links, QStringLiteral("TermName"), QStringLiteral("InventoryCodeSysRegID")))
         ResultItems().Add<TZVLinkResultItem>(link.id).SetText(link.name);
 }
 

@@ -481,7 +481,7 @@ TEST_F(InventoryNodesTest, TheUnitSettingsDialogStoresTheSettingsAndTheDefaultDo
 
 TEST_F(InventoryNodesTest, CodeSystemsAreLinkedToTheDocumentKindsOfTheUnitsNumbers)
 {
-    for (const char* system : {"SNOMED", "ATC"}) {
+    for (const char* system : {"SNOMED", "ATC", "icpc"}) {
         SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)"))
             .Bind(QStringLiteral("name"), system)
             .Exec();
@@ -508,16 +508,16 @@ TEST_F(InventoryNodesTest, CodeSystemsAreLinkedToTheDocumentKindsOfTheUnitsNumbe
     auto& orders = dynamic_cast<TZVInventoryCodeSysRegItem&>(Expanded(linking.FindChild("Puchong order")));
 
     QStringList offered;
-    PickNext<TZVAddItems>({"SNOMED", "ATC"}, offered, ItemsList, ConfirmItems);
+    PickNext<TZVAddItems>({"SNOMED", "icpc", "ATC"}, offered, ItemsList, ConfirmItems);
     orders.Module().Action->trigger();
-    EXPECT_EQ(RowTexts(orders), (QStringList{"ATC", "SNOMED"})) << "links are listed by name";
+    EXPECT_EQ(RowTexts(orders), (QStringList{"ATC", "icpc", "SNOMED"})) << "links are listed by name, whatever the case";
     PickNext<TZVAddItems>({}, offered, ItemsList, ConfirmItems);
     orders.Module().Action->trigger();
     EXPECT_FALSE(offered.contains("ATC")) << "a linked system is not offered again";
 
     m_dialogs.AnswerMessage(mrYes);
     orders.OnResultDelete(orders.ResultItems().At(0));
-    EXPECT_EQ(RowTexts(orders), (QStringList{"SNOMED"}));
+    EXPECT_EQ(RowTexts(orders), (QStringList{"icpc", "SNOMED"}));
     EXPECT_EQ(Asked().last(), "Do you want to delete item: ATC ?");
 }
 
