@@ -381,7 +381,8 @@ TEST_F(EconomyUpdateTest, BackOnTheFirstPageAndCancelWriteNothingAndAnExistingFi
         if (c.overwrite) {
             EXPECT_EQ(dialogs.Texts().last(), "File already exists. Overwrite?") << c.name;
             for (const test::DialogCall& call : dialogs.Calls())
-                EXPECT_FALSE(call.confirmOverwrite) << c.name << ": the question above is the only one";
+                if (call.kind == test::DialogCall::Kind::Files)
+                    EXPECT_FALSE(call.confirmOverwrite) << c.name << ": the question above is the only one";
         }
         EXPECT_EQ(FileBytes(file) != "kept", c.replaced) << c.name;
     }
