@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -343,6 +345,17 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
             childItem->setData(0, kChildItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&child)));
             m_resultList->addTopLevelItem(childItem);
         }
+    }
+    WidenToContent(item.Columns);
+}
+
+void TSnapinConsole::WidenToContent(const QList<TResultColumn>& columns)
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!columns.at(i).WidensToContent)
+            continue;
+        m_resultList->resizeColumnToContents(i);
+        m_resultList->setColumnWidth(i, std::max(columns.at(i).Width, m_resultList->columnWidth(i)));
     }
 }
 

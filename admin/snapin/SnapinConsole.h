@@ -64,6 +64,8 @@ private:
     static TScopeItem* ScopeItemOf(const QTreeWidgetItem* treeItem);
     void ShowResultPane();
     void ShowRows(TScopeItem& item);
+    // Columns that widen to content get at least their widest cell's width.
+    void WidenToContent(const QList<TResultColumn>& columns);
     // Whether the result pane lists the node's children as its rows.
     bool ShowsChildRowsOf(const TScopeItem& item) const;
     void ShowChildRowsOf(TScopeItem& parent);

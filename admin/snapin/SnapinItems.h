@@ -23,6 +23,7 @@ struct TResultColumn {
     QString Caption;
     int Width = 0; // pixels
     Qt::Alignment Alignment = Qt::AlignLeft;
+    bool WidensToContent = false; // wider than Width when its widest cell needs it
 };
 
 // The child nodes of a node (or the snap-in's top level); owns them.

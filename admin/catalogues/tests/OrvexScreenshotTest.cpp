@@ -20,6 +20,11 @@ TEST(OrvexScreenshotTest, TheSettingsShowTheMessageClientsWithTheirState)
     EXPECT_EQ(results.headerItem()->text(2), "Unit name");
     EXPECT_EQ(results.topLevelItem(0)->text(2), "Vårdcentralen Norrby");
     EXPECT_GT(ink, 200);
+    for (const int sessions : {3, 4})
+        for (int row = 0; row < results.topLevelItemCount(); ++row)
+            EXPECT_GE(results.columnWidth(sessions),
+                      results.fontMetrics().horizontalAdvance(results.topLevelItem(row)->text(sessions)))
+                << "the session of row " << row << " in column " << sessions << " is whole";
 }
 
 } // namespace

@@ -321,6 +321,24 @@ TEST_F(SnapinConsoleTest, TheResultPaneShowsTheSelectedNodesRowsUnderItsColumns)
     EXPECT_EQ(list->topLevelItemCount(), 2);
 }
 
+TEST_F(SnapinConsoleTest, AColumnThatWidensToContentShowsItsWidestCellWhole)
+{
+    m_root.Columns = {{"EAN", 40}, {"Last session", 40}, {"Unit", 300}};
+    m_root.Columns[1].WidensToContent = m_root.Columns[2].WidensToContent = true;
+    const QString wide = QStringLiteral("2026-12-01 07:30:00");
+    m_root.ResultItems().Add<Row>("7350000000017", QStringList{wide, "Norrby"});
+    m_root.ResultItems().Add<Row>("7350000000024", QStringList{QString(), QString()});
+    m_root.Select();
+    QTreeWidget* list = m_console.ResultList();
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(wide)) << "the date is whole";
+    EXPECT_EQ(list->columnWidth(0), 40) << "a column without the mark keeps its width";
+    EXPECT_EQ(list->columnWidth(2), 300) << "a given width wider than the cells stays";
+
+    const QString wider = QStringLiteral("2026-12-01 07:30:00 (next)");
+    m_root.ResultItems().Add<Row>("7350000000031", QStringList{wider, QString()});
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(wider)) << "a row added later widens it again";
+}
+
 TEST_F(SnapinConsoleTest, ANodeWithoutColumnsListsItsChildrenUnderNameNotUnderTheColumnsShownBefore)
 {
     m_root.Columns = {{"Sort order", 100}, {"Title", 90}};
