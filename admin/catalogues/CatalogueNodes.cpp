@@ -42,13 +42,6 @@ void RunShowingFailure(const std::function<void()>& command)
     }
 }
 
-bool RunShowingFailureForAnswer(const std::function<bool()>& command)
-{
-    bool answer = false;
-    RunShowingFailure([&] { answer = command(); });
-    return answer;
-}
-
 QString ReplaceLineBreaks(QString text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));

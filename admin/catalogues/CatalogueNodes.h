@@ -23,8 +23,6 @@ class TZVCatalogueRootItem;
 
 // Runs a menu command of a catalogue node; a failure is shown in a plain message box.
 void RunShowingFailure(const std::function<void()>& command);
-// The same for a command that answers; false after a failure.
-bool RunShowingFailureForAnswer(const std::function<bool()>& command);
 
 // A multi-line text as one line of a column: every line break (CR LF, CR or LF) one blank.
 QString ReplaceLineBreaks(QString text);

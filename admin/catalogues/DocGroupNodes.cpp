@@ -138,7 +138,7 @@ TZVDocGroupItem::TZVDocGroupItem(TScopeItems& collection, int groupId)
     QObject::connect(m_addDocType, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddDocTypes(); }); });
     ContextMenu = m_menu.get();
     OnScopeProperties = [this] { RunShowingFailure([this] { Groups().RenameGroup(m_groupId); }); };
-    OnScopeDelete = [this] { return RunShowingFailureForAnswer([this] { return Groups().DeleteGroup(m_groupId, Text()); }); };
+    OnScopeDelete = [this] { return Shown([this] { return Groups().DeleteGroup(m_groupId, Text()); }); };
 }
 
 TZVDocGroupItem::~TZVDocGroupItem() = default;

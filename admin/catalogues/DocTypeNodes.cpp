@@ -51,7 +51,7 @@ const TCatalogueKind& DocTypes()
         };
         kind.edit = [](TZVCatalogueRootItem& node, int docTypeId) {
             // A failure while the template is read, edited or stored is shown; the rows stay.
-            return RunShowingFailureForAnswer([&] { return static_cast<TZVDocTypeRootItem&>(node).EditDocType(docTypeId); });
+            return Shown([&] { return static_cast<TZVDocTypeRootItem&>(node).EditDocType(docTypeId); });
         };
         kind.refusedMessage = Translated("Could not remove, template is in use.");
         return kind;

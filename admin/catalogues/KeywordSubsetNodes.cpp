@@ -4,6 +4,7 @@
 #include "AdminImages.h"
 #include "AdminJournalTypeKeywordFacade.h"
 #include "AdminTermFacade.h"
+#include "CatalogueNodes.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditTerm.h"
@@ -30,17 +31,6 @@ constexpr int kKeywordUsage = 4;
 QString Translated(const char* text)
 {
     return QCoreApplication::translate("TZVCBKeywordsModule", text);
-}
-
-// Facade errors of a command are shown; the node stays as it is.
-template <typename Command>
-void Shown(Command command)
-{
-    try {
-        command();
-    } catch (const std::exception& failure) {
-        ShowMessageDlg(FailureText(failure), MsgDlgType::mtError, mbOK);
-    }
 }
 
 TRemoteFacade Remote(const QString& serverName)
@@ -81,8 +71,9 @@ TZVCBKeywordRootItem::TZVCBKeywordRootItem(TScopeItems& collection) : TZVCatalog
     m_addKeyword->setObjectName(QStringLiteral("miAddKeyword"));
     m_addNewKeyword = m_menu->addAction(Translated("Add new keyword"));
     m_addNewKeyword->setObjectName(QStringLiteral("miAddNewKeyword"));
-    QObject::connect(m_addKeyword, &QAction::triggered, m_menu.get(), [this] { Shown([this] { AddKeywords(); }); });
-    QObject::connect(m_addNewKeyword, &QAction::triggered, m_menu.get(), [this] { Shown([this] { AddNewKeyword(); }); });
+    QObject::connect(m_addKeyword, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddKeywords(); }); });
+    QObject::connect(m_addNewKeyword, &QAction::triggered, m_menu.get(),
+                     [this] { RunShowingFailure([this] { AddNewKeyword(); }); });
     m_menu->addSeparator();
     m_export = m_menu->addAction(Translated("Export"));
     m_export->setObjectName(QStringLiteral("miExport"));

@@ -9,8 +9,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <exception>
-
 namespace qor {
 
 using TEcRecordRead = FacadeOp<FacadeDataSet(int id)>;
@@ -71,17 +69,5 @@ bool DeleteOrInactivateNode(TZVScopeItem& node, const TEcRecordRead& read, const
 // The delete of a row of the list: after "Do you want to delete <text> ?" its record is deleted
 // or inactivated and the list is read again; a failure is shown and leaves the list as it was.
 void DeleteOrInactivateRow(TZVScopeItem& list, const QString& text, const TEcRecordRead& read, const TEcRecordSave& save, int id);
-
-// Runs a node command; a failure is shown and answers false.
-template <typename Command>
-bool Shown(const Command& command)
-{
-    try {
-        return command();
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
-}
 
 } // namespace qor
