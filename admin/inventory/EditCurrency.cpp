@@ -95,14 +95,16 @@ void TZVEditCurrency::Load(const QString& ticket, const QString& serverName)
     FillGrid();
 }
 
-// One grid row per rate, by currency name descending; each row keeps its rate's record number.
+// One grid row per rate, by currency name descending whatever its case; each row keeps its rate's
+// record number.
 void TZVEditCurrency::FillGrid()
 {
     QList<std::pair<QString, int>> order;
     for (rsCurrencyHistory->First(); !rsCurrencyHistory->Eof(); rsCurrencyHistory->Next())
         order.append({m_currencies.value(rsCurrencyHistory->FieldByName(QStringLiteral("TermID")).AsInteger()).name,
                       rsCurrencyHistory->RecNo()});
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) > 0; });
     cxGrid1->setRowCount(static_cast<int>(order.size()));
     for (int row = 0; row < order.size(); ++row) {
         GoToRecord(*rsCurrencyHistory, order[row].second);

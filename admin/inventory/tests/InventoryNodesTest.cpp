@@ -680,6 +680,20 @@ TEST_F(CurrencyNodesTest, EditingStoresTheShownRatesAndAddsTheMissingCurrencies)
     EXPECT_EQ(test::ResultRowTexts(currencies, "|"), (QStringList{"EUR|Euro|1,234.5000", "USD|Dollar|0.0000"}));
 }
 
+TEST_F(CurrencyNodesTest, TheRatesAreListedByCurrencyDescendingWhateverItsCase)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name, description) VALUES ('dkk', 'Krone')")).Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                                          "SELECT 54, term_id, 3 FROM terms WHERE term_name = 'dkk'"))
+        .Exec();
+    TZVCurrencyRootItem& currencies = Currencies();
+    OnNextModal<TZVEditCurrency>([](TZVEditCurrency& dialog) {
+        Answer(*dialog.cxGrid1, {"USD", "EUR", "dkk"}, {});
+        dialog.reject();
+    });
+    currencies.EditRateAction()->trigger();
+}
+
 TEST_F(CurrencyNodesTest, NewRatesAddARecordForEveryCurrencyChangedOrNot)
 {
     TZVCurrencyRootItem& currencies = Currencies();
