@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <mutex>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace qor {
@@ -25,6 +26,14 @@ constexpr int kBusyTimeoutMs = 10000;
 constexpr std::chrono::seconds kCheckpointInterval{1};
 
 std::atomic<quint64> s_nextSerial{1};
+
+// SQLite counts its memory under one lock of the process unless told otherwise, so that every
+// connection's allocations wait for each other's. It can be told only before its first use.
+void StopSqliteMemoryCount()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 } // namespace
 
@@ -153,6 +162,8 @@ Database::Database(const QString& url)
     : m_url(ParseDatabaseUrl(url)), m_displayUrl(RedactedUrl(url)), m_serial(s_nextSerial++),
       m_registry(std::make_shared<ConnectionRegistry>())
 {
+    if (m_url.kind == DatabaseKind::SQLite)
+        StopSqliteMemoryCount();
     if (m_url.kind == DatabaseKind::SQLite && !m_url.memory)
         CreatePrivateFileIfMissing(m_url.path);
     if (!m_url.memory)

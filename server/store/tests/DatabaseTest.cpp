@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace qor {
 namespace {
@@ -76,6 +77,13 @@ TEST_P(SqliteSettingsTest, ConnectionsAreDurableAndCheckForeignKeys)
     EXPECT_EQ(Scalar("PRAGMA busy_timeout").toInt(), 10000);
     const char* journal = GetParam() == Backend::SQLiteFile ? "wal" : "memory";
     EXPECT_EQ(Scalar("PRAGMA journal_mode").toString(), journal);
+}
+
+// Counting would put every allocation of every connection under one lock of the process.
+TEST_P(SqliteSettingsTest, ConnectionsDoNotCountTheirMemory)
+{
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sqlite_master").toInt(), 0);
+    EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
 TEST_P(SqliteSettingsTest, CheckpointingInTheBackgroundTakesTheCopyOffTheCommitsOfAFile)
