@@ -1,8 +1,5 @@
 #include "QorAdminUtils.h"
 
-#include "Error.h"
-#include "MessageDialogs.h"
-
 #include <QStringList>
 
 namespace qor {
@@ -137,18 +134,6 @@ void TZVScopeItem::Refresh()
 TZVResultItem::TZVResultItem(TResultItems& collection) : TResultItem(collection)
 {
     SetImageIndex(collection.Owner().ImageIndex());
-}
-
-QString FailureText(const std::exception& failure)
-{
-    if (const auto* exception = dynamic_cast<const Exception*>(&failure))
-        return exception->Message();
-    return QString::fromLocal8Bit(failure.what());
-}
-
-void ShowFailure(const std::exception& failure)
-{
-    ShowMessageDlg(FailureText(failure), MsgDlgType::mtCustom, mbOK);
 }
 
 } // namespace qor

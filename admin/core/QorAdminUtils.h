@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ModuleIds.h"
+#include "ShownFailures.h"
 #include "SnapinItems.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <exception>
 #include <initializer_list>
 
 namespace qor {
@@ -73,22 +73,5 @@ class TZVResultItem : public TResultItem {
 public:
     explicit TZVResultItem(TResultItems& collection);
 };
-
-// The text of a failure as the console shows it.
-QString FailureText(const std::exception& failure);
-// Shows the failure's text in a plain message box.
-void ShowFailure(const std::exception& failure);
-
-// Runs a node command; a failure is shown and answers false.
-template <typename Command>
-bool Shown(const Command& command)
-{
-    try {
-        return command();
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
-}
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "ActionImage.h"
 #include "AdminViewLoader.h"
 #include "Error.h"
+#include "ScriptedDialogs.h"
 #include "SnapinConsole.h"
 
 #include <QAction>
@@ -250,6 +251,41 @@ TEST_F(SnapinConsoleTest, DeleteFreesTheNodeOnlyWhenItsHandlerSaysSo)
     ASSERT_EQ(m_root.ScopeItems().Count(), 1);
     EXPECT_EQ(&m_root.ScopeItems().At(0), &keep);
     EXPECT_EQ(ChildTexts(*m_console.TreeItemOf(m_root)), QStringList{"keep"});
+}
+
+// A verb that fails tells its failure and leaves the console and the node as they were.
+TEST_F(SnapinConsoleTest, AFailingVerbOfANodeOrRowIsShownAndTheNodeStays)
+{
+    Node& node = m_root.ScopeItems().Add<Node>("node");
+    m_root.ResultItems().Add<Row>("row", QStringList{});
+    const auto fail = [](const char* text) { throw Exception(QString::fromLatin1(text)); };
+    node.OnScopeRefresh = [&] { fail("refresh failed"); };
+    node.OnScopeDelete = [&]() -> bool {
+        fail("delete failed");
+        return true;
+    };
+    node.OnScopeProperties = [&] { fail("properties failed"); };
+    m_root.OnResultDelete = [&](TResultItem&) { fail("row delete failed"); };
+    m_root.OnResultProperties = [&](TResultItem&) { fail("row properties failed"); };
+    test::ScriptedDialogs dialogs;
+    for (int i = 0; i < 5; ++i)
+        dialogs.AnswerMessage(mrOk);
+    const auto trigger = [](QMenu& menu, const QString& text) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text)
+                return action->trigger();
+        }
+        FAIL() << text.toStdString();
+    };
+    const std::unique_ptr<QMenu> nodeMenu = m_console.ScopeItemMenu(node);
+    for (const char* verb : {"&Refresh", "&Delete", "P&roperties"})
+        trigger(*nodeMenu, QString::fromLatin1(verb));
+    const std::unique_ptr<QMenu> rowMenu = m_console.ResultItemsMenu(m_root, {&m_root.ResultItems().At(0)});
+    for (const char* verb : {"&Delete", "P&roperties"})
+        trigger(*rowMenu, QString::fromLatin1(verb));
+    EXPECT_EQ(dialogs.Texts(), (QStringList{"refresh failed", "delete failed", "properties failed", "row delete failed",
+                                            "row properties failed"}));
+    EXPECT_EQ(ChildTexts(*m_console.TreeItemOf(m_root)), QStringList{"node"});
 }
 
 TEST_F(SnapinConsoleTest, ARowsMenuOffersDeleteAndPropertiesForOneRowOnly)
