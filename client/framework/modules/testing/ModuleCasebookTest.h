@@ -54,6 +54,8 @@ protected:
 
     void TearDown() override
     {
+        // What the test posted on the application bus reaches its own world, not the next test's.
+        QCoreApplication::sendPostedEvents(&ApplicationBus());
         m_module.reset();
         m_casebook.End();
         World::TearDown();
