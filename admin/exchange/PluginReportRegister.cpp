@@ -55,6 +55,8 @@ void WritePluginReport(const TFormRegExport& form, TXMLRegPluginReport element, 
         element.SetDescription(description);
     if (const QString settings = FieldText(*report, "Settings"); !settings.isEmpty())
         element.SetSettings(settings);
+    if (const QByteArray custom = FieldBytes(*library, "CustomSettings"); !custom.isEmpty())
+        element.SetCustomSettings(custom);
     for (layouts->First(); !layouts->Eof(); layouts->Next()) {
         TXMLPluginReportTemplate layout = element.PluginReportTemplate().Add();
         layout.SetTemplateName(FieldText(*layouts, "TemplateName"));
@@ -90,20 +92,23 @@ void ImportPluginReport(const TFormRegImport& form, TXMLRegPluginReport element)
                               {QStringLiteral("RunParam"), FieldType::Integer},
                               {QStringLiteral("DLL"), FieldType::Blob},
                               {QStringLiteral("Signature"), FieldType::Blob},
-                              {QStringLiteral("ExecSQL"), FieldType::Memo}});
+                              {QStringLiteral("ExecSQL"), FieldType::Memo},
+                              {QStringLiteral("CustomSettings"), FieldType::Blob}});
     report->Append();
     report->FieldByName(QStringLiteral("PluginReportID")).SetAsString(element.PluginReportID());
     report->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
     SetTextOrNull(*report, "Description", NormalizeText(element.Description()));
     SetTextOrNull(*report, "Settings", NormalizeText(element.Settings()));
     report->FieldByName(QStringLiteral("RunParam")).SetAsInteger(element.RunParam());
-    // A file without a library or queries leaves those of the stored report.
+    // A file without a library, queries or custom settings leaves those of the stored report.
     if (element.HasChild(QStringLiteral("DLL"))) {
         report->FieldByName(QStringLiteral("DLL")).SetAsBytes(element.DLL());
         report->FieldByName(QStringLiteral("Signature")).SetAsBytes(element.Signature());
     }
     if (element.HasChild(QStringLiteral("ExecSQL")))
         report->FieldByName(QStringLiteral("ExecSQL")).SetAsString(QString::fromUtf8(element.ExecSQL()));
+    if (element.HasChild(QStringLiteral("CustomSettings")))
+        report->FieldByName(QStringLiteral("CustomSettings")).SetAsBytes(element.CustomSettings());
     report->Post();
     const auto layouts = Rows(
         {{QStringLiteral("TemplateName"), FieldType::String, 100}, {QStringLiteral("Template"), FieldType::Blob}});

@@ -102,10 +102,11 @@ protected:
 TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughTheNodesImport)
 {
     SqlQuery(m_world.Db(), QStringLiteral("UPDATE report_plugins SET library = :library, signature = :signature, "
-                                          "run_param = 3 WHERE plugin_report_id = :id"))
+                                          "custom_settings = :custom, run_param = 3 WHERE plugin_report_id = :id"))
         .Bind(QStringLiteral("library"), QByteArray("\x7f"
                                                     "ELF library bytes"))
         .Bind(QStringLiteral("signature"), QByteArray("detached signature"))
+        .Bind(QStringLiteral("custom"), QByteArray("custom\0settings", 15))
         .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
         .Exec();
     ExecForGrowth(QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
@@ -148,6 +149,7 @@ TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughThe
                                                           "ELF library bytes"));
     EXPECT_EQ(Stored("signature").toByteArray(), QByteArray("detached signature"));
     EXPECT_EQ(Stored("run_param").toInt(), 3);
+    EXPECT_EQ(Stored("custom_settings").toByteArray(), QByteArray("custom\0settings", 15));
     EXPECT_EQ(Stored("description").toString(), "Heights\r\nand weights");
     EXPECT_EQ(Stored("settings").toString(), "Scale=1");
     EXPECT_EQ(StoredExchange(), before);
@@ -174,13 +176,17 @@ TEST_F(PluginReportNodesTest, WhatAReportLacksStaysOutOfTheFileAndTheImportKeeps
 
     ExecForGrowth(QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
                                  "VALUES (:id, 'Born', 'PatientsByBirthYear')"));
-    ExecForGrowth(QStringLiteral("UPDATE report_plugins SET description = 'Kept', settings = 'Scale=2' "
-                                 "WHERE plugin_report_id = :id"));
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE report_plugins SET description = 'Kept', settings = 'Scale=2', "
+                                          "custom_settings = :custom WHERE plugin_report_id = :id"))
+        .Bind(QStringLiteral("custom"), QByteArray("kept custom"))
+        .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
+        .Exec();
     ASSERT_TRUE(ImportRegisterFile(m_world.LoggedInServer().GetSessionTicket(), m_world.LoggedInServer().GetServerName(), 0,
                                    imHidden, file));
     EXPECT_EQ(StoredExchange(), QStringList{"Born=PatientsByBirthYear"}) << "a file without query lines keeps the stored ones";
     EXPECT_EQ(Stored("description").toString(), "Kept");
     EXPECT_EQ(Stored("settings").toString(), "Scale=2");
+    EXPECT_EQ(Stored("custom_settings").toByteArray(), QByteArray("kept custom"));
     EXPECT_EQ(Stored("library").toByteArray(), QByteArray("\x7f"
                                                           "ELF library bytes"));
 }

@@ -38,12 +38,13 @@ QCborArray PluginReportLibrary(CallContext& context, const QString& pluginReport
     while (lines.Next())
         queries += lines.Value(0).toString() + u'=' + lines.Value(1).toString() + u'\n';
     SqlQuery query(context.Db(), QStringLiteral("SELECT plugin_report_id AS PluginReportID, run_param AS RunParam, "
-                                                "library AS DLL, signature AS Signature, :queries AS ExecSQL "
+                                                "library AS DLL, signature AS Signature, :queries AS ExecSQL, "
+                                                "custom_settings AS CustomSettings "
                                                 "FROM report_plugins WHERE plugin_report_id = :id"));
     query.Bind(QStringLiteral("id"), id).Bind(QStringLiteral("queries"), queries);
     return RowsResult(query, {TextField(QStringLiteral("PluginReportID"), 38), IntegerField(QStringLiteral("RunParam")),
                               BlobField(QStringLiteral("DLL")), BlobField(QStringLiteral("Signature")),
-                              MemoField(QStringLiteral("ExecSQL"))});
+                              MemoField(QStringLiteral("ExecSQL")), BlobField(QStringLiteral("CustomSettings"))});
 }
 
 QCborArray PluginReportTemplates(CallContext& context, const QString& pluginReportId)
@@ -80,8 +81,8 @@ QList<std::pair<QString, QString>> QueryLines(const QString& text)
     return queries;
 }
 
-// A new report takes every field; a stored one keeps its description, settings and library (with
-// its signature) where the file leaves them out.
+// A new report takes every field; a stored one keeps its description, settings, custom settings
+// and library (with its signature) where the file leaves them out.
 void StoreReport(CallContext& context, const QString& id, const DataSet& report)
 {
     const QString name = ValueOf(report, "Name").toString();
@@ -92,8 +93,10 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
     const QByteArray library = ValueOf(report, "DLL").toByteArray();
     const QVariant description = ValueOf(report, "Description");
     const QVariant settings = ValueOf(report, "Settings");
+    const QVariant customSettings = ValueOf(report, "CustomSettings");
     RequireWithinLimit(description, kReportDefinitionLimit);
     RequireWithinLimit(settings, kReportDefinitionLimit);
+    RequireWithinLimit(customSettings, kReportDefinitionLimit);
     const bool stored = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :id"))
                             .Bind(QStringLiteral("id"), id)
                             .ExecScalar()
@@ -104,12 +107,13 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
         throw FacadeError(facade::kImportLibraryTooLargeCode);
     if (!stored) {
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description, settings, "
-                                              "run_param, library, signature) VALUES (:id, :name, :description, "
-                                              ":settings, :run, :library, :signature)"))
+                                              "custom_settings, run_param, library, signature) VALUES (:id, :name, "
+                                              ":description, :settings, :custom, :run, :library, :signature)"))
             .Bind(QStringLiteral("id"), id)
             .Bind(QStringLiteral("name"), name)
             .Bind(QStringLiteral("description"), description.toString())
             .Bind(QStringLiteral("settings"), settings)
+            .Bind(QStringLiteral("custom"), customSettings)
             .Bind(QStringLiteral("run"), ValueOf(report, "RunParam").toInt())
             .Bind(QStringLiteral("library"), library)
             .Bind(QStringLiteral("signature"), ValueOf(report, "Signature").toByteArray())
@@ -121,6 +125,8 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
         columns << QStringLiteral("description = :description");
     if (settings.isValid())
         columns << QStringLiteral("settings = :settings");
+    if (customSettings.isValid())
+        columns << QStringLiteral("custom_settings = :custom");
     if (!library.isEmpty())
         columns << QStringLiteral("library = :library") << QStringLiteral("signature = :signature");
     SqlQuery update(
@@ -133,6 +139,8 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
         update.Bind(QStringLiteral("description"), description.toString());
     if (settings.isValid())
         update.Bind(QStringLiteral("settings"), settings);
+    if (customSettings.isValid())
+        update.Bind(QStringLiteral("custom"), customSettings);
     if (!library.isEmpty())
         update.Bind(QStringLiteral("library"), library)
             .Bind(QStringLiteral("signature"), ValueOf(report, "Signature").toByteArray());

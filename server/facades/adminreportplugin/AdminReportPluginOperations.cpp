@@ -176,6 +176,11 @@ QList<Migration> AdminReportPluginMigrations()
              1,
              QStringLiteral("settings of the plug-in reports"),
              {QStringLiteral("ALTER TABLE report_plugins ADD COLUMN settings TEXT")},
+             {}},
+            {QString(kAdminReportPluginSchemaArea),
+             2,
+             QStringLiteral("the custom settings a plug-in report carries between servers"),
+             {QStringLiteral("ALTER TABLE report_plugins ADD COLUMN custom_settings {blob}")},
              {}}};
 }
 

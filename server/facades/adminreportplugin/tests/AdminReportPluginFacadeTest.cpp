@@ -219,7 +219,7 @@ ImportedReport Imported(const QString& id, const QString& name, const QString& q
     ImportedReport imported{std::make_unique<DataSet>(), std::make_unique<DataSet>()};
     for (const FieldDef& def :
          {TextField("PluginReportID", 38), TextField("Name", 200), MemoField("Description"), MemoField("Settings"),
-          IntegerField("RunParam"), BlobField("DLL"), BlobField("Signature"), MemoField("ExecSQL")})
+          IntegerField("RunParam"), BlobField("DLL"), BlobField("Signature"), MemoField("ExecSQL"), BlobField("CustomSettings")})
         imported.report->AddFieldDef(def);
     imported.report->Append();
     imported.report->FieldByName("PluginReportID").SetAsString(id);
@@ -260,6 +260,7 @@ TEST_P(AdminReportPluginFacadeTest, AnImportedReportComesBackWithItsLibraryQueri
     EXPECT_EQ(library->FieldByName("RunParam").AsInteger(), 2);
     EXPECT_EQ(library->FieldByName("DLL").AsBytes(), "library of Heights 2");
     EXPECT_EQ(library->FieldByName("Signature").AsBytes(), "signature of Heights 2");
+    EXPECT_TRUE(library->FieldByName("CustomSettings").IsNull()) << "none imported";
     EXPECT_EQ(library->FieldByName("ExecSQL").AsString(), "Born=PatientsByBirthYear\n") << "the earlier queries replaced";
     const FacadeDataSet layouts = FacadeProxy::Call(Session(m_dora), facade::GetPluginReportTemplates, id);
     EXPECT_EQ(Column(layouts, "TemplateName"), QStringList{"Default"}) << "the earlier layouts replaced";
@@ -278,6 +279,7 @@ TEST_P(AdminReportPluginFacadeTest, AnImportWithoutLibraryOrQueriesKeepsThoseOfT
     const ImportedReport full = Imported(id, "Heights", "Born=PatientsByBirthYear\n", {"Default:1"});
     full.report->Edit();
     full.report->FieldByName("Settings").SetAsString("wide");
+    full.report->FieldByName("CustomSettings").SetAsBytes("custom of Heights");
     full.report->Post();
     FacadeProxy::Call(Admin(), facade::ImportPluginReport, *full.report, *full.templates);
 
@@ -295,6 +297,7 @@ TEST_P(AdminReportPluginFacadeTest, AnImportWithoutLibraryOrQueriesKeepsThoseOfT
     EXPECT_EQ(library->FieldByName("Signature").AsBytes(), "signature of Heights");
     EXPECT_EQ(library->FieldByName("ExecSQL").AsString(), "Born=PatientsByBirthYear\n");
     EXPECT_EQ(library->FieldByName("RunParam").AsInteger(), 5);
+    EXPECT_EQ(library->FieldByName("CustomSettings").AsBytes(), "custom of Heights");
     const FacadeDataSet report = FacadeProxy::Call(Admin(), facade::GetPluginReport, id);
     EXPECT_EQ(Column(report, "Name"), QStringList{"Heights again"});
     EXPECT_EQ(Column(report, "Description"), QStringList{"Imported"});
