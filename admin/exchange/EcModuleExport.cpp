@@ -380,6 +380,7 @@ private:
             WhenText(contract, &TXMLEcContract::SetAgreementCode, *rows, "AgreementCode");
             WhenSet(contract, &TXMLEcContract::SetReimbursementLimit1, *rows, "ReimbursementLimit1");
             WhenSet(contract, &TXMLEcContract::SetReimbursementLimit2, *rows, "ReimbursementLimit2");
+            WhenText(contract, &TXMLEcContract::SetSettings, *rows, "Settings");
             WhenSet(contract, &TXMLEcContract::SetStartMonth, *rows, "StartMonth");
             WhenSet(contract, &TXMLEcContract::SetInitialReimbursement, *rows, "InitialReimbursement");
             contract.SetManualLevelShift(Flag(*rows, "ManualLevelShift"));

@@ -426,6 +426,8 @@ private:
             WhenPresent(*row, contract, "ReimbursementLimit1", &TXMLEcContract::ReimbursementLimit1, &Field::SetAsCurrency);
             WhenPresent(*row, contract, "ReimbursementLimit2", &TXMLEcContract::ReimbursementLimit2, &Field::SetAsCurrency);
             WhenPresent(*row, contract, "InitialReimbursement", &TXMLEcContract::InitialReimbursement, &Field::SetAsCurrency);
+            if (contract.HasChild(QStringLiteral("Settings")))
+                Column(*row, "Settings").SetAsString(NormalizeText(contract.Settings()));
             WhenPresent(*row, contract, "StartMonth", &TXMLEcContract::StartMonth, &Field::SetAsInteger);
             Column(*row, "ManualLevelShift").SetAsBoolean(contract.ManualLevelShift());
             WhenPresent(*row, contract, "ResetYear", &TXMLEcContract::ResetYear, &Field::SetAsInteger);

@@ -33,6 +33,7 @@ inline const QString kCurrentReimbLevel = QStringLiteral("CurrentReimbLevel");
 inline const QString kAckReimbursement = QStringLiteral("AckReimbursement");
 inline const QString kAddressID = QStringLiteral("AddressID");
 inline const QString kEcUnitID = QStringLiteral("EcUnitID");
+inline const QString kSettings = QStringLiteral("Settings");
 } // namespace Fields
 
 inline constexpr int kAgreementNameSize = 100;
@@ -40,7 +41,8 @@ inline constexpr int kAgreementCodeSize = 20;
 
 // One agreement: EcContractID, EcModuleID, Name, AgreementID (0 for none), AgreementCode,
 // ReimbursementLimit1, ReimbursementLimit2, InitialReimbursement, StartMonth, ResetYear, Active,
-// ManualLevelShift, CurrentReimbLevel, AckReimbursement, AddressID; no row for id 0.
+// ManualLevelShift, CurrentReimbLevel, AckReimbursement, AddressID, Settings (text the register
+// exchange carries); no row for id 0.
 inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContract{kCoClass, "GetEcContract", Read};
 // The module's agreements by name, active or not, with the fields of GetEcContract.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcContracts{kCoClass, "GetEcContracts", Read};

@@ -269,8 +269,8 @@ protected:
                             "%1, MIN(plugin_report_id), 'Retired export', FALSE FROM report_plugins")
                  .arg(module));
         Exec(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_code, reimbursement_limit1, "
-                            "initial_reimbursement, start_month, reset_year, manual_level_shift) VALUES (%1, "
-                            "'Regional agreement', 'RA-7', 12500000, 3000000, 7, 2026, TRUE)")
+                            "initial_reimbursement, start_month, reset_year, manual_level_shift, settings) VALUES (%1, "
+                            "'Regional agreement', 'RA-7', 12500000, 3000000, 7, 2026, TRUE, 'Zone=north\r\nLevel=2')")
                  .arg(module));
         Exec(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, active) VALUES (%1, 'Old agreement', FALSE)")
                  .arg(module));

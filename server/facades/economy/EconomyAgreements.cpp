@@ -39,6 +39,7 @@ const EditableTable kAgreements = {
         {QStringLiteral("current_reimb_level"), IntegerField(kCurrentReimbLevel), 1},
         {QStringLiteral("ack_reimbursement"), FieldDef{kAckReimbursement, FieldType::Currency}, 0},
         {QStringLiteral("address_id"), IntegerField(kAddressID)},
+        {QStringLiteral("settings"), FieldDef{kSettings, FieldType::Memo}},
     },
     QStringLiteral("ec_module_id")};
 
@@ -103,6 +104,15 @@ Migration EconomyAgreementMigration()
             QStringLiteral("the accumulation start month and reset year of agreements"),
             {kAgreements.AddColumnStatement(QStringLiteral("start_month")),
              kAgreements.AddColumnStatement(QStringLiteral("reset_year"))},
+            {}};
+}
+
+Migration EconomyAgreementSettingsMigration()
+{
+    return {QString(kEconomySchemaArea),
+            kEconomyAgreementSettingsVersion,
+            QStringLiteral("the settings text of agreements, carried between servers by the register exchange"),
+            {kAgreements.AddColumnStatement(QStringLiteral("settings"))},
             {}};
 }
 

@@ -182,7 +182,8 @@ QList<Migration> EconomyMigrations()
             EconomyPatients::CodesFromCardMigration(),
             Transactions::DomicileMigration(),
             Transactions::DomicileCodesMigration(),
-            EconomyClaimVersionBasisMigration()};
+            EconomyClaimVersionBasisMigration(),
+            EconomyAgreementSettingsMigration()};
 }
 
 } // namespace qor
