@@ -28,6 +28,22 @@ namespace {
 using test::Child;
 using test::ResultRowTexts;
 
+// Where each kind's list stands against its radio button in the shown picker.
+QStringList KindPlaces(const TFormEditCodeSys& picker)
+{
+    const auto place = [](const char* kind, const QWidget& radio, const QWidget& list) {
+        const QRect button = radio.geometry();
+        const QRect items = list.geometry();
+        const bool below = items.top() >= button.bottom() && items.left() < button.right();
+        const bool beside = items.left() >= button.right() && items.top() < button.bottom();
+        return QStringLiteral("%1 list %2 its button")
+            .arg(QLatin1String(kind), QLatin1String(below    ? "below"
+                                                    : beside ? "beside"
+                                                             : "over"));
+    };
+    return {place("user", *picker.rbUser, *picker.cbUser), place("unit", *picker.rbUnit, *picker.cbUnit)};
+}
+
 // "Prescription (SV)" and "Prescription (DK)" below "Settings" of the logged-in demo server, whose
 // settings name "Prescribing workplace" (a unit code system) and "Prescriber code" (a user code
 // system) and list the edition's demo pharmacies in the central mailbox.
@@ -134,6 +150,7 @@ TEST_F(PrescSettingsNodesTest, WithoutSettingsTheRowsAreEmptyAndTheFirstChoiceCr
     Choose(node, 2, [](TFormEditCodeSys& picker) {
         EXPECT_EQ(picker.windowTitle(), "Plusgiro");
         EXPECT_NE(picker.findChild<QPushButton*>("btnHelp"), nullptr) << "the Swedish picker offers help";
+        EXPECT_EQ(KindPlaces(picker), (QStringList{"user list below its button", "unit list below its button"}));
         EXPECT_FALSE(picker.rbUser->isChecked());
         EXPECT_FALSE(picker.rbUnit->isChecked());
         EXPECT_FALSE(picker.cbUser->isEnabled());
@@ -167,6 +184,7 @@ TEST_F(PrescSettingsNodesTest, AnIdInBothListsIsAUnitCodeSystemAndOkWithoutAChoi
     Choose(node, 0, [](TFormEditCodeSys& picker) {
         EXPECT_EQ(picker.windowTitle(), "Code system");
         EXPECT_EQ(picker.findChild<QPushButton*>("btnHelp"), nullptr);
+        EXPECT_EQ(KindPlaces(picker), (QStringList{"user list beside its button", "unit list beside its button"}));
         EXPECT_TRUE(picker.rbUnit->isChecked());
         EXPECT_TRUE(picker.cbUnit->isEnabled());
         EXPECT_FALSE(picker.cbUser->isEnabled());
