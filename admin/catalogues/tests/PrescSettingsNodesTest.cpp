@@ -258,6 +258,30 @@ TEST_F(PrescSettingsNodesTest, TheDanishListsNameTheirPharmaciesFromTheAddressRe
     EXPECT_EQ(dynamic_cast<TPrescPharmacyItem&>(delegates.ResultItems().At(0)).AddressID(), pharmacy);
 }
 
+TEST_F(PrescSettingsNodesTest, AnAddressWithoutANameStillShowsItsRowSoThatItCanBeRemoved)
+{
+    const int unnamed = Address(QStringLiteral(""));
+    const QString list = QString::number(unnamed);
+    for (const char* table : {"presc_sv_settings", "presc_dk_settings"})
+        SqlQuery(m_world.Db(), QStringLiteral("UPDATE %1 SET delegate_pharmacy_list = ?").arg(QLatin1String(table)))
+            .Bind(0, list)
+            .Exec();
+    const std::pair<const char*, TPrescPharmacyRoot*> lists[] = {
+        {"Swedish", &Below<TPrescSVPharmacyRoot>(Swedish(), "Delegate pharamacy")},
+        {"Danish", &Below<TPrescDKPharmacyRoot>(Danish(), "Delegate pharamacy")}};
+    for (const auto& [edition, node] : lists) {
+        ASSERT_EQ(node->ResultItems().Count(), 1) << edition;
+        auto& row = dynamic_cast<TPrescPharmacyItem&>(node->ResultItems().At(0));
+        EXPECT_EQ(row.AddressID(), unnamed);
+        EXPECT_EQ(row.Text(), "");
+        m_dialogs.AnswerMessage(mrYes);
+        node->OnResultDelete(row);
+        EXPECT_EQ(node->ResultItems().Count(), 0);
+    }
+    EXPECT_EQ(Query("SELECT delegate_pharmacy_list FROM presc_sv_settings").toString(), "");
+    EXPECT_EQ(Query("SELECT delegate_pharmacy_list FROM presc_dk_settings").toString(), "");
+}
+
 TEST_F(PrescSettingsNodesTest, AlternateValueTurnsThePasswordSetting)
 {
     SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM presc_sv_settings")).Exec();
