@@ -168,7 +168,8 @@ TSILInfoRootItem::TSILInfoRootItem(TScopeItems& collection, int typeId) : TZVSco
     Columns = {{texts.column, 500}};
     m_menu = std::make_unique<QMenu>();
     m_editUrlList = AddMenuAction(*m_menu, Translated("Edit URL list"), "EditSILinfo1");
-    QObject::connect(m_editUrlList, &QAction::triggered, m_menu.get(), [this] { EditUrlList(); });
+    // A refused list is an answer of the server, shown to the user, not a fault of the console.
+    QObject::connect(m_editUrlList, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { EditUrlList(); }); });
     ContextMenu = m_menu.get();
 }
 

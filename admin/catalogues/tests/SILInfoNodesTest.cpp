@@ -126,6 +126,16 @@ TEST_F(SILInfoNodesTest, AnEmptiedListIsRemovedAndARefusedAddressPassesOn)
     });
     EXPECT_THROW(node.EditUrlList(), EOleException);
     EXPECT_EQ(Stored(facade::kSILType), "none");
+
+    // "Edit URL list" shows the refusal to the user.
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_NO_THROW(Edit(node, [](TZVEditSilInfo& editor) {
+        editor.EditStr->setText("http://plain.example.org/");
+        editor.btnAdd->click();
+        editor.findChild<QPushButton*>("btnOK")->click();
+    }));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"A drug-database server address must be an https address"});
+    EXPECT_EQ(Stored(facade::kSILType), "none");
 }
 
 } // namespace
