@@ -55,6 +55,16 @@ TSILTexts TextsOf(int typeId)
     }
 }
 
+// The addresses of a stored list, like the lines of a text: a last line break ends the last
+// line and starts none, as the clients read the list.
+QStringList UrlLines(const Field& list)
+{
+    QStringList lines = list.AsString().split(QStringLiteral("\r\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 template <typename Button>
 Button* NewButton(QWidget* parent, const QString& caption, const char* name)
 {
@@ -182,7 +192,7 @@ void TSILInfoRootItem::Populate()
     if (urls->RecordCount() != 1)
         return;
     urls->First();
-    const QStringList lines = urls->FieldByName(QStringLiteral("URLList")).AsString().split(QStringLiteral("\r\n"));
+    const QStringList lines = UrlLines(urls->FieldByName(QStringLiteral("URLList")));
     for (int i = 0; i < int(lines.size()); ++i)
         ResultItems().Add<TZVResultItem>().SetText(QStringLiteral("%1. %2").arg(i).arg(lines[i]));
 }
@@ -195,7 +205,7 @@ void TSILInfoRootItem::EditUrlList()
     const bool stored = urls->RecordCount() > 0;
     if (stored) {
         urls->First();
-        editor.Lines = urls->FieldByName(QStringLiteral("URLList")).AsString().split(QStringLiteral("\r\n"));
+        editor.Lines = UrlLines(urls->FieldByName(QStringLiteral("URLList")));
     }
     const TSILTexts texts = TextsOf(m_typeId);
     editor.SetDialogCaption(texts.dialog);
