@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qor {
 
 namespace {
@@ -59,9 +61,13 @@ bool SelectCodeSystemItem(QComboBox& list, int termId)
     return true;
 }
 
-TFormEditCodeSys::TFormEditCodeSys(QWidget* owner) : TFormEditCodeSys(owner, QStringLiteral("FormEditCodeSys")) {}
+TFormEditCodeSys::TFormEditCodeSys(QWidget* owner)
+    : TFormEditCodeSys(owner, QStringLiteral("FormEditCodeSys"), TKindLayout::ListBeside)
+{
+}
 
-TFormEditCodeSys::TFormEditCodeSys(QWidget* owner, const QString& formName) : TZVStoredPosForm(owner, formName)
+TFormEditCodeSys::TFormEditCodeSys(QWidget* owner, const QString& formName, TKindLayout kindLayout)
+    : TZVStoredPosForm(owner, formName)
 {
     setWindowTitle(tr("Code system"));
     rbUser = new QRadioButton(tr("User code system"), this);
@@ -75,10 +81,14 @@ TFormEditCodeSys::TFormEditCodeSys(QWidget* owner, const QString& formName) : TZ
     connect(rbUser, &QRadioButton::toggled, cbUser, &QWidget::setEnabled);
     connect(rbUnit, &QRadioButton::toggled, cbUnit, &QWidget::setEnabled);
     auto* kinds = new QGridLayout();
-    kinds->addWidget(rbUser, 0, 0);
-    kinds->addWidget(cbUser, 0, 1);
-    kinds->addWidget(rbUnit, 1, 0);
-    kinds->addWidget(cbUnit, 1, 1);
+    const bool below = kindLayout == TKindLayout::ListBelow;
+    const std::pair<QRadioButton*, QComboBox*> kindRows[] = {{rbUser, cbUser}, {rbUnit, cbUnit}};
+    for (int kind = 0; kind < 2; ++kind) {
+        const auto [radio, list] = kindRows[kind];
+        const int row = below ? 2 * kind : kind;
+        kinds->addWidget(radio, row, 0);
+        kinds->addWidget(list, below ? row + 1 : row, below ? 0 : 1);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
     m_buttons = NewOkCancel(*this);
@@ -86,7 +96,7 @@ TFormEditCodeSys::TFormEditCodeSys(QWidget* owner, const QString& formName) : TZ
 }
 
 TFormEditPrescSVCodeSys::TFormEditPrescSVCodeSys(QWidget* owner)
-    : TFormEditCodeSys(owner, QStringLiteral("FormEditPrescSVCodeSys"))
+    : TFormEditCodeSys(owner, QStringLiteral("FormEditPrescSVCodeSys"), TKindLayout::ListBelow)
 {
     setWindowTitle(tr("Prescription (SV) code system"));
     QPushButton* help = m_buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);

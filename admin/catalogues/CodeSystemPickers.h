@@ -35,7 +35,9 @@ public:
     QComboBox* cbUnit = nullptr;
 
 protected:
-    TFormEditCodeSys(QWidget* owner, const QString& formName);
+    // Where each kind's list stands: beside its radio button or below it.
+    enum class TKindLayout { ListBeside, ListBelow };
+    TFormEditCodeSys(QWidget* owner, const QString& formName, TKindLayout kindLayout);
 
     QDialogButtonBox* m_buttons = nullptr;
 
@@ -44,7 +46,8 @@ private:
     const QComboBox* ChosenList() const;
 };
 
-// The two kinds for a code number of the Swedish prescriptions, with "Help".
+// The two kinds for a code number of the Swedish prescriptions, each list below its radio
+// button, with "Help".
 class TFormEditPrescSVCodeSys : public TFormEditCodeSys {
     Q_OBJECT
 public:

@@ -364,6 +364,8 @@ TCPSRootItem::TCPSRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowAsSettingsNode(*this, Translated("CPS"));
     Columns = {{Translated("HCOID"), 100}, {Translated("URL"), 250}, {Translated("CPSID"), 100}};
+    // An organisation id with its country and county prefix is wider than its column.
+    Columns[0].WidensToContent = Columns[2].WidensToContent = true;
     m_menu = std::make_unique<QMenu>();
     m_import = AddMenuAction(*m_menu, Translated("Import"), "Import2");
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });

@@ -64,8 +64,8 @@ QStringList SortedPharmacyList(const QString& list)
     return lines;
 }
 
-// The one name column of a look-up; empty unless it found exactly one row.
-QString OnlyName(const FacadeDataSet& rows)
+// The one name column of a look-up; none unless it found exactly one row.
+std::optional<QString> OnlyName(const FacadeDataSet& rows)
 {
     if (rows->RecordCount() != 1)
         return {};
@@ -151,9 +151,8 @@ void TPrescPharmacyRoot::Populate()
         return;
     settings->First();
     for (const int addressId : PharmacyIds(settings->FieldByName(ListFieldName()).AsString())) {
-        const QString name = PharmacyName(remote, addressId);
-        if (!name.isEmpty())
-            ResultItems().Add<TPrescPharmacyItem>(addressId, name);
+        if (const std::optional<QString> name = PharmacyName(remote, addressId))
+            ResultItems().Add<TPrescPharmacyItem>(addressId, *name);
     }
 }
 
@@ -206,7 +205,7 @@ TPrescSVPharmacyRoot::TPrescSVPharmacyRoot(TScopeItems& collection, int listKind
 {
 }
 
-QString TPrescSVPharmacyRoot::PharmacyName(const TRemoteFacade& settings, int addressId) const
+std::optional<QString> TPrescSVPharmacyRoot::PharmacyName(const TRemoteFacade& settings, int addressId) const
 {
     return OnlyName(settings.Call(GetSessionTicket(), AdminPrescFacade::GetPharmacy, addressId));
 }
@@ -216,7 +215,7 @@ TPrescDKPharmacyRoot::TPrescDKPharmacyRoot(TScopeItems& collection, int listKind
 {
 }
 
-QString TPrescDKPharmacyRoot::PharmacyName(const TRemoteFacade&, int addressId) const
+std::optional<QString> TPrescDKPharmacyRoot::PharmacyName(const TRemoteFacade&, int addressId) const
 {
     return OnlyName(
         TRemoteFacade(kAddressRegister, GetServerName()).Call(GetSessionTicket(), AddressFacade::GetAddress, addressId));

@@ -6,6 +6,7 @@
 #include "QorAdminUtils.h"
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -64,8 +65,8 @@ public:
     QAction* ActionAddPharmacy() const { return m_addPharmacy; }
 
 protected:
-    // The name of the address; empty when there is none.
-    virtual QString PharmacyName(const TRemoteFacade& settings, int addressId) const = 0;
+    // The name of the address; none when there is no such address.
+    virtual std::optional<QString> PharmacyName(const TRemoteFacade& settings, int addressId) const = 0;
 
 private:
     const TPrescEdition& m_edition;
@@ -80,7 +81,7 @@ public:
     TPrescSVPharmacyRoot(TScopeItems& collection, int listKind);
 
 protected:
-    QString PharmacyName(const TRemoteFacade& settings, int addressId) const override;
+    std::optional<QString> PharmacyName(const TRemoteFacade& settings, int addressId) const override;
 };
 
 // The Danish lists, named through the address register.
@@ -89,7 +90,7 @@ public:
     TPrescDKPharmacyRoot(TScopeItems& collection, int listKind);
 
 protected:
-    QString PharmacyName(const TRemoteFacade& settings, int addressId) const override;
+    std::optional<QString> PharmacyName(const TRemoteFacade& settings, int addressId) const override;
 };
 
 // The one row of "Settings": whether e-prescription asks for the password.

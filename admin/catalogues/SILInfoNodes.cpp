@@ -55,6 +55,16 @@ TSILTexts TextsOf(int typeId)
     }
 }
 
+// The addresses of a stored list, like the lines of a text: a last line break ends the last
+// line and starts none, as the clients read the list.
+QStringList UrlLines(const Field& list)
+{
+    QStringList lines = list.AsString().split(QStringLiteral("\r\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 template <typename Button>
 Button* NewButton(QWidget* parent, const QString& caption, const char* name)
 {
@@ -168,7 +178,8 @@ TSILInfoRootItem::TSILInfoRootItem(TScopeItems& collection, int typeId) : TZVSco
     Columns = {{texts.column, 500}};
     m_menu = std::make_unique<QMenu>();
     m_editUrlList = AddMenuAction(*m_menu, Translated("Edit URL list"), "EditSILinfo1");
-    QObject::connect(m_editUrlList, &QAction::triggered, m_menu.get(), [this] { EditUrlList(); });
+    // A refused list is an answer of the server, shown to the user, not a fault of the console.
+    QObject::connect(m_editUrlList, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { EditUrlList(); }); });
     ContextMenu = m_menu.get();
 }
 
@@ -181,7 +192,7 @@ void TSILInfoRootItem::Populate()
     if (urls->RecordCount() != 1)
         return;
     urls->First();
-    const QStringList lines = urls->FieldByName(QStringLiteral("URLList")).AsString().split(QStringLiteral("\r\n"));
+    const QStringList lines = UrlLines(urls->FieldByName(QStringLiteral("URLList")));
     for (int i = 0; i < int(lines.size()); ++i)
         ResultItems().Add<TZVResultItem>().SetText(QStringLiteral("%1. %2").arg(i).arg(lines[i]));
 }
@@ -194,7 +205,7 @@ void TSILInfoRootItem::EditUrlList()
     const bool stored = urls->RecordCount() > 0;
     if (stored) {
         urls->First();
-        editor.Lines = urls->FieldByName(QStringLiteral("URLList")).AsString().split(QStringLiteral("\r\n"));
+        editor.Lines = UrlLines(urls->FieldByName(QStringLiteral("URLList")));
     }
     const TSILTexts texts = TextsOf(m_typeId);
     editor.SetDialogCaption(texts.dialog);

@@ -1,5 +1,6 @@
 #include "ConsoleScreen.h"
 #include "OrvexNodes.h"
+#include "SqlQuery.h"
 
 #include <QTreeWidget>
 
@@ -25,6 +26,26 @@ TEST(OrvexScreenshotTest, TheSettingsShowTheMessageClientsWithTheirState)
             EXPECT_GE(results.columnWidth(sessions),
                       results.fontMetrics().horizontalAdvance(results.topLevelItem(row)->text(sessions)))
                 << "the session of row " << row << " in column " << sessions << " is whole";
+}
+
+// The portal settings with ids wider than their columns' given widths, saved as cps-settings.png.
+TEST(OrvexScreenshotTest, ThePortalSettingsShowTheirIdsWhole)
+{
+    test::TConsoleScreen screen;
+    SqlQuery(screen.World().Db(), QStringLiteral("INSERT INTO cps_settings (settings_id, hco_id, cps_id) "
+                                                 "VALUES (1, 'SE2321000016-HCO1', 'SE2321000016-CPS0042')"))
+        .Exec();
+    ASSERT_NE(dynamic_cast<TCPSRootItem*>(screen.OpenAndSelect({"Settings", "CPS"})), nullptr);
+    screen.Shoot("cps-settings.png", {1024, 600});
+
+    const QTreeWidget& results = *screen.Console().ResultList();
+    ASSERT_EQ(results.topLevelItemCount(), 1);
+    const QTreeWidgetItem& row = *results.topLevelItem(0);
+    EXPECT_EQ(row.text(0), "SE2321000016-HCO1");
+    for (const int id : {0, 2})
+        EXPECT_GE(results.columnWidth(id), results.fontMetrics().horizontalAdvance(row.text(id)))
+            << "the id in column " << id << " is whole";
+    EXPECT_EQ(results.columnWidth(1), 250) << "the URL column keeps its width";
 }
 
 } // namespace

@@ -28,6 +28,22 @@ namespace {
 using test::Child;
 using test::ResultRowTexts;
 
+// Where each kind's list stands against its radio button in the shown picker.
+QStringList KindPlaces(const TFormEditCodeSys& picker)
+{
+    const auto place = [](const char* kind, const QWidget& radio, const QWidget& list) {
+        const QRect button = radio.geometry();
+        const QRect items = list.geometry();
+        const bool below = items.top() >= button.bottom() && items.left() < button.right();
+        const bool beside = items.left() >= button.right() && items.top() < button.bottom();
+        return QStringLiteral("%1 list %2 its button")
+            .arg(QLatin1String(kind), QLatin1String(below    ? "below"
+                                                    : beside ? "beside"
+                                                             : "over"));
+    };
+    return {place("user", *picker.rbUser, *picker.cbUser), place("unit", *picker.rbUnit, *picker.cbUnit)};
+}
+
 // "Prescription (SV)" and "Prescription (DK)" below "Settings" of the logged-in demo server, whose
 // settings name "Prescribing workplace" (a unit code system) and "Prescriber code" (a user code
 // system) and list the edition's demo pharmacies in the central mailbox.
@@ -134,6 +150,7 @@ TEST_F(PrescSettingsNodesTest, WithoutSettingsTheRowsAreEmptyAndTheFirstChoiceCr
     Choose(node, 2, [](TFormEditCodeSys& picker) {
         EXPECT_EQ(picker.windowTitle(), "Plusgiro");
         EXPECT_NE(picker.findChild<QPushButton*>("btnHelp"), nullptr) << "the Swedish picker offers help";
+        EXPECT_EQ(KindPlaces(picker), (QStringList{"user list below its button", "unit list below its button"}));
         EXPECT_FALSE(picker.rbUser->isChecked());
         EXPECT_FALSE(picker.rbUnit->isChecked());
         EXPECT_FALSE(picker.cbUser->isEnabled());
@@ -167,6 +184,7 @@ TEST_F(PrescSettingsNodesTest, AnIdInBothListsIsAUnitCodeSystemAndOkWithoutAChoi
     Choose(node, 0, [](TFormEditCodeSys& picker) {
         EXPECT_EQ(picker.windowTitle(), "Code system");
         EXPECT_EQ(picker.findChild<QPushButton*>("btnHelp"), nullptr);
+        EXPECT_EQ(KindPlaces(picker), (QStringList{"user list beside its button", "unit list beside its button"}));
         EXPECT_TRUE(picker.rbUnit->isChecked());
         EXPECT_TRUE(picker.cbUnit->isEnabled());
         EXPECT_FALSE(picker.cbUser->isEnabled());
@@ -238,6 +256,30 @@ TEST_F(PrescSettingsNodesTest, TheDanishListsNameTheirPharmaciesFromTheAddressRe
     auto& delegates = Below<TPrescDKPharmacyRoot>(Danish(), "Delegate pharamacy");
     EXPECT_EQ(test::RowCaptions(delegates), QStringList{"Apotek Nord"});
     EXPECT_EQ(dynamic_cast<TPrescPharmacyItem&>(delegates.ResultItems().At(0)).AddressID(), pharmacy);
+}
+
+TEST_F(PrescSettingsNodesTest, AnAddressWithoutANameStillShowsItsRowSoThatItCanBeRemoved)
+{
+    const int unnamed = Address(QStringLiteral(""));
+    const QString list = QString::number(unnamed);
+    for (const char* table : {"presc_sv_settings", "presc_dk_settings"})
+        SqlQuery(m_world.Db(), QStringLiteral("UPDATE %1 SET delegate_pharmacy_list = ?").arg(QLatin1String(table)))
+            .Bind(0, list)
+            .Exec();
+    const std::pair<const char*, TPrescPharmacyRoot*> lists[] = {
+        {"Swedish", &Below<TPrescSVPharmacyRoot>(Swedish(), "Delegate pharamacy")},
+        {"Danish", &Below<TPrescDKPharmacyRoot>(Danish(), "Delegate pharamacy")}};
+    for (const auto& [edition, node] : lists) {
+        ASSERT_EQ(node->ResultItems().Count(), 1) << edition;
+        auto& row = dynamic_cast<TPrescPharmacyItem&>(node->ResultItems().At(0));
+        EXPECT_EQ(row.AddressID(), unnamed);
+        EXPECT_EQ(row.Text(), "");
+        m_dialogs.AnswerMessage(mrYes);
+        node->OnResultDelete(row);
+        EXPECT_EQ(node->ResultItems().Count(), 0);
+    }
+    EXPECT_EQ(Query("SELECT delegate_pharmacy_list FROM presc_sv_settings").toString(), "");
+    EXPECT_EQ(Query("SELECT delegate_pharmacy_list FROM presc_dk_settings").toString(), "");
 }
 
 TEST_F(PrescSettingsNodesTest, AlternateValueTurnsThePasswordSetting)

@@ -9,6 +9,7 @@
 #include "ModalDialogs.h"
 #include "SILInfoNodes.h"
 #include "ScriptedDialogs.h"
+#include "ServerSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,20 @@ TEST_F(SILInfoNodesTest, TheEditorAddsReplacesMovesAndDeletesEntriesAndTheRowsCo
     EXPECT_EQ(ResultRowTexts(node, "|").size(), 3) << "Cancel writes nothing";
 }
 
+TEST_F(SILInfoNodesTest, AListEndingInALineBreakHasNoEmptyLastEntry)
+{
+    SetServerSetting(m_world.Db(), QStringLiteral("DrugDatabaseURLs"),
+                     QStringLiteral("https://a.example.org/\nhttps://b.example.org/\n"));
+    TSILInfoRootItem& node = Sil();
+    EXPECT_EQ(ResultRowTexts(node, "|"), (QStringList{"0. https://a.example.org/", "1. https://b.example.org/"}));
+    Edit(node, [](TZVEditSilInfo& editor) {
+        EXPECT_EQ(ListCaptions(*editor.ListBox1), (QStringList{"https://a.example.org/", "https://b.example.org/"}));
+        editor.findChild<QPushButton*>("btnOK")->click();
+    });
+    EXPECT_TRUE(m_dialogs.Texts().isEmpty()) << "the unchanged list is stored again";
+    EXPECT_EQ(Stored(facade::kSILType), "https://a.example.org/\r\nhttps://b.example.org/");
+}
+
 TEST_F(SILInfoNodesTest, AnEmptiedListIsRemovedAndARefusedAddressPassesOn)
 {
     TSILInfoRootItem& node = Sil();
@@ -125,6 +140,16 @@ TEST_F(SILInfoNodesTest, AnEmptiedListIsRemovedAndARefusedAddressPassesOn)
         editor.findChild<QPushButton*>("btnOK")->click();
     });
     EXPECT_THROW(node.EditUrlList(), EOleException);
+    EXPECT_EQ(Stored(facade::kSILType), "none");
+
+    // "Edit URL list" shows the refusal to the user.
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_NO_THROW(Edit(node, [](TZVEditSilInfo& editor) {
+        editor.EditStr->setText("http://plain.example.org/");
+        editor.btnAdd->click();
+        editor.findChild<QPushButton*>("btnOK")->click();
+    }));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"A drug-database server address must be an https address"});
     EXPECT_EQ(Stored(facade::kSILType), "none");
 }
 
