@@ -595,8 +595,11 @@ void TfrmGroupsAppEdit::AddGroup()
                 item->setData(Qt::UserRole, group->groupId);
             }
             for (const auto& [userId, name] : group->users)
-                if (!FindMember(MemberUserId, userId))
+                if (!FindMember(MemberUserId, userId)) {
                     AddMember(MemberUserId, userId, name, true);
+                    // A participant removed before takes part again.
+                    SetBookingDeleted(MemberUserId, userId, false);
+                }
             for (const int patientId : group->patients)
                 if (!FindMember(MemberPatientId, patientId)) {
                     const TZVPatient patient = SessionFrameData().GetPatient(patientId);

@@ -280,6 +280,33 @@ TEST_P(GroupsAppEditTest, AnEditMovesTheAppointmentAndDropsOnlyTheRemovedGroupsL
     EXPECT_EQ(bookings->FieldByName(kAppStop).AsDateTime(), At(15));
 }
 
+TEST_P(GroupsAppEditTest, AUserRemovedAndBroughtBackByAGroupStaysBooked)
+{
+    const int other = AddGroup(QStringLiteral("Aqua"), {}, {m_annaUserId});
+    const int appointment = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {}, {m_patients[0]});
+    const std::unique_ptr<Edit> edit = OpenStored(appointment);
+    QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
+    members.setCurrentItem(members.topLevelItem(0));
+    Find<QPushButton>(*edit, "btnRemove").click();
+    ASSERT_EQ(Column(members, Edit::MemberName), QStringList{MartaRow()});
+    test::OnNextModal<TAddGroup>([other](TAddGroup& picker) {
+        picker.LoadGroups();
+        QTreeWidget& groups = *picker.Groups();
+        for (int i = 0; i < groups.topLevelItemCount(); ++i)
+            if (groups.topLevelItem(i)->text(0) == QStringLiteral("Aqua"))
+                groups.setCurrentItem(groups.topLevelItem(i));
+        ASSERT_EQ(picker.ChosenGroup().value_or(TPickedGroup{}).groupId, other);
+        picker.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QPushButton>(*edit, "btnAddGroup").click();
+    ASSERT_EQ(Column(members, Edit::MemberName), (QStringList{QStringLiteral("Anna Berg"), MartaRow()}));
+
+    Find<QToolButton>(*edit, "btnSave").click();
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "Anna takes part";
+    EXPECT_EQ(m_closed, 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE"), 1);
+}
+
 TEST_P(GroupsAppEditTest, TheGroupPickerSearchesNamesIntoTheMembersOfClosedGroups)
 {
     AddGroup(QStringLiteral("Aqua"), {m_patients[2]}, {m_boUserId});
