@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -305,6 +306,38 @@ TEST_P(GroupsAppEditTest, AUserRemovedAndBroughtBackByAGroupStaysBooked)
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "Anna takes part";
     EXPECT_EQ(m_closed, 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE"), 1);
+}
+
+TEST_P(GroupsAppEditTest, EachOccasionKeepsTheTextsTypedForIt)
+{
+    const std::unique_ptr<Edit> edit = OpenNew();
+    ASSERT_TRUE(edit->AddOccasion(kDay.addDays(7)));
+    QTreeWidget& occasions = Find<QTreeWidget>(*edit, "cxRepeats");
+    QLineEdit& description = Find<QLineEdit>(*edit, "edtAppDescr");
+    QPlainTextEdit& comment = Find<QPlainTextEdit>(*edit, "memAppMemo");
+    const QString typed[2][2] = {{"Warm-up", "Bring shoes"}, {"Pool", "Bring a towel"}};
+    for (int o = 0; o < 2; ++o) {
+        occasions.setCurrentItem(occasions.topLevelItem(o));
+        description.setText(typed[o][0]);
+        comment.setPlainText(typed[o][1]);
+    }
+    for (const int o : {0, 1}) {
+        SCOPED_TRACE(o);
+        occasions.setCurrentItem(occasions.topLevelItem(o));
+        EXPECT_EQ(description.text(), typed[o][0]);
+        EXPECT_EQ(comment.toPlainText(), typed[o][1]);
+    }
+
+    Find<QToolButton>(*edit, "btnSave").click();
+    ASSERT_EQ(m_closed, 1);
+    SqlQuery stored(Db(), QStringLiteral("SELECT description, todo FROM tm_items ORDER BY app_start"));
+    stored.Exec();
+    for (const int o : {0, 1}) {
+        SCOPED_TRACE(o);
+        ASSERT_TRUE(stored.Next());
+        EXPECT_EQ(stored.Value(0).toString(), typed[o][0]);
+        EXPECT_EQ(stored.Value(1).toString(), typed[o][1]);
+    }
 }
 
 TEST_P(GroupsAppEditTest, TheGroupPickerSearchesNamesIntoTheMembersOfClosedGroups)
