@@ -114,7 +114,6 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     connect(edtSearch, &QLineEdit::returnPressed, this, &TZVAidSearch::Search);
     connect(btnSearchDrug, &QPushButton::clicked, this, &TZVAidSearch::Search);
     connect(cxTreeList, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseFocused(); });
-    connect(cxTreeList, &QTreeWidget::itemActivated, this, [this] { ChooseFocused(); });
     connect(cxTreeList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (current)
             TimerNodeChange->start();
@@ -398,6 +397,11 @@ bool TZVAidSearch::eventFilter(QObject* watched, QEvent* event)
         btnSearchDrug->setDefault(event->type() == QEvent::FocusIn);
     if (watched == cxTreeList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Enter chooses here, not through the list's activation: that also comes with a double click.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ChooseFocused();
+            return true;
+        }
         const QString text = key->text();
         const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
                             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

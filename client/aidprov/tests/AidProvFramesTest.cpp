@@ -624,6 +624,33 @@ TEST_P(AidProvFramesTest, TheSearchButtonIsTheDefaultWhileTheTextHasTheFocusAndT
     EXPECT_EQ(focusedAfter(QStringLiteral("LA")), QStringLiteral("Lancets")) << "after a pause the text starts anew";
 }
 
+TEST_P(AidProvFramesTest, ADoubleClickOrEnterOnAnArticlePrescribesItOnce)
+{
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->resize(1000, 700);
+    edit->show();
+    int chosen = 0;
+    const auto choose = [&](const std::function<void(TZVAidSearch&)>& gesture) {
+        TZVAidSearch& search = edit->Search();
+        search.edtSearch->setText(QStringLiteral("H09"));
+        search.btnSearchDrug->click();
+        EXPECT_TRUE(search.isVisible());
+        QCoreApplication::processEvents();
+        gesture(search);
+        return edit->ArticleCount() - std::exchange(chosen, edit->ArticleCount());
+    };
+    EXPECT_EQ(choose([](TZVAidSearch& search) {
+                  QTreeWidget& list = *search.cxTreeList;
+                  const QRect row = list.visualItemRect(list.topLevelItem(0));
+                  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+                  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+              }),
+              1)
+        << "double click";
+    edit->ShowPane(TfrmAidEdit::kSearchPane);
+    EXPECT_EQ(choose([](TZVAidSearch& search) { QTest::keyClick(search.cxTreeList, Qt::Key_Return); }), 1) << "Enter";
+}
+
 TEST_P(AidProvFramesTest, TheCommentTakesTheUsersAutoCorrections)
 {
     const std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
