@@ -10,6 +10,7 @@
 #include "FrameDataWaitScope.h"
 #include "PreViewSlide.h"
 #include "SilDB2.h"
+#include "SystemPalette.h"
 #include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 
@@ -92,7 +93,10 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     cxTreeList->setSortingEnabled(true);
     cxTreeList->sortByColumn(ColName, Qt::AscendingOrder);
     cxTreeList->header()->setStretchLastSection(false);
+    // Sizes and prices are short: the names take the width they leave.
     cxTreeList->header()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    for (int column : {ColSize, colPrice})
+        cxTreeList->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     PreViewSlide = MakeInfoSlide(client, {"PreViewSlide", "pnlInfo", "RichView1"}, RichView1, false);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
@@ -370,10 +374,13 @@ void TZVAidSearch::ShowPreview()
     const QTreeWidgetItem* item = cxTreeList->currentItem();
     if (!item || PreviewMinimized())
         return;
-    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
-    const auto row = [&html](const QString& caption, const QString& value) {
-        html += QStringLiteral("<tr><td width=\"120\">%1</td><td>%2</td><td width=\"20\"></td></tr>")
-                    .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
+    const SystemPalette colors = SystemPalette::Current();
+    QString html =
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"%1\">").arg(colors.btnFace.name());
+    const QString cell = QStringLiteral("<td bgcolor=\"%1\"").arg(colors.infoBk.name());
+    const auto row = [&html, &cell](const QString& caption, const QString& value) {
+        html += QStringLiteral("<tr>%1 width=\"120\">%2</td>%1>%3</td>%1 width=\"20\"></td></tr>")
+                    .arg(cell, caption.toHtmlEscaped(), value.toHtmlEscaped());
     };
     row(tr("Name:"), item->text(ColName));
     row(tr("Package:"), QString(item->text(ColPackage)).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r')));

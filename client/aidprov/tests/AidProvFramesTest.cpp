@@ -28,6 +28,7 @@
 #include "SoapClient.h"
 #include "SettingsPaths.h"
 #include "SqlQuery.h"
+#include "SystemPalette.h"
 #include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVShadowPanel.h"
@@ -38,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -649,6 +652,41 @@ TEST_P(AidProvFramesTest, ADoubleClickOrEnterOnAnArticlePrescribesItOnce)
         << "double click";
     edit->ShowPane(TfrmAidEdit::kSearchPane);
     EXPECT_EQ(choose([](TZVAidSearch& search) { QTest::keyClick(search.cxTreeList, Qt::Key_Return); }), 1) << "Enter";
+}
+
+TEST_P(AidProvFramesTest, TheFoundArticlesShowTheirNamesAndThePreviewItsInfoColours)
+{
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->resize(780, 560);
+    edit->show();
+    TZVAidSearch& search = edit->Search();
+    search.edtSearch->setText(QStringLiteral("H09"));
+    search.btnSearchDrug->click();
+    QCoreApplication::processEvents();
+    const QTreeWidget& list = *search.cxTreeList;
+    const QHeaderView& header = *list.header();
+    for (const int column :
+         {TZVAidSearch::ColSize, TZVAidSearch::ColCharacteristic, TZVAidSearch::ColCompany, TZVAidSearch::colPrice})
+        EXPECT_GT(header.sectionSize(TZVAidSearch::ColName), header.sectionSize(column)) << column;
+    for (const int column : {TZVAidSearch::ColSize, TZVAidSearch::colPrice})
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            EXPECT_GT(header.sectionSize(column), list.fontMetrics().horizontalAdvance(list.topLevelItem(row)->text(column)))
+                << column << " shows whole";
+    EXPECT_LE(header.length(), list.viewport()->width()) << "no scrolling sideways";
+
+    QTest::qWait(TZVAidSearch::kNodeChangeMs + 100);
+    const QTextTable* table = nullptr;
+    for (const QTextFrame* frame : search.RichView1->document()->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<const QTextTable*>(frame);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 5);
+    ASSERT_EQ(table->columns(), 3);
+    const SystemPalette colors = SystemPalette::Current();
+    EXPECT_EQ(table->format().background().color(), colors.btnFace);
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column)
+            EXPECT_EQ(table->cellAt(row, column).format().background().color(), colors.infoBk) << row << "," << column;
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Lancets"));
 }
 
 TEST_P(AidProvFramesTest, TheCommentTakesTheUsersAutoCorrections)
