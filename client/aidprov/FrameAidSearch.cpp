@@ -68,6 +68,8 @@ QString PriceText(qint64 price)
 
 TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
 {
+    // A click on the top panel or around the preview focuses the frame.
+    setFocusPolicy(Qt::ClickFocus);
     auto* top = Named(new QWidget(this), QStringLiteral("pnlTop"));
     edtSearch = Named(new QLineEdit(top), QStringLiteral("edtSearch"));
     btnSearchDrug = Named(new QPushButton(tr("Search"), top), QStringLiteral("btnSearchDrug"));

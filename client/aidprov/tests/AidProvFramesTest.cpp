@@ -689,6 +689,21 @@ TEST_P(AidProvFramesTest, TheFoundArticlesShowTheirNamesAndThePreviewItsInfoColo
     EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Lancets"));
 }
 
+TEST_P(AidProvFramesTest, AClickOnTheSearchsTopPanelFocusesTheSearch)
+{
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->show();
+    QApplication::setActiveWindow(edit.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(edit.get()));
+    TZVAidSearch& search = edit->Search();
+    search.edtSearch->setFocus();
+    ASSERT_TRUE(search.edtSearch->hasFocus());
+    auto* top = test::Control<QWidget>(search, "pnlTop");
+    QTest::mouseClick(top, Qt::LeftButton, {}, QPoint(top->width() - 2, top->height() - 2));
+    EXPECT_TRUE(search.hasFocus());
+    EXPECT_FALSE(search.btnSearchDrug->isDefault()) << "the text has lost the focus";
+}
+
 TEST_P(AidProvFramesTest, TheCommentTakesTheUsersAutoCorrections)
 {
     const std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
