@@ -10,6 +10,7 @@
 #include "FrameDataWaitScope.h"
 #include "PreViewSlide.h"
 #include "SilDB2.h"
+#include "SystemPalette.h"
 #include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 
@@ -67,6 +68,8 @@ QString PriceText(qint64 price)
 
 TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
 {
+    // A click on the top panel or around the preview focuses the frame.
+    setFocusPolicy(Qt::ClickFocus);
     auto* top = Named(new QWidget(this), QStringLiteral("pnlTop"));
     edtSearch = Named(new QLineEdit(top), QStringLiteral("edtSearch"));
     btnSearchDrug = Named(new QPushButton(tr("Search"), top), QStringLiteral("btnSearchDrug"));
@@ -92,7 +95,10 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     cxTreeList->setSortingEnabled(true);
     cxTreeList->sortByColumn(ColName, Qt::AscendingOrder);
     cxTreeList->header()->setStretchLastSection(false);
+    // Sizes and prices are short: the names take the width they leave.
     cxTreeList->header()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    for (int column : {ColSize, colPrice})
+        cxTreeList->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     PreViewSlide = MakeInfoSlide(client, {"PreViewSlide", "pnlInfo", "RichView1"}, RichView1, false);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +120,6 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     connect(edtSearch, &QLineEdit::returnPressed, this, &TZVAidSearch::Search);
     connect(btnSearchDrug, &QPushButton::clicked, this, &TZVAidSearch::Search);
     connect(cxTreeList, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseFocused(); });
-    connect(cxTreeList, &QTreeWidget::itemActivated, this, [this] { ChooseFocused(); });
     connect(cxTreeList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (current)
             TimerNodeChange->start();
@@ -371,10 +376,13 @@ void TZVAidSearch::ShowPreview()
     const QTreeWidgetItem* item = cxTreeList->currentItem();
     if (!item || PreviewMinimized())
         return;
-    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
-    const auto row = [&html](const QString& caption, const QString& value) {
-        html += QStringLiteral("<tr><td width=\"120\">%1</td><td>%2</td><td width=\"20\"></td></tr>")
-                    .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
+    const SystemPalette colors = SystemPalette::Current();
+    QString html =
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"%1\">").arg(colors.btnFace.name());
+    const QString cell = QStringLiteral("<td bgcolor=\"%1\"").arg(colors.infoBk.name());
+    const auto row = [&html, &cell](const QString& caption, const QString& value) {
+        html += QStringLiteral("<tr>%1 width=\"120\">%2</td>%1>%3</td>%1 width=\"20\"></td></tr>")
+                    .arg(cell, caption.toHtmlEscaped(), value.toHtmlEscaped());
     };
     row(tr("Name:"), item->text(ColName));
     row(tr("Package:"), QString(item->text(ColPackage)).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r')));
@@ -398,6 +406,11 @@ bool TZVAidSearch::eventFilter(QObject* watched, QEvent* event)
         btnSearchDrug->setDefault(event->type() == QEvent::FocusIn);
     if (watched == cxTreeList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Enter chooses here, not through the list's activation: that also comes with a double click.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ChooseFocused();
+            return true;
+        }
         const QString text = key->text();
         const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
                             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

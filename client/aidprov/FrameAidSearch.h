@@ -99,8 +99,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    // btnSearchDrug is the default button while edtSearch has the focus; text typed in the list
-    // searches it incrementally.
+    // btnSearchDrug is the default button while edtSearch has the focus; in the list Enter chooses
+    // the focused article and other text typed searches it incrementally.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

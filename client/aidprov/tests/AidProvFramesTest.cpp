@@ -28,6 +28,7 @@
 #include "SoapClient.h"
 #include "SettingsPaths.h"
 #include "SqlQuery.h"
+#include "SystemPalette.h"
 #include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVShadowPanel.h"
@@ -38,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -622,6 +625,83 @@ TEST_P(AidProvFramesTest, TheSearchButtonIsTheDefaultWhileTheTextHasTheFocusAndT
     EXPECT_EQ(focusedAfter(QStringLiteral("l")), QStringLiteral("Test strips")) << "\"tel\" names no article";
     clock.AdvanceMSecs(QApplication::keyboardInputInterval() + 1);
     EXPECT_EQ(focusedAfter(QStringLiteral("LA")), QStringLiteral("Lancets")) << "after a pause the text starts anew";
+}
+
+TEST_P(AidProvFramesTest, ADoubleClickOrEnterOnAnArticlePrescribesItOnce)
+{
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->resize(1000, 700);
+    edit->show();
+    int chosen = 0;
+    const auto choose = [&](const std::function<void(TZVAidSearch&)>& gesture) {
+        TZVAidSearch& search = edit->Search();
+        search.edtSearch->setText(QStringLiteral("H09"));
+        search.btnSearchDrug->click();
+        EXPECT_TRUE(search.isVisible());
+        QCoreApplication::processEvents();
+        gesture(search);
+        return edit->ArticleCount() - std::exchange(chosen, edit->ArticleCount());
+    };
+    EXPECT_EQ(choose([](TZVAidSearch& search) {
+                  QTreeWidget& list = *search.cxTreeList;
+                  const QRect row = list.visualItemRect(list.topLevelItem(0));
+                  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+                  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+              }),
+              1)
+        << "double click";
+    edit->ShowPane(TfrmAidEdit::kSearchPane);
+    EXPECT_EQ(choose([](TZVAidSearch& search) { QTest::keyClick(search.cxTreeList, Qt::Key_Return); }), 1) << "Enter";
+}
+
+TEST_P(AidProvFramesTest, TheFoundArticlesShowTheirNamesAndThePreviewItsInfoColours)
+{
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->resize(780, 560);
+    edit->show();
+    TZVAidSearch& search = edit->Search();
+    search.edtSearch->setText(QStringLiteral("H09"));
+    search.btnSearchDrug->click();
+    QCoreApplication::processEvents();
+    const QTreeWidget& list = *search.cxTreeList;
+    const QHeaderView& header = *list.header();
+    for (const int column :
+         {TZVAidSearch::ColSize, TZVAidSearch::ColCharacteristic, TZVAidSearch::ColCompany, TZVAidSearch::colPrice})
+        EXPECT_GT(header.sectionSize(TZVAidSearch::ColName), header.sectionSize(column)) << column;
+    for (const int column : {TZVAidSearch::ColSize, TZVAidSearch::colPrice})
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            EXPECT_GT(header.sectionSize(column), list.fontMetrics().horizontalAdvance(list.topLevelItem(row)->text(column)))
+                << column << " shows whole";
+    EXPECT_LE(header.length(), list.viewport()->width()) << "no scrolling sideways";
+
+    QTest::qWait(TZVAidSearch::kNodeChangeMs + 100);
+    const QTextTable* table = nullptr;
+    for (const QTextFrame* frame : search.RichView1->document()->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<const QTextTable*>(frame);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 5);
+    ASSERT_EQ(table->columns(), 3);
+    const SystemPalette colors = SystemPalette::Current();
+    EXPECT_EQ(table->format().background().color(), colors.btnFace);
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column)
+            EXPECT_EQ(table->cellAt(row, column).format().background().color(), colors.infoBk) << row << "," << column;
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Lancets"));
+}
+
+TEST_P(AidProvFramesTest, AClickOnTheSearchsTopPanelFocusesTheSearch)
+{
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->show();
+    QApplication::setActiveWindow(edit.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(edit.get()));
+    TZVAidSearch& search = edit->Search();
+    search.edtSearch->setFocus();
+    ASSERT_TRUE(search.edtSearch->hasFocus());
+    auto* top = test::Control<QWidget>(search, "pnlTop");
+    QTest::mouseClick(top, Qt::LeftButton, {}, QPoint(top->width() - 2, top->height() - 2));
+    EXPECT_TRUE(search.hasFocus());
+    EXPECT_FALSE(search.btnSearchDrug->isDefault()) << "the text has lost the focus";
 }
 
 TEST_P(AidProvFramesTest, TheCommentTakesTheUsersAutoCorrections)

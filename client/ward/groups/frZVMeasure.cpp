@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -88,6 +89,8 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
         });
     }
     m_cxgMeasure->setRootIsDecorated(false);
+    for (QWidget* watched : std::initializer_list<QWidget*>{m_edtMSeek, m_cxgMeasure, m_cxtlMeasureFolder})
+        watched->installEventFilter(this);
     connect(m_cxtlMeasureFolder, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* folder) {
         if (folder->childCount() > 0)
             m_cxtlMeasureFolder->scrollToItem(folder->child(folder->childCount() - 1));
@@ -255,10 +258,27 @@ void TfrMeasure::FocusedRowChanged(QTreeWidgetItem* row)
     if (!row)
         return;
     m_memMeasureFullName->setPlainText(row->text(NameColumn));
+    OfferRow(row);
+}
+
+void TfrMeasure::OfferRow(const QTreeWidgetItem* row)
+{
     const bool measure = row->treeWidget() == m_cxtlMeasureFolder ? !row->data(NameColumn, kFolderRole).toBool()
                                                                   : row->text(NameColumn) != kNoneFound;
     m_btnAdd->setEnabled(measure);
     m_btnAdd->setDefault(measure);
+}
+
+bool TfrMeasure::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool entered = event->type() == QEvent::FocusIn;
+    if (entered || event->type() == QEvent::FocusOut) {
+        if (watched == m_edtMSeek)
+            m_btnSeek->setDefault(entered && !m_edtMSeek->text().isEmpty());
+        else if (const QTreeWidgetItem* row = static_cast<QTreeWidget*>(watched)->currentItem(); entered && row)
+            OfferRow(row);
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TfrMeasure::UpdatePage()

@@ -47,6 +47,10 @@ public:
     QPushButton& OkButton() const { return *m_btnAdd; }
     QPushButton& CancelButton() const { return *m_btnCancel; }
 
+protected:
+    // Entering the search edit or a list decides which button Enter presses.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void LoadLists();
     void LoadCatalogue();
@@ -56,6 +60,8 @@ private:
     void UpdatePage();
     bool HasRealHit() const;
     void FocusedRowChanged(QTreeWidgetItem* row);
+    // OK takes the row, and Enter presses it, when the row is a measure.
+    void OfferRow(const QTreeWidgetItem* row);
 
     FacadeSession m_session;
     int m_journalTypeId;

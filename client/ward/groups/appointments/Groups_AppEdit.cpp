@@ -167,14 +167,15 @@ QWidget* TfrmGroupsAppEdit::CreateInputPanel()
         m_cxMembers->setColumnHidden(hidden, true);
     m_cxMembers->setRootIsDecorated(false);
 
-    connect(m_edtAppDescr, &QLineEdit::textChanged, this, [this] {
-        if (!m_loading)
-            MarkModified();
-    });
-    connect(m_memAppMemo, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loading)
-            MarkModified();
-    });
+    // The texts belong to the focused occasion as they are typed: focusing another one shows its own.
+    const auto textChanged = [this] {
+        if (m_loading)
+            return;
+        StoreFields();
+        MarkModified();
+    };
+    connect(m_edtAppDescr, &QLineEdit::textChanged, this, textChanged);
+    connect(m_memAppMemo, &QPlainTextEdit::textChanged, this, textChanged);
     connect(m_dpStartDate, &TZVDropDownMonthCalendar::OnChange, this, &TfrmGroupsAppEdit::FieldChanged);
     connect(m_tpStartTime, &QLineEdit::textChanged, this, &TfrmGroupsAppEdit::FieldChanged);
     connect(m_spDuration, &QSpinBox::valueChanged, this, &TfrmGroupsAppEdit::FieldChanged);
@@ -595,8 +596,11 @@ void TfrmGroupsAppEdit::AddGroup()
                 item->setData(Qt::UserRole, group->groupId);
             }
             for (const auto& [userId, name] : group->users)
-                if (!FindMember(MemberUserId, userId))
+                if (!FindMember(MemberUserId, userId)) {
                     AddMember(MemberUserId, userId, name, true);
+                    // A participant removed before takes part again.
+                    SetBookingDeleted(MemberUserId, userId, false);
+                }
             for (const int patientId : group->patients)
                 if (!FindMember(MemberPatientId, patientId)) {
                     const TZVPatient patient = SessionFrameData().GetPatient(patientId);

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -278,6 +279,65 @@ TEST_P(GroupsAppEditTest, AnEditMovesTheAppointmentAndDropsOnlyTheRemovedGroupsL
     bookings->First();
     EXPECT_EQ(bookings->FieldByName(kAppStart).AsDateTime(), At(14));
     EXPECT_EQ(bookings->FieldByName(kAppStop).AsDateTime(), At(15));
+}
+
+TEST_P(GroupsAppEditTest, AUserRemovedAndBroughtBackByAGroupStaysBooked)
+{
+    const int other = AddGroup(QStringLiteral("Aqua"), {}, {m_annaUserId});
+    const int appointment = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {}, {m_patients[0]});
+    const std::unique_ptr<Edit> edit = OpenStored(appointment);
+    QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
+    members.setCurrentItem(members.topLevelItem(0));
+    Find<QPushButton>(*edit, "btnRemove").click();
+    ASSERT_EQ(Column(members, Edit::MemberName), QStringList{MartaRow()});
+    test::OnNextModal<TAddGroup>([other](TAddGroup& picker) {
+        picker.LoadGroups();
+        QTreeWidget& groups = *picker.Groups();
+        for (int i = 0; i < groups.topLevelItemCount(); ++i)
+            if (groups.topLevelItem(i)->text(0) == QStringLiteral("Aqua"))
+                groups.setCurrentItem(groups.topLevelItem(i));
+        ASSERT_EQ(picker.ChosenGroup().value_or(TPickedGroup{}).groupId, other);
+        picker.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QPushButton>(*edit, "btnAddGroup").click();
+    ASSERT_EQ(Column(members, Edit::MemberName), (QStringList{QStringLiteral("Anna Berg"), MartaRow()}));
+
+    Find<QToolButton>(*edit, "btnSave").click();
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "Anna takes part";
+    EXPECT_EQ(m_closed, 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE"), 1);
+}
+
+TEST_P(GroupsAppEditTest, EachOccasionKeepsTheTextsTypedForIt)
+{
+    const std::unique_ptr<Edit> edit = OpenNew();
+    ASSERT_TRUE(edit->AddOccasion(kDay.addDays(7)));
+    QTreeWidget& occasions = Find<QTreeWidget>(*edit, "cxRepeats");
+    QLineEdit& description = Find<QLineEdit>(*edit, "edtAppDescr");
+    QPlainTextEdit& comment = Find<QPlainTextEdit>(*edit, "memAppMemo");
+    const QString typed[2][2] = {{"Warm-up", "Bring shoes"}, {"Pool", "Bring a towel"}};
+    for (int o = 0; o < 2; ++o) {
+        occasions.setCurrentItem(occasions.topLevelItem(o));
+        description.setText(typed[o][0]);
+        comment.setPlainText(typed[o][1]);
+    }
+    for (const int o : {0, 1}) {
+        SCOPED_TRACE(o);
+        occasions.setCurrentItem(occasions.topLevelItem(o));
+        EXPECT_EQ(description.text(), typed[o][0]);
+        EXPECT_EQ(comment.toPlainText(), typed[o][1]);
+    }
+
+    Find<QToolButton>(*edit, "btnSave").click();
+    ASSERT_EQ(m_closed, 1);
+    SqlQuery stored(Db(), QStringLiteral("SELECT description, todo FROM tm_items ORDER BY app_start"));
+    stored.Exec();
+    for (const int o : {0, 1}) {
+        SCOPED_TRACE(o);
+        ASSERT_TRUE(stored.Next());
+        EXPECT_EQ(stored.Value(0).toString(), typed[o][0]);
+        EXPECT_EQ(stored.Value(1).toString(), typed[o][1]);
+    }
 }
 
 TEST_P(GroupsAppEditTest, TheGroupPickerSearchesNamesIntoTheMembersOfClosedGroups)

@@ -3,10 +3,12 @@
 #include "ManualTimers.h"
 #include "SqlQuery.h"
 #include "frZVMeasure.h"
+#include "frmGroupMeasure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +233,65 @@ TEST_P(GroupsMeasurePickerTest, NamesTakeTheWidthTheCodesLeave)
         EXPECT_GT(header.sectionSize(1), list.fontMetrics().horizontalAdvance(QStringLiteral("QB002"))) << "codes show whole";
         EXPECT_GT(header.sectionSize(0), header.sectionSize(1));
         EXPECT_EQ(header.sectionSize(0) + header.sectionSize(1), list.viewport()->width());
+    }
+}
+
+TEST_P(GroupsMeasurePickerTest, EnterPressesFindInTheSearchAndOkOnAMeasure)
+{
+    TZVGroupMeasure dialog(Anna(), m_primary);
+    TfrMeasure& picker = dialog.Measure();
+    picker.Initialise();
+    Choose(picker, m_wounds);
+    m_timers.Advance(TfrMeasure::kListDelayMs);
+    QLineEdit& search = Find<QLineEdit>(picker, "edtMSeek");
+    const QPushButton& find = Find<QPushButton>(picker, "btnSeek");
+    QTreeWidget& results = Find<QTreeWidget>(picker, "cxgMeasure");
+    QTreeWidget& catalogue = Find<QTreeWidget>(picker, "cxtlMeasureFolder");
+    const auto enter = [](QWidget& widget) {
+        QFocusEvent event(QEvent::FocusIn);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    const auto leave = [](QWidget& widget) {
+        QFocusEvent event(QEvent::FocusOut);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    const auto defaults = [&] {
+        return QStringList{find.isDefault() ? "Find" : "", picker.OkButton().isDefault() ? "OK" : ""}.join(u'|');
+    };
+
+    search.setText(QStringLiteral("QB"));
+    picker.Search();
+    leave(search);
+    enter(results);
+    EXPECT_EQ(defaults(), QStringLiteral("|OK")) << "in the results";
+    leave(results);
+    enter(search);
+    EXPECT_EQ(defaults(), QStringLiteral("Find|")) << "back in the search";
+    leave(search);
+    EXPECT_EQ(defaults(), QStringLiteral("|")) << "out of the search";
+    search.clear();
+    enter(search);
+    EXPECT_EQ(defaults(), QStringLiteral("|")) << "an empty search";
+
+    search.setText(QStringLiteral("nothing"));
+    picker.Search();
+    enter(search);
+    leave(search);
+    enter(results);
+    EXPECT_EQ(defaults(), QStringLiteral("|")) << TfrMeasure::kNoneFound.toStdString();
+    EXPECT_FALSE(picker.OkButton().isEnabled());
+
+    Find<QTabWidget>(picker, "pgcMeasure").setCurrentIndex(1);
+    for (const bool onFolder : {true, false}) {
+        SCOPED_TRACE(onFolder ? "on the folder" : "on a measure");
+        catalogue.setCurrentItem(
+            catalogue.findItems(onFolder ? QStringLiteral("Wounds") : QStringLiteral("ECG recording"), Qt::MatchExactly)
+                .value(0));
+        enter(search);
+        leave(search);
+        enter(catalogue);
+        EXPECT_EQ(defaults(), onFolder ? QStringLiteral("|") : QStringLiteral("|OK"));
+        EXPECT_EQ(picker.OkButton().isEnabled(), !onFolder);
     }
 }
 
