@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
@@ -552,6 +553,21 @@ TEST_F(EconomyUpdateTest, AReportNamingAnItemOutsideTheFileIsSkippedAndAMissingI
     EXPECT_EQ(dialogs.Texts().last(), "Report Broken can not imported.\r\nRequired items does not exist in target "
                                       "application.\r\n\r\nItems missing :4711:\r\nArticles missing ");
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ec_reports WHERE tag = 'R-x'")).toInt(), 0);
+}
+
+TEST(EconomyUpdatePagesTest, TheCaptionsOfTheCheckColumnsShowWhole)
+{
+    std::unique_ptr<TFormEcUpdateGridPage> pages[] = {NewEcUpdatePage(5), NewEcUpdatePage(7), NewEcUpdatePage(8)};
+    for (const std::unique_ptr<TFormEcUpdateGridPage>& page : pages) {
+        page->BindGrid();
+        const QHeaderView& header = *page->cxGrid1DBTableView1->horizontalHeader();
+        for (const char* field : {"Required", "Active"}) {
+            const int column = page->ColumnOfField(QLatin1String(field));
+            if (column >= 0)
+                EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+                    << page->windowTitle().toStdString() << ": " << field;
+        }
+    }
 }
 
 TEST_F(EconomyUpdateTest, EnterAndBackspaceCloseAPageWhereverTheFocusIsAndHelpDoesNothing)
