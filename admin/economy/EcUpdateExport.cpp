@@ -320,7 +320,7 @@ private:
         grid.AddFieldDef({kEcUpdateRequired, FieldType::Boolean});
         const QSet<QString> loaded = TakeElements(page);
         for (list->First(); !list->Eof(); list->Next()) {
-            if (page.activeOnly && list->FindField(QStringLiteral("Active")) && !Column(*list, "Active").AsBoolean())
+            if (page.activeOnly && !Column(*list, "Active").AsBoolean())
                 continue;
             grid.Append();
             for (const FieldDef& def : list->FieldDefs())

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -254,9 +256,11 @@ void TFormEcUpdateGridPage::BindGrid()
 {
     m_model->Reload();
     const QList<TEcUpdateColumn>& columns = m_model->Columns();
+    // A check column is narrow, yet wide enough for its caption.
     for (int i = 0; i < columns.size(); ++i) {
         if (columns[i].check)
-            cxGrid1DBTableView1->setColumnWidth(i, kCheckWidth);
+            cxGrid1DBTableView1->setColumnWidth(i, std::max(kCheckWidth,
+                                                            cxGrid1DBTableView1->horizontalHeader()->sectionSizeHint(i)));
     }
     cxGrid1DBTableView1->setColumnWidth(m_model->columnCount() - 1, kFillerWidth);
 }

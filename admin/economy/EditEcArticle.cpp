@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +34,8 @@ using namespace EcAdminFacade::Fields;
 namespace {
 
 constexpr int kExtCodeColumn = 5;
+// The article's item list is this many text lines high, its header included.
+constexpr int kShownItemRows = 7;
 
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -56,6 +59,19 @@ QTreeWidget* NewGrid(QWidget* parent, const QStringList& captions)
     grid->setRootIsDecorated(false);
     grid->setHeaderLabels(captions);
     return grid;
+}
+
+// Every shown column as wide as its caption and texts, and the list wide enough for all of them.
+void FitColumns(QTreeWidget& grid)
+{
+    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        grid.resizeColumnToContents(column);
+        width += grid.columnWidth(column);
+    }
+    grid.setMinimumWidth(width);
 }
 
 QString Money(DataSet& rows, const QString& field)
@@ -112,6 +128,7 @@ TFormEcArticleWiz::TFormEcArticleWiz(const QString& itemTypeName, bool mainType,
     }
     if (GridItems->topLevelItemCount() > 0)
         GridItems->setCurrentItem(GridItems->topLevelItem(0));
+    FitColumns(*GridItems);
     ButtonBack = NewButton(this, QStringLiteral("ButtonBack"), tr("< Back"));
     ButtonNext = NewButton(this, QStringLiteral("ButtonNext"), tr("Next >"));
     ButtonNext->setDefault(true);
@@ -189,6 +206,8 @@ TZVEditArticle::TZVEditArticle(DataSet& catalogue, DataSet& itemTypes, int mainI
     cxDBCheckBoxActive->setObjectName(QStringLiteral("cxDBCheckBoxActive"));
     GridItems = NewGrid(this, {tr("EcItemIDX"), tr("Name"), tr("Item type"), tr("FeeX"), tr("Reimb."), tr("Ext. code")});
     GridItems->setColumnHidden(kExtCodeColumn, mainItemTypeId < 1);
+    GridItems->setMinimumHeight(GridItems->fontMetrics().height() * kShownItemRows);
+    FitColumns(*GridItems);
     ButtonAdd = NewButton(this, QStringLiteral("ButtonAdd"), tr("&Add"));
     ButtonRemove = NewButton(this, QStringLiteral("ButtonRemove"), tr("&Remove"));
     ButtonNameAsItem = NewButton(this, QStringLiteral("ButtonNameAsItem"), tr("Name as item"));
@@ -208,7 +227,7 @@ TZVEditArticle::TZVEditArticle(DataSet& catalogue, DataSet& itemTypes, int mainI
     itemButtons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(GridItems);
+    layout->addWidget(GridItems, 1);
     layout->addLayout(itemButtons);
     const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("ButtonFinish"));
     buttons.ok->setText(tr("Finish"));
@@ -275,6 +294,7 @@ bool TZVEditArticle::AddItem(int ecItemId)
     row->setData(0, Qt::UserRole, ecItemId);
     row->setData(1, Qt::UserRole, tax.IsNull() ? QVariant() : QVariant(tax.AsFloat()));
     GridItems->setCurrentItem(row);
+    FitColumns(*GridItems);
     return true;
 }
 

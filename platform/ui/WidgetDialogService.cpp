@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace qor {
 
@@ -34,6 +36,16 @@ const ButtonRole kButtons[] = {
     {mbClose, QMessageBox::Close, nullptr},
     {mbHelp, QMessageBox::Help, nullptr},
 };
+
+// The dates of the picker's detail list show whole (the year too) once a folder is read.
+void FitDateColumnOnLoad(QFileDialog& dialog)
+{
+    constexpr int kDateColumn = 3;
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    if (model)
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] { view->resizeColumnToContents(kDateColumn); });
+}
 
 QMessageBox::Icon IconOf(MsgDlgType type)
 {
@@ -121,6 +133,7 @@ QStringList WidgetDialogService::ChooseFiles(const FileRequest& request)
 {
     QFileDialog dialog(Parent(), CaptionOr(request.caption), request.directory, request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    FitDateColumnOnLoad(dialog);
     switch (request.kind) {
     case FileRequest::Kind::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);

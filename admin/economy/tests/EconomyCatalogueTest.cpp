@@ -31,8 +31,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <QAbstractItemView>
@@ -419,6 +421,42 @@ TEST_F(EconomyCatalogueTest, AWizardThatSkipsEveryItemTypeGivesAnArticleThatFini
         EXPECT_FALSE(step.ButtonNext->isEnabled());
         EXPECT_TRUE(step.ButtonSkip->isEnabled());
         step.ButtonCancel->click();
+    });
+    Trigger(Articles(), QStringLiteral("New article"));
+}
+
+// Every shown column of the list is as wide as its caption and texts, and none lies out of view.
+void ExpectColumnsWhole(QTreeWidget& grid)
+{
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        const int given = grid.columnWidth(column);
+        grid.resizeColumnToContents(column);
+        EXPECT_GE(given, grid.columnWidth(column)) << grid.headerItem()->text(column).toStdString();
+        grid.setColumnWidth(column, given);
+    }
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << grid.window()->windowTitle().toStdString();
+}
+
+TEST_F(EconomyCatalogueTest, TheWizardStepAndTheArticleDialogShowEveryColumnWhole)
+{
+    Stored(QStringLiteral("UPDATE ec_items SET name = :name WHERE name = 'Läkarbesök'"),
+           QStringLiteral("Läkarbesök, längre besök med provtagning"));
+    m_dialogs.AnswerMessage(mrYes); // the article "Intyg" has this one item too
+    test::OnNextModal<TFormEcArticleWiz>([](TFormEcArticleWiz& step) {
+        ExpectColumnsWhole(*step.GridItems);
+        const QList<QTreeWidgetItem*> rows = step.GridItems->findItems(QStringLiteral("Läkarbesök, längre besök med provtagning"),
+                                                                       Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        step.GridItems->setCurrentItem(rows.first());
+        test::OnNextModal<TZVEditArticle>([](TZVEditArticle& dialog) {
+            ExpectColumnsWhole(*dialog.GridItems);
+            const int rowHeight = dialog.GridItems->visualItemRect(dialog.GridItems->topLevelItem(0)).height();
+            EXPECT_GE(dialog.GridItems->viewport()->height(), 4 * rowHeight) << "four items show at once";
+            dialog.reject();
+        });
+        step.ButtonNext->click();
     });
     Trigger(Articles(), QStringLiteral("New article"));
 }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
@@ -426,6 +427,41 @@ TEST_F(EconomyUpdateTest, AnEditedUpdateShowsItsChoiceAndKeepsItsTagAndThePagesN
     EXPECT_EQ(Names(Elements(module, "EcSummationType")), QStringList{"Kept"});
 }
 
+// Inactive rows of the registers listed "active only" are neither shown nor written; a page
+// with no rows is passed over in the direction the wizard goes.
+TEST_F(EconomyUpdateTest, InactiveRowsAreLeftOutAndAnEmptyPageIsPassedOverBothWays)
+{
+    const QString module = QStringLiteral("SELECT ec_module_id, %1 FROM ec_modules WHERE name = 'Ekonomi Norrby'");
+    Exec(QStringLiteral("INSERT INTO ec_price_levels (ec_module_id, name, comp_unit_price, active, tag) %1")
+             .arg(module.arg(QStringLiteral("'Gammal taxa', 100000, 0, 'P-old'"))));
+    Exec(QStringLiteral("INSERT INTO ec_fee_calculates (ec_module_id, name, expr, active, tag) %1")
+             .arg(module.arg(QStringLiteral("'Gammal avgift', 'TotalFee', 0, 'F-old'"))));
+    Exec(QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode, active, tag) %1")
+             .arg(module.arg(QStringLiteral("'Gammal summering', 0, 0, 'S-old'"))));
+    Exec(QStringLiteral("UPDATE ec_categories SET active = 0 WHERE ec_module_id = (SELECT ec_module_id FROM ec_modules "
+                        "WHERE name = 'Ekonomi Norrby')"));
+    const QString file = FilePath("active.xml");
+    m_dialogs.AnswerFiles({file});
+    QStringList shown;
+    const TPageAct recordAllAndNext = [&shown](TFormEcUpdatePage& page) {
+        DataSet& rows = Rows(page);
+        for (rows.First(); !rows.Eof(); rows.Next())
+            shown << rows.FieldByName(QStringLiteral("Name")).AsString();
+        kAllAndNext(page);
+    };
+    Run(QStringLiteral("Export update"), {kNext, Press(&TFormEcUpdatePage::ButtonBack), kNext, kNext, kNext, kNext, kNext, kNext,
+                                          kNext, recordAllAndNext, recordAllAndNext, kNext, recordAllAndNext});
+    EXPECT_EQ(m_driver.Captions().mid(0, 4), (QStringList{"Export settings  for update", "Export reports for update",
+                                                          "Export settings  for update", "Export reports for update"}));
+    for (const char* inactive : {"Gammal taxa", "Gammal avgift", "Gammal summering"})
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(inactive))) << inactive;
+    TXMLRegEcModule written = ModuleOf(LoadQorData(file));
+    EXPECT_EQ(Names(Elements(written, "EcPriceLevel")), (QStringList{"Frikort", "Reducerad", "Standard", "Utomläns"}));
+    EXPECT_EQ(Names(Elements(written, "EcFeeCalculate")), (QStringList{"Avgiftstak", "Full avgift", "Halv avgift", "Rabatt"}));
+    EXPECT_EQ(Names(Elements(written, "EcSummationType")), (QStringList{"Alla kassor", "Månadsavslut", "Per kassa"}));
+    EXPECT_TRUE(Elements(written, "EcCategory").isEmpty());
+}
+
 TEST_F(EconomyUpdateTest, AFileOfAnotherApplicationIsRefusedBeforeAnyPage)
 {
     const QString file = FilePath("other.xml");
@@ -517,6 +553,21 @@ TEST_F(EconomyUpdateTest, AReportNamingAnItemOutsideTheFileIsSkippedAndAMissingI
     EXPECT_EQ(dialogs.Texts().last(), "Report Broken can not imported.\r\nRequired items does not exist in target "
                                       "application.\r\n\r\nItems missing :4711:\r\nArticles missing ");
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ec_reports WHERE tag = 'R-x'")).toInt(), 0);
+}
+
+TEST(EconomyUpdatePagesTest, TheCaptionsOfTheCheckColumnsShowWhole)
+{
+    std::unique_ptr<TFormEcUpdateGridPage> pages[] = {NewEcUpdatePage(5), NewEcUpdatePage(7), NewEcUpdatePage(8)};
+    for (const std::unique_ptr<TFormEcUpdateGridPage>& page : pages) {
+        page->BindGrid();
+        const QHeaderView& header = *page->cxGrid1DBTableView1->horizontalHeader();
+        for (const char* field : {"Required", "Active"}) {
+            const int column = page->ColumnOfField(QLatin1String(field));
+            if (column >= 0)
+                EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+                    << page->windowTitle().toStdString() << ": " << field;
+        }
+    }
 }
 
 TEST_F(EconomyUpdateTest, EnterAndBackspaceCloseAPageWhereverTheFocusIsAndHelpDoesNothing)

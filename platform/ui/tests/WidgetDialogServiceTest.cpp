@@ -3,11 +3,16 @@
 #include "ModalDialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -142,4 +147,36 @@ TEST(WidgetDialogService, ASavePickerAsksBeforeReplacingAFileUnlessItsCallerAsks
         EXPECT_TRUE(service.ChooseFiles(request).isEmpty());
         EXPECT_EQ(asks, confirm);
     }
+}
+
+TEST(WidgetDialogService, APickerShowsTheDatesOfTheFolderWhole)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("update.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    WidgetDialogService service;
+    bool whole = false;
+    OnNextModal<QFileDialog>([&whole](QFileDialog& dialog) {
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!view) {
+            ADD_FAILURE() << "no detail list";
+            return dialog.reject();
+        }
+        // The widest date text the list holds fits its column.
+        const auto datesFit = [view] {
+            QAbstractItemModel& model = *view->model();
+            const int rows = model.rowCount(view->rootIndex());
+            int widest = 0;
+            for (int row = 0; row < rows; ++row)
+                widest = std::max(widest, view->fontMetrics().horizontalAdvance(
+                                              model.index(row, 3, view->rootIndex()).data().toString()));
+            return rows > 0 && view->columnWidth(3) > widest;
+        };
+        whole = QTest::qWaitFor(datesFit, 5000);
+        dialog.reject();
+    });
+    service.ChooseFiles(
+        FileRequest{FileRequest::Kind::Save, {}, folder.path(), QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
+    EXPECT_TRUE(whole);
 }

@@ -182,9 +182,9 @@ void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcPriceLevels, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return NamedRows(context,
                          QStringLiteral("SELECT ec_price_level_id AS EcPriceLevelID, name AS Name, comp_unit_price AS "
-                                        "CompUnitPrice FROM ec_price_levels WHERE ec_module_id = :id ORDER BY name, "
-                                        "ec_price_level_id"),
-                         kEcPriceLevelID, ecModuleId, {FieldDef{kCompUnitPrice, FieldType::Currency}});
+                                        "CompUnitPrice, active AS Active FROM ec_price_levels WHERE ec_module_id = :id "
+                                        "ORDER BY name, ec_price_level_id"),
+                         kEcPriceLevelID, ecModuleId, {FieldDef{kCompUnitPrice, FieldType::Currency}, BooleanField(kActive)});
     });
     dispatcher.Register(GetCashRegisterEcUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
         return NamedRows(context,
