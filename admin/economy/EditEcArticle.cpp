@@ -1,5 +1,6 @@
 #include "EditEcArticle.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -59,19 +59,6 @@ QTreeWidget* NewGrid(QWidget* parent, const QStringList& captions)
     grid->setRootIsDecorated(false);
     grid->setHeaderLabels(captions);
     return grid;
-}
-
-// Every shown column as wide as its caption and texts, and the list wide enough for all of them.
-void FitColumns(QTreeWidget& grid)
-{
-    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < grid.columnCount(); ++column) {
-        if (grid.isColumnHidden(column))
-            continue;
-        grid.resizeColumnToContents(column);
-        width += grid.columnWidth(column);
-    }
-    grid.setMinimumWidth(width);
 }
 
 QString Money(DataSet& rows, const QString& field)
@@ -128,7 +115,7 @@ TFormEcArticleWiz::TFormEcArticleWiz(const QString& itemTypeName, bool mainType,
     }
     if (GridItems->topLevelItemCount() > 0)
         GridItems->setCurrentItem(GridItems->topLevelItem(0));
-    FitColumns(*GridItems);
+    FitColumnsWhole(*GridItems);
     ButtonBack = NewButton(this, QStringLiteral("ButtonBack"), tr("< Back"));
     ButtonNext = NewButton(this, QStringLiteral("ButtonNext"), tr("Next >"));
     ButtonNext->setDefault(true);
@@ -207,7 +194,7 @@ TZVEditArticle::TZVEditArticle(DataSet& catalogue, DataSet& itemTypes, int mainI
     GridItems = NewGrid(this, {tr("EcItemIDX"), tr("Name"), tr("Item type"), tr("FeeX"), tr("Reimb."), tr("Ext. code")});
     GridItems->setColumnHidden(kExtCodeColumn, mainItemTypeId < 1);
     GridItems->setMinimumHeight(GridItems->fontMetrics().height() * kShownItemRows);
-    FitColumns(*GridItems);
+    FitColumnsWhole(*GridItems);
     ButtonAdd = NewButton(this, QStringLiteral("ButtonAdd"), tr("&Add"));
     ButtonRemove = NewButton(this, QStringLiteral("ButtonRemove"), tr("&Remove"));
     ButtonNameAsItem = NewButton(this, QStringLiteral("ButtonNameAsItem"), tr("Name as item"));
@@ -294,7 +281,7 @@ bool TZVEditArticle::AddItem(int ecItemId)
     row->setData(0, Qt::UserRole, ecItemId);
     row->setData(1, Qt::UserRole, tax.IsNull() ? QVariant() : QVariant(tax.AsFloat()));
     GridItems->setCurrentItem(row);
-    FitColumns(*GridItems);
+    FitColumnsWhole(*GridItems);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "EcPrintPaymentList.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -10,7 +11,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -77,18 +77,8 @@ void TFormEcPrintPayments::Fill(DataSet& payments)
         row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
     }
     CheckAll(true);
-    FitColumns();
-}
-
-void TFormEcPrintPayments::FitColumns()
-{
     // Every column but the filler in view, the check box column as narrow as its box.
-    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
-    for (int column = colCheck; column < colFiller; ++column) {
-        m_grid->resizeColumnToContents(column);
-        width += m_grid->columnWidth(column);
-    }
-    m_grid->setMinimumWidth(width);
+    FitColumnsWhole(*m_grid, colCheck, colFiller);
 }
 
 void TFormEcPrintPayments::ToggleSelection()

@@ -36,7 +36,6 @@ public:
 
 private:
     void CheckAll(bool checked);
-    void FitColumns();
 
     QTreeWidget* m_grid;
     QPushButton* m_selectAll;

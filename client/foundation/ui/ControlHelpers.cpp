@@ -7,6 +7,7 @@
 #include "ToolBarOverflow.h"
 
 #include <QAbstractSpinBox>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QFileInfo>
@@ -157,6 +158,11 @@ QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QSt
     toolBar.addWidget(button);
     ListHiddenToolButtonsOnOverflow(toolBar);
     return button;
+}
+
+void KeepWideEnoughFor(QAbstractScrollArea& view, int columnsWidth)
+{
+    view.setMinimumWidth(columnsWidth + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth());
 }
 
 QTreeWidget* NewCaptionedList(QWidget* parent, const QString& name, const QString& caption)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+class QAbstractScrollArea;
 class QAbstractSpinBox;
 class QFormLayout;
 class QLabel;
@@ -39,6 +40,24 @@ void WidenColumnToContents(View& view, int column)
     const int given = view.columnWidth(column);
     view.resizeColumnToContents(column);
     view.setColumnWidth(column, std::max(given, view.columnWidth(column)));
+}
+
+// Keeps the view at least as wide as columns of that total width beside its vertical scroll bar.
+void KeepWideEnoughFor(QAbstractScrollArea& view, int columnsWidth);
+
+// Sizes the shown columns from first up to end (the last column when -1) of a tree or table view
+// to their contents, and keeps the view wide enough to show them whole.
+template <typename View>
+void FitColumnsWhole(View& view, int first = 0, int end = -1)
+{
+    int width = 0;
+    for (int column = first; column < (end < 0 ? view.model()->columnCount() : end); ++column) {
+        if (view.isColumnHidden(column))
+            continue;
+        view.resizeColumnToContents(column);
+        width += view.columnWidth(column);
+    }
+    KeepWideEnoughFor(view, width);
 }
 
 // A text-only tool button with its object name and caption; AddTextToolButton also puts it at

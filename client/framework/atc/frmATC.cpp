@@ -16,7 +16,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,12 +30,6 @@ constexpr int kGridCodeWidth = 80;
 constexpr int kGridDescriptionWidth = 340;
 constexpr int kTreeCodeWidth = 150;
 constexpr int kTreeDescriptionWidth = 300;
-
-// Wide enough to show columns of the given total width whole beside its vertical scroll bar.
-void ShowColumnsWhole(QAbstractScrollArea& view, int columnsWidth)
-{
-    view.setMinimumWidth(columnsWidth + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth());
-}
 
 } // namespace
 
@@ -84,7 +77,7 @@ QWidget* TfrmATC::CreateSearchPage()
     m_grid->verticalHeader()->hide();
     m_grid->setColumnWidth(TAtcGridModel::CodeColumn, kGridCodeWidth);
     m_grid->setColumnWidth(TAtcGridModel::DescriptionColumn, kGridDescriptionWidth);
-    ShowColumnsWhole(*m_grid, kGridCodeWidth + kGridDescriptionWidth);
+    KeepWideEnoughFor(*m_grid, kGridCodeWidth + kGridDescriptionWidth);
     connect(m_grid, &QTableView::doubleClicked, this, &TfrmATC::btnOKClick);
     // The grid always has a current row while it shows rows, as a bound grid has.
     connect(m_register, &QAbstractItemModel::modelReset, this, [this] {
@@ -106,7 +99,7 @@ QWidget* TfrmATC::CreateTreePage()
     auto* page = Named(new QWidget, "TabSheetTree");
     m_tree = Named(new TZVTreeList(page), "ZVTreeList1");
     m_tree->SetColumns({{tr("ATC-code"), kTreeCodeWidth}, {tr("Description"), kTreeDescriptionWidth}});
-    ShowColumnsWhole(m_tree->GetGrid(), kTreeCodeWidth + kTreeDescriptionWidth);
+    KeepWideEnoughFor(m_tree->GetGrid(), kTreeCodeWidth + kTreeDescriptionWidth);
     m_tree->SetOnExpanding([this](TZVTreeListRow& row, bool& allow) { ZVTreeList1SubTreeListExpanding(row, allow); });
     m_tree->setVisible(false);
     auto* layout = new QVBoxLayout(page);
