@@ -314,25 +314,14 @@ void TfrmEcClaimBasisView::FillGrid()
             group->SetIsGroup(true);
             SetCellText(*group, colCareProvider, m_data->UserName(owner));
         }
-        qint64 ack = 0, noAck = 0, claimed = 0, fee = 0;
-        int articles = 0;
+        TClaimTotals totals;
         for (claims.First(); !claims.Eof(); claims.Next()) {
             if (grouped && IntOf(claims, "OwnedBy") != owner)
                 continue;
             FillRow(group ? *group->AddChildRow(QString()) : *m_grid->AddRow(0, false, QString()));
-            (claims.FieldByName(QStringLiteral("Ackumulate")).AsBoolean() ? ack : noAck) += RawOf(claims, "SubComp");
-            claimed += RawOf(claims, "ClaimedComp");
-            fee += RawOf(claims, "SubFee");
-            ++articles;
+            totals.Add(claims);
         }
-        // The group's footer: the sums of "Ack", "No ack", "Claim" and "Fee" and the count of "Article".
-        TZVTreeListRow& footer = group ? *group->AddChildRow(QString()) : *m_grid->AddRow(0, false, QString());
-        footer.SetIsGroup(true);
-        SetCellText(footer, colArticle, QString::number(articles));
-        SetCellText(footer, colAck, EcAmountText(ack));
-        SetCellText(footer, colNoAck, EcAmountText(noAck));
-        SetCellText(footer, colClaim, EcAmountText(claimed));
-        SetCellText(footer, colFee, EcAmountText(fee));
+        FillClaimFooter(group ? *group->AddChildRow(QString()) : *m_grid->AddRow(0, false, QString()), kColumns, totals, true);
     }
     claims.First();
 }

@@ -13,6 +13,7 @@
 #include "OverviewRows.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -184,6 +185,26 @@ int ClaimColumnOf(const QList<TClaimColumn>& columns, TClaimCell cell)
         if (columns[index].cell == cell)
             return index;
     return -1;
+}
+
+void TClaimTotals::Add(const DataSet& claim)
+{
+    const qint64 reimbursement = claim.FieldByName(QStringLiteral("SubComp")).AsCurrencyRaw();
+    (FlagOf(claim, "Ackumulate") ? ack : noAck) += reimbursement;
+    claimed += claim.FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw();
+    fee += claim.FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw();
+    ++articles;
+}
+
+void FillClaimFooter(TZVTreeListRow& footer, const QList<TClaimColumn>& columns, const TClaimTotals& totals, bool withFee)
+{
+    footer.SetIsGroup(true);
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Article), QString::number(totals.articles));
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Ack), EcAmountText(totals.ack));
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::NoAck), EcAmountText(totals.noAck));
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Claim), EcAmountText(totals.claimed));
+    if (withFee)
+        SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Fee), EcAmountText(totals.fee));
 }
 
 QString BuildClaimEditCommand(int trArticleClaimId, const DataSet& claim, const TClaimCommandContext& context)

@@ -14,6 +14,7 @@
 #include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
@@ -61,6 +62,7 @@ TfrmEconomyCompanyOverview::TfrmEconomyCompanyOverview(IFrameDataServices& frame
     connect(m_viewAction, &QAction::triggered, this, [this] { ViewCompanyInvoice(); });
     m_popup->addAction(m_viewAction);
     PlaceOverviewList(*m_list, BuildOptions(), new QWidget);
+    SlidePanel()->FitWidthToContent();
     KeepPreviewState();
     m_list->SetOnContextPopup([this] { m_popup->popup(QCursor::pos()); });
     m_list->SetOnSelectRow([this](int) { UpdateButton(); });

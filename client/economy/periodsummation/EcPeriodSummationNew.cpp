@@ -127,6 +127,7 @@ bool TfrmEcPeriodSummationNew::Open()
     SetCaption(tr("New period summation") + QStringLiteral("/") + m_type.Name + QStringLiteral(" (") + m_session->EcModuleName +
                QStringLiteral(")"));
     m_settings->setTitle(m_settings->title() + QStringLiteral(", ") + m_type.Name);
+    SlidePanel()->FitWidthToContent();
     if (!LoadSessions()) {
         Dialogs().ShowMessage({tr("Confirm summation"), tr("No new sessions found"), MsgDlgType::mtError, mbOK});
         return false;

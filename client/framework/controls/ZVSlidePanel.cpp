@@ -66,6 +66,11 @@ void TZVCustomSlidePanel::SetPanelWidth(int width)
     UpdateButtons();
 }
 
+void TZVCustomSlidePanel::FitWidthToContent()
+{
+    SetPanelWidth(std::max(kDefaultPanelWidth, m_client->sizeHint().width() + kStripWidth));
+}
+
 void TZVCustomSlidePanel::SetWidthFromParent(bool fromParent)
 {
     m_widthFromParent = fromParent;

@@ -40,6 +40,7 @@ public:
     // Around the buttons and the client area.
     static constexpr int kFrameMargin = 1;
     static constexpr int kDefaultSlideInterval = 500;
+    static constexpr int kDefaultPanelWidth = 200;
 
     explicit TZVCustomSlidePanel(QWidget* parent = nullptr);
     ~TZVCustomSlidePanel() override;
@@ -53,6 +54,9 @@ public:
 
     int PanelWidth() const { return m_panelWidth; }
     void SetPanelWidth(int width);
+    // The width the client's controls ask for (labels, titles and dates whole), never below the
+    // default width.
+    void FitWidthToContent();
     // An open panel then takes the width its parent gives it (a splitter's, say) instead of
     // PanelWidth; folded it is the strip either way.
     void SetWidthFromParent(bool fromParent);
@@ -104,7 +108,7 @@ private:
     bool m_colorsSet = false;
     bool m_leftSide = false;
     bool m_widthFromParent = false;
-    int m_panelWidth = 200;
+    int m_panelWidth = kDefaultPanelWidth;
     QList<QIcon> m_images;
     int m_fixedIndex = -1;
     int m_slideIndex = -1;

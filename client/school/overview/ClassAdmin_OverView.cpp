@@ -297,15 +297,7 @@ void TfrmClassAdminOverView::FillSchoolsAndYears()
                                  schools->FieldByName(fields::kAddressId).AsInteger());
     m_cboSchoolYear->setCurrentIndex(m_cboSchoolYear->count() > 0 ? 0 : -1);
     m_cboSchool->setCurrentIndex(m_cboSchool->count() > 0 ? 0 : -1);
-    FitOptionSlide();
-}
-
-// The option slide takes the width its labels and lists need, never less than its own.
-void TfrmClassAdminOverView::FitOptionSlide()
-{
-    constexpr int kSlideWidth = 200;
-    SlidePanel()->SetPanelWidth(
-        std::max(kSlideWidth, SlidePanel()->Client()->sizeHint().width() + TZVCustomSlidePanel::kStripWidth));
+    SlidePanel()->FitWidthToContent();
 }
 
 void TfrmClassAdminOverView::FillClassList(bool rebuild)
@@ -318,7 +310,7 @@ void TfrmClassAdminOverView::FillClassList(bool rebuild)
                                                  ChosenId(*m_cboSchool), false);
     for (rows->First(); !rows->Eof(); rows->Next())
         m_cboClass->addItem(rows->FieldByName(fields::kName).AsString(), rows->FieldByName(fields::kClassId).AsInteger());
-    FitOptionSlide();
+    SlidePanel()->FitWidthToContent();
     SetCaption(tr("School classes") + QStringLiteral("  ") + m_cboSchool->currentText() + QLatin1Char(' ') +
                m_cboSchoolYear->currentText());
     SetCaptionBarText(QLatin1Char(' ') + tr("School classes"));

@@ -44,7 +44,6 @@ public:
     void LoadGroupRows(TZVTreeListRow& groupRow);
     void FillSchoolsAndYears();
     void FillClassList(bool rebuild);
-    void FitOptionSlide();
     void ReloadAll();
     void UpdatePupilCount();
     void UpdateToolButtons();

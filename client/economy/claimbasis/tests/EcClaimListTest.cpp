@@ -1,6 +1,7 @@
 #include "ClaimBasisWorld.h"
 #include "EcClaimFacade.h"
 #include "EcClaimList.h"
+#include "EconomyFunctions.h"
 #include "ManualClock.h"
 #include "OverviewRows.h"
 #include "ZVTreeList.h"
@@ -51,12 +52,19 @@ protected:
             .Exec();
     }
 
+    // The claim rows' ids (the totals footer left out).
     static QStringList ClaimIds(const TZVTreeList& grid)
     {
         QStringList ids;
         for (int row = 0; row < grid.GetRowCount(); ++row)
-            ids << CellText(grid.GetRow(row), ClaimColumnOf(TfrmEcClaimList::Columns(), TClaimCell::ClaimID));
+            if (!grid.GetRow(row)->GetIsGroup())
+                ids << CellText(grid.GetRow(row), ClaimColumnOf(TfrmEcClaimList::Columns(), TClaimCell::ClaimID));
         return ids;
+    }
+
+    static QString Cell(const TZVTreeListRow* row, TClaimCell cell)
+    {
+        return CellText(row, ClaimColumnOf(TfrmEcClaimList::Columns(), cell));
     }
 
     test::ManualClock m_clock{At(20, 14)};
@@ -87,6 +95,42 @@ TEST_P(EcClaimListTest, TheListHoldsThePeriodsClaimsInABasisOrNotAndCountsCancel
     EXPECT_TRUE(ClaimIds(list->Grid()).isEmpty());
     EXPECT_EQ(list->Summary().Count, 0);
     EXPECT_EQ(m_closed, 0);
+}
+
+TEST_P(EcClaimListTest, AFooterCountsTheArticlesAndSumsAckNoAckAndClaim)
+{
+    AddClaim(At(3), 500'0000, 100'0000);
+    AddClaim(At(4), 300'0000, 0);
+    const int notAccumulated = AddClaim(At(5), 200'0000, 50'0000);
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_article_claims SET ackumulate = FALSE WHERE tr_article_claim_id = :claim"))
+        .Bind(QStringLiteral("claim"), notAccumulated)
+        .Exec();
+
+    TfrmEcClaimList* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    TZVTreeList& grid = list->Grid();
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    const TZVTreeListRow* footer = grid.GetRow(3);
+    EXPECT_TRUE(footer->GetIsGroup());
+    EXPECT_EQ(Cell(footer, TClaimCell::Article), QStringLiteral("3"));
+    EXPECT_EQ(Cell(footer, TClaimCell::Ack), EcAmountText(800'0000));
+    EXPECT_EQ(Cell(footer, TClaimCell::NoAck), EcAmountText(200'0000));
+    EXPECT_EQ(Cell(footer, TClaimCell::Claim), EcAmountText(850'0000));
+    EXPECT_EQ(Cell(footer, TClaimCell::Fee), QString()) << "the list's footer sums no fee";
+    EXPECT_EQ(Cell(footer, TClaimCell::ClaimID), QString());
+
+    // The footer is no claim: editing or viewing it opens nothing.
+    grid.SetSelectedIndex(3);
+    list->EditFocusedClaim();
+    list->ViewFocusedClaim();
+    EXPECT_TRUE(m_executed.isEmpty());
+    grid.SetSelectedIndex(0);
+    list->ViewFocusedClaim();
+    EXPECT_EQ(m_executed.size(), 1) << "a claim row opens its view";
+
+    list->FromDate().setDate(QDate(2026, 11, 15));
+    list->findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
+    EXPECT_EQ(grid.GetRowCount(), 0) << "a period without claims shows no footer";
 }
 
 TEST_P(EcClaimListTest, NetIsShownOnlyForAMixOfNetAndOtherClaims)

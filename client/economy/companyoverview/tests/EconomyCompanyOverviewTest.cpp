@@ -9,6 +9,7 @@
 #include "ZVCustomSettings.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
+#include "ZVSlidePanel.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -131,6 +132,14 @@ TEST_P(EconomyCompanyOverviewTest, TheCompaniesWithArticlesNotInvoicedOrWithinTh
     EXPECT_EQ(test::FacadeErrorCodeOf(
                   [&] { FacadeProxy::Call(bo, EcCompanyFacade::GetCompaniesWithPendingArticles, dental, At(20)); }),
               EcClientFacade::kNotEcModuleUserCode);
+}
+
+TEST_P(EconomyCompanyOverviewTest, TheSelectionShowsItsChoicesLabelsAndDatesWhole)
+{
+    View* view = OpenList();
+    ASSERT_NE(view, nullptr);
+    view->SlidePanel()->SlideOutNow();
+    EXPECT_EQ(CutTexts(*view, *view->SlidePanel()->Client()), "");
 }
 
 TEST_P(EconomyCompanyOverviewTest, OnlyACompanyRowOpensItsInvoiceAndTheGroupRowStaysAloneWithoutCompanies)

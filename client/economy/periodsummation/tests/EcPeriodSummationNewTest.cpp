@@ -9,6 +9,7 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
+#include "ZVSlidePanel.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -112,6 +113,14 @@ TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSum
     view->ConfirmSummation();
     EXPECT_EQ(Summations().size(), 3);
     EXPECT_EQ(m_dialogs.Calls().size(), 2u);
+}
+
+TEST_P(EcPeriodSummationNewTest, TheSettingsShowTheirTitleLabelAndDateWhole)
+{
+    View* view = OpenNew(m_daily);
+    ASSERT_NE(view, nullptr);
+    view->SlidePanel()->SlideOutNow();
+    EXPECT_EQ(CutTexts(*view, *view->SlidePanel()->Client()), "");
 }
 
 TEST_P(EcPeriodSummationNewTest, APerRegisterTypeAsksForTheRegisterAndSumsOnlyItsSessions)
