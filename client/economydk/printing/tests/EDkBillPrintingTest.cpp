@@ -219,6 +219,38 @@ TEST_P(EDkBillPrintingTest, TheBillPrintsItsLinesInOrderWithTheBillAndItsAgreeme
     EXPECT_EQ(printed[0].rows[1].value("UserInitial"), m_session.GetUserByDataID(m_annaDataId).Initial());
 }
 
+TEST_P(EDkBillPrintingTest, TheBillPrintsTheTextOfItsInconvenienceCode)
+{
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"B", "Evening and night"}, {"A", "Daytime"}, {"ZZ", ""}};
+    for (const auto& [code, text] : {std::pair{"A", "Daytime"}, std::pair{"B", "Evening and night"}})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode, inconveniencetext) "
+                                      "VALUES (:code, :text)"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+            .Bind(QStringLiteral("text"), QString::fromLatin1(text))
+            .Exec();
+    for (const auto& example : cases) {
+        const int billId = SaveBill(1, {{101, "Consultation", 100'0000, 1}});
+        SqlQuery(Db(), QStringLiteral("UPDATE edk_bills SET inconveniencecode = :code WHERE edkbillid = :id"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(example.code))
+            .Bind(QStringLiteral("id"), billId)
+            .Exec();
+        QPair<QString, QString> printed;
+        const TEconomyDk economy = Anna();
+        ASSERT_TRUE(PrintBill(Printing(economy,
+                                       [&](TZVReportManager& report, bool) {
+                                           const DataSet& bill = *report.RelatedDataSet().data;
+                                           printed = {bill.FieldByName("InconvenienceCode").AsString(),
+                                                      bill.FieldByName("InconvenienceText").AsString()};
+                                           return true;
+                                       }),
+                              billId, false));
+        EXPECT_EQ(printed, (QPair<QString, QString>{example.code, example.text})) << example.code;
+    }
+}
+
 TEST_P(EDkBillPrintingTest, TheAgreementNumberPrintsAsLongAsItIsStored)
 {
     SqlQuery(Db(), QStringLiteral("UPDATE edk_agreements SET agreementnr = 'RH-1084-2026' WHERE agreementid = :id"))
