@@ -149,6 +149,14 @@ TEST_P(EDkBillPrintingTest, ThePreviewSumsTheLinesAndMarksQuantitiesOtherThanOne
     EXPECT_TRUE(rows[3].second.contains("Registered")) << rows[3].second.toStdString();
 }
 
+TEST_P(EDkBillPrintingTest, ThePreviewKeepsQuantitiesAndArticleNumbersOnOneLine)
+{
+    const int billId = SaveBill(1, {{10101, "Consultation", 100'0000, 12, true}, {102, "Blood test", 25'5000, 2.5}});
+    TfrmPreViewRich preview;
+    Render(preview, QString::number(billId));
+    EXPECT_EQ(test::BrokenTexts(preview), QStringList());
+}
+
 TEST_P(EDkBillPrintingTest, ThePatientCardRowShowsTheStatusPicture)
 {
     for (const int status : {0, 1, 3, 7}) {
