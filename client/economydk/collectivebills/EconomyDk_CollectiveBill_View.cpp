@@ -80,7 +80,7 @@ QLabel* AddValueRow(QFormLayout& form, const QString& caption, const char* name,
 } // namespace
 
 TfrmEconomyDkViewCollectiveBill::TfrmEconomyDkViewCollectiveBill(TZVEconomyDkData& module, QWidget* owner)
-    : TZVToolFrame(owner), m_module(module),
+    : TEDkViewFrame(owner), m_module(module),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
 {
     SetModuleId(TModuleID::miEconomyDk);
@@ -136,7 +136,7 @@ void TfrmEconomyDkViewCollectiveBill::AddCardRows(QGridLayout& grid)
 
 void TfrmEconomyDkViewCollectiveBill::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TEDkViewFrame::InitializeFrame();
     LoadCollectiveBill();
     TPreviewLoading loading(*m_preview);
     TZVPanelHead& head = *m_preview->Head();
@@ -186,7 +186,7 @@ void TfrmEconomyDkViewCollectiveBill::Print()
 
 void TfrmEconomyDkViewCollectiveBill::DoStyleChanged(TModuleID moduleID)
 {
-    TZVToolFrame::DoStyleChanged(moduleID);
+    TEDkViewFrame::DoStyleChanged(moduleID);
     m_preview->Reformat();
 }
 

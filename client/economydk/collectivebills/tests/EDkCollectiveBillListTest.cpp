@@ -1,3 +1,4 @@
+#include "DataRowLinks.h"
 #include "EDkBillingReceivers.h"
 #include "EDkCasebookTest.h"
 #include "EmbeddedFacadeFixture.h"
@@ -178,6 +179,16 @@ TEST_P(EDkCollectiveBillListTest, TheViewShowsTheAgreementPeriodTotalsAndCardSha
     EXPECT_EQ(empty.TotalBillsCountLabel().text(), "0");
     EXPECT_EQ(empty.CardShareLabel(1).text(), "-");
     EXPECT_EQ(empty.TotalReimbursementLabel().text(), QLocale().toString(0.0, 'f', 2));
+}
+
+TEST_P(EDkCollectiveBillListTest, TheViewsLinksAddOneLinkOfTheModule)
+{
+    TfrmEconomyDkViewCollectiveBill view(*m_module);
+    Start(view, TViewState::vsView, m_november);
+    TZVDataRowLinkList links;
+    view.GetDataRowLinks(links, 0);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(links.GetLink(0).ModuleID, TModuleID::miEconomyDk);
 }
 
 TEST_P(EDkCollectiveBillListTest, TheViewSendsTheCollectiveBillOnceWhenOpenedToSendIt)
