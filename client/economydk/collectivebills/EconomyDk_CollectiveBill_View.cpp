@@ -5,7 +5,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "EDkBillPreview.h"
-#include "EDkFieldCodecs.h"
+#include "EDkTexts.h"
 #include "EDkMessages.h"
 #include "EDkPreviewImages.h"
 #include "EDkPreviewLoading.h"
@@ -167,7 +167,7 @@ void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
     for (int status = 0; status < int(std::size(m_cardShares)); ++status)
         m_cardShares[status]->setText(CardShareText(statistics->CardCount(status), total));
     lblTotalReimbursement->setText(
-        MoneyText(statistics->Rows().FieldByName(QString::fromLatin1(TCollectiveBillStatistics::TotalReimbursement.name))));
+        FixedText(2, double(statistics->Get(TCollectiveBillStatistics::TotalReimbursement)) / 10000.0));
     lblTotalBillsCount->setText(QString::number(total));
     if (command.ParamList().GetParam(kSendParam).compare(kSendParam, Qt::CaseInsensitive) == 0)
         SendCollectiveBill(economy, *agreement,
