@@ -1,7 +1,6 @@
 #include "EconomyDk_Article_View.h"
 
 #include "ControlHelpers.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "EDkArticlePreview.h"
 #include "EDkPreviewImages.h"
@@ -45,7 +44,7 @@ ArticleKey ArticleKeyOfParams(const TZVParamList& params)
 }
 
 TfrmEconomyDkViewArticle::TfrmEconomyDkViewArticle(TZVEconomyDkData& module, QWidget* owner)
-    : TZVToolFrame(owner), m_module(module),
+    : TEDkViewFrame(owner), m_module(module),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
 {
     SetModuleId(TModuleID::miEconomyDk);
@@ -64,7 +63,7 @@ TfrmEconomyDkViewArticle::TfrmEconomyDkViewArticle(TZVEconomyDkData& module, QWi
 
 void TfrmEconomyDkViewArticle::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TEDkViewFrame::InitializeFrame();
     ShowCommand(Params());
 }
 
@@ -94,15 +93,9 @@ QString TfrmEconomyDkViewArticle::EditCommandText() const
     return macro.ToString();
 }
 
-void TfrmEconomyDkViewArticle::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVToolFrame::GetDataRowLinks(links, param);
-    links.AddLink().ModuleID = ModuleId();
-}
-
 void TfrmEconomyDkViewArticle::DoStyleChanged(TModuleID moduleID)
 {
-    TZVToolFrame::DoStyleChanged(moduleID);
+    TEDkViewFrame::DoStyleChanged(moduleID);
     m_preview->Reformat();
 }
 

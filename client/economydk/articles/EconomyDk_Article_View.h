@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EDkTexts.h"
-#include "ZVToolFrame.h"
+#include "EDkViewFrame.h"
 
 namespace qor {
 class TZVEconomyDkData;
@@ -15,7 +15,7 @@ namespace qor::economydk {
 ArticleKey ArticleKeyOfParams(const TZVParamList& params);
 
 // One article of the price list read-only with its codes; Edit replaces the view by the editor.
-class TfrmEconomyDkViewArticle : public TZVToolFrame {
+class TfrmEconomyDkViewArticle : public TEDkViewFrame {
     Q_OBJECT
 
 public:
@@ -27,7 +27,6 @@ public:
     void SetArticleKey(const ArticleKey& key) { m_key = key; }
 
     void InitializeFrame() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     // The editor's command for the key, closing this view first.
     QString EditCommandText() const;
     TfrmDataRowPreViewRich& Preview() const { return *m_preview; }

@@ -7,6 +7,7 @@
 #include "EDkBillGridDelegate.h"
 #include "EDkBillPreview.h"
 #include "EDkDataSetCombo.h"
+#include "EDkPatientPick.h"
 #include "EDkPreviewImages.h"
 #include "EconomyDk.h"
 #include "EconomyDkSettings.h"
@@ -22,7 +23,6 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PartyServices.h"
-#include "PatientFinder.h"
 #include "UZVAddressCard.h"
 #include "ZVApplicationEvents.h"
 #include "ZVShadowPanel.h"
@@ -459,10 +459,8 @@ void TfrmEconomyDkEditBill::ApplyCommand(const QString& commandText)
         SetModeCaption(Tr("New Bill (DK)"), kNewHelpContext);
         if (PartyPatientID() > 0)
             m_patientId = PartyPatientID();
-        if (m_patientId == 0) {
-            const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
-            m_patientId = chosen && !chosen->isEmpty() ? chosen->first() : 0;
-        }
+        if (m_patientId == 0)
+            m_patientId = PickPatientID();
         if (m_patientId == 0) {
             CloseWithoutBill();
             return;

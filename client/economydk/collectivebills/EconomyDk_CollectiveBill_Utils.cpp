@@ -123,7 +123,8 @@ bool PrintCollectiveBillData(const TEDkPrinting& printing, TCollectiveBillSet& c
     data.patientArticles->Rows().SetSort(QStringLiteral("DataDate"));
     const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
     const std::unique_ptr<DataSet> collective = BuildCollectiveBillsDataSet(collectiveBill, agreements.get(), printing.userOf);
-    const std::unique_ptr<DataSet> bills = BuildBillsDataSet(*data.bills, nullptr, printing.userOf);
+    const std::unique_ptr<TInconvenienceCodes> codes = printing.economy.GetInconvenienceCodes();
+    const std::unique_ptr<DataSet> bills = BuildBillsDataSet(*data.bills, {*codes, nullptr, printing.userOf});
     const std::unique_ptr<DataSet> lines = BuildPatientArticlesDataSet(*data.patientArticles, printing.userOf);
     const std::unique_ptr<TCollectiveBillStatistics> statistics = BuildCollectiveBillStatistics(*data.bills,
                                                                                                 *data.patientArticles);

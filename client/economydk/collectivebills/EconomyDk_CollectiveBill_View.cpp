@@ -5,7 +5,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "EDkBillPreview.h"
-#include "EDkFieldCodecs.h"
+#include "EDkTexts.h"
 #include "EDkMessages.h"
 #include "EDkPreviewImages.h"
 #include "EDkPreviewLoading.h"
@@ -80,7 +80,7 @@ QLabel* AddValueRow(QFormLayout& form, const QString& caption, const char* name,
 } // namespace
 
 TfrmEconomyDkViewCollectiveBill::TfrmEconomyDkViewCollectiveBill(TZVEconomyDkData& module, QWidget* owner)
-    : TZVToolFrame(owner), m_module(module),
+    : TEDkViewFrame(owner), m_module(module),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
 {
     SetModuleId(TModuleID::miEconomyDk);
@@ -136,7 +136,7 @@ void TfrmEconomyDkViewCollectiveBill::AddCardRows(QGridLayout& grid)
 
 void TfrmEconomyDkViewCollectiveBill::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TEDkViewFrame::InitializeFrame();
     LoadCollectiveBill();
     TPreviewLoading loading(*m_preview);
     TZVPanelHead& head = *m_preview->Head();
@@ -167,7 +167,7 @@ void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
     for (int status = 0; status < int(std::size(m_cardShares)); ++status)
         m_cardShares[status]->setText(CardShareText(statistics->CardCount(status), total));
     lblTotalReimbursement->setText(
-        MoneyText(statistics->Rows().FieldByName(QString::fromLatin1(TCollectiveBillStatistics::TotalReimbursement.name))));
+        FixedText(2, double(statistics->Get(TCollectiveBillStatistics::TotalReimbursement)) / 10000.0));
     lblTotalBillsCount->setText(QString::number(total));
     if (command.ParamList().GetParam(kSendParam).compare(kSendParam, Qt::CaseInsensitive) == 0)
         SendCollectiveBill(economy, *agreement,
@@ -186,7 +186,7 @@ void TfrmEconomyDkViewCollectiveBill::Print()
 
 void TfrmEconomyDkViewCollectiveBill::DoStyleChanged(TModuleID moduleID)
 {
-    TZVToolFrame::DoStyleChanged(moduleID);
+    TEDkViewFrame::DoStyleChanged(moduleID);
     m_preview->Reformat();
 }
 

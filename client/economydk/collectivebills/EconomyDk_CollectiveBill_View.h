@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVToolFrame.h"
+#include "EDkViewFrame.h"
 
 class QGridLayout;
 class QLabel;
@@ -14,7 +14,7 @@ namespace qor::economydk {
 
 // One collective bill: its agreement, period, totals and the shares of the patient card
 // statuses of its bills.
-class TfrmEconomyDkViewCollectiveBill : public TZVToolFrame {
+class TfrmEconomyDkViewCollectiveBill : public TEDkViewFrame {
     Q_OBJECT
 
 public:

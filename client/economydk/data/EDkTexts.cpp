@@ -126,6 +126,13 @@ std::pair<QDate, QDate> WeekBounds(int year, int week)
     return {monday, monday.addDays(6)};
 }
 
+QString FixedText(int decimals, double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
 qint64 RoundMoney(qint64 raw)
 {
     constexpr qint64 kStep = 100; // ten-thousandths per hundredth

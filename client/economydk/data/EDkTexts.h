@@ -37,6 +37,9 @@ std::pair<QDate, QDate> WeekBounds(int year, int week);
 // The date part in the short date format; empty for a null moment.
 QString ShortDateText(const QDateTime& moment);
 
+// The value with the decimals, in the locale's decimal separator and without group separators.
+QString FixedText(int decimals, double value);
+
 // Ten-thousandths rounded half to even to the currency's decimals (two).
 qint64 RoundMoney(qint64 raw);
 

@@ -1,7 +1,6 @@
 #include "EconomyDk_Invoice_View.h"
 
 #include "ControlHelpers.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "EDkInvoicePreview.h"
 #include "EDkInvoicePrint.h"
@@ -21,7 +20,7 @@
 namespace qor::economydk {
 
 TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWidget* owner)
-    : TZVToolFrame(owner), m_module(module),
+    : TEDkViewFrame(owner), m_module(module),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
 {
     SetModuleId(TModuleID::miEconomyDk);
@@ -41,7 +40,7 @@ TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWi
 
 void TfrmEconomyDkViewInvoice::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TEDkViewFrame::InitializeFrame();
     TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     m_invoiceId = command.DataRowID();
@@ -61,15 +60,9 @@ void TfrmEconomyDkViewInvoice::Print()
         [frameData](int patientId) { return frameData ? frameData->GetPatient(patientId) : TZVPatient(); }, m_invoiceId, false);
 }
 
-void TfrmEconomyDkViewInvoice::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVToolFrame::GetDataRowLinks(links, param);
-    links.AddLink().ModuleID = ModuleId();
-}
-
 void TfrmEconomyDkViewInvoice::DoStyleChanged(TModuleID moduleID)
 {
-    TZVToolFrame::DoStyleChanged(moduleID);
+    TEDkViewFrame::DoStyleChanged(moduleID);
     m_preview->Reformat();
 }
 

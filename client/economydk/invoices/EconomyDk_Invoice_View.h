@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportRunner.h"
-#include "ZVToolFrame.h"
+#include "EDkViewFrame.h"
 
 namespace qor {
 class TZVEconomyDkData;
@@ -11,7 +11,7 @@ class TfrmDataRowPreViewRich;
 namespace qor::economydk {
 
 // One invoice read-only in its full preview; its bills open from their links.
-class TfrmEconomyDkViewInvoice : public TZVToolFrame {
+class TfrmEconomyDkViewInvoice : public TEDkViewFrame {
     Q_OBJECT
 
 public:
@@ -21,7 +21,6 @@ public:
 
     void InitializeFrame() override;
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     int InvoiceID() const { return m_invoiceId; }

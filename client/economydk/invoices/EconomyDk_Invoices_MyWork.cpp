@@ -6,6 +6,7 @@
 #include "DateUtils.h"
 #include "EDkDataSetCombo.h"
 #include "EDkInvoicePrint.h"
+#include "EDkPatientPick.h"
 #include "EDkPreviewImages.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Send_Invoice.h"
@@ -15,7 +16,6 @@
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
-#include "PatientFinder.h"
 #include "PreViewSlide.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
@@ -451,12 +451,6 @@ void TfrmEconomyDkMyWorkInvoices::ResetDebitor()
     m_addressId = 0;
     m_patientId = 0;
     m_patientGroupChoice = 0;
-}
-
-int TfrmEconomyDkMyWorkInvoices::PickPatientID()
-{
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    return chosen && !chosen->isEmpty() ? chosen->first() : 0;
 }
 
 void TfrmEconomyDkMyWorkInvoices::DebitorChosen(int index)

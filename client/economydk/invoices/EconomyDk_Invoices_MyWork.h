@@ -140,8 +140,6 @@ private:
     int CheckedRowCount() const;
     TEconomyDk& GetEconomyDk() const;
     void ResetDebitor();
-    // The patient the search dialog gave; 0 for none.
-    int PickPatientID();
     QList<int> CheckedInvoiceIDs() const;
 
     TZVEconomyDkData& m_module;

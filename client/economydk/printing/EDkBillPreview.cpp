@@ -118,6 +118,7 @@ QString CurrencyText(qint64 money)
 QTextDocumentFragment NewBillArticleTable(TPatientArticleSet& lines)
 {
     PreviewTable table({15, 35, 0});
+    table.KeepWhole({0, 1});
     for (lines.Rows().First(); !lines.Rows().Eof(); lines.Rows().Next()) {
         const int row = table.NextRow();
         table.SetText(row, 0, QuantityMark(lines.Get(TPatientArticleSet::Quantity)), true);

@@ -27,7 +27,8 @@ bool PrintBill(const TEDkPrinting& printing, int billId, bool directPrint)
     const std::unique_ptr<TPatientArticleSet> lines = printing.economy.GetPatientArticles(billId);
     lines->SortBySortOrder();
     const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
-    const std::unique_ptr<DataSet> bills = BuildBillsDataSet(*bill, agreements.get(), printing.userOf);
+    const std::unique_ptr<TInconvenienceCodes> codes = printing.economy.GetInconvenienceCodes();
+    const std::unique_ptr<DataSet> bills = BuildBillsDataSet(*bill, {*codes, agreements.get(), printing.userOf});
     const std::unique_ptr<DataSet> articles = BuildPatientArticlesDataSet(*lines, printing.userOf);
     bill->Rows().First();
     Prepare(report, printing, kBillReport, bill->Get(TBillSet::PatientID));
@@ -44,7 +45,8 @@ bool PrintBillList(const TEDkPrinting& printing, const QString& reportName, TBil
     TZVReportManager report;
     const TFrameDataWaitScope wait;
     const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
-    const std::unique_ptr<DataSet> billRows = BuildBillsDataSet(bills, agreements.get(), printing.userOf);
+    const std::unique_ptr<TInconvenienceCodes> codes = printing.economy.GetInconvenienceCodes();
+    const std::unique_ptr<DataSet> billRows = BuildBillsDataSet(bills, {*codes, agreements.get(), printing.userOf});
     const std::unique_ptr<DataSet> articles = lines ? BuildPatientArticlesDataSet(*lines, printing.userOf)
                                                     : std::unique_ptr<DataSet>();
     Prepare(report, printing, reportName, patientId);

@@ -80,6 +80,7 @@ QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreV
 {
     using Line = TPatientArticleSet;
     PreviewTable table({42, 58, 50, 40, 160, 85, 5});
+    table.KeepWhole({0, 1, 2, 3, 5});
     const int heading = table.NextRow();
     const std::pair<const char*, bool> headings[] = {{"BillId", true}, {"Date", false}, {"Quantity", true},
                                                      {"No", true},     {"Text", false}, {"Fee incl VAT", true}};
@@ -111,6 +112,7 @@ QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreV
 QTextDocumentFragment NewInvoiceTotalsTable(const TInvoiceSums& sums)
 {
     PreviewTable table({80, 68, 45, 68, 80, 68});
+    table.KeepWhole({0, 1, 2, 3, 4, 5});
     const int row = table.NextRow();
     table.SetText(row, 0, Tr("Fee excl VAT"), true);
     table.SetText(row, 1, CurrencyText(sums.fee));

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,7 +15,7 @@
 namespace qor::economydk {
 
 // A borderless table of a preview row: one row per line and one column per width (0: free),
-// with the cell texts.
+// with the cell texts. A column kept whole never breaks its texts and widens to the longest.
 class PreviewTable {
 public:
     explicit PreviewTable(const QList<int>& widths)
@@ -30,6 +31,12 @@ public:
         m_table = QTextCursor(&m_document).insertTable(1, int(widths.size()), format);
     }
 
+    void KeepWhole(std::initializer_list<int> columns)
+    {
+        for (int column : columns)
+            m_wholeColumns << column;
+    }
+
     // Appends a row after the first.
     int NextRow()
     {
@@ -41,11 +48,11 @@ public:
     void SetText(int row, int column, const QString& text, bool rightAligned = false)
     {
         QTextCursor cursor = m_table->cellAt(row, column).firstCursorPosition();
-        if (rightAligned) {
-            QTextBlockFormat block = cursor.blockFormat();
+        QTextBlockFormat block = cursor.blockFormat();
+        if (rightAligned)
             block.setAlignment(Qt::AlignRight);
-            cursor.setBlockFormat(block);
-        }
+        block.setNonBreakableLines(m_wholeColumns.contains(column));
+        cursor.setBlockFormat(block);
         cursor.insertText(text);
     }
     // A link text whose anchor the preview gave (TfrmPreViewRich::LinkAnchor).
@@ -70,6 +77,7 @@ private:
     QTextDocument m_document;
     QTextTable* m_table = nullptr;
     bool m_used = false;
+    QSet<int> m_wholeColumns;
 };
 
 } // namespace qor::economydk

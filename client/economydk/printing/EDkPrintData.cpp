@@ -70,16 +70,19 @@ std::optional<TPatientSet> PatientOf(const TBillSet& bills)
     return std::nullopt;
 }
 
-void FillBill(DataSet& data, const TBillSet& bill, TAgreements* agreements, const TUserOfDataID& userOf)
+void FillBill(DataSet& data, const TBillSet& bill, const TBillPrintSources& sources)
 {
     SetInteger(data, "BillID", bill.BillID());
     const QDateTime billDate = bill.Get(TBillSet::BillDate);
     SetMoment(data, "Date", DayOf(billDate));
     SetMoment(data, "DateTime", billDate);
     SetMoment(data, "Created", bill.Get(TBillSet::Created));
-    SetText(data, "InconvenienceCode", bill.Get(TBillSet::InconvenienceCode));
+    const QString inconvenienceCode = bill.Get(TBillSet::InconvenienceCode);
+    SetText(data, "InconvenienceCode", inconvenienceCode);
+    if (sources.inconvenienceCodes.LocateCode(inconvenienceCode))
+        SetText(data, "InconvenienceText", sources.inconvenienceCodes.Get(TInconvenienceCodes::InconvenienceText));
     SetText(data, "Speciality", bill.SpecialityText());
-    SetUser(data, "ResponsibleName", "ResponsibleInitial", userOf(bill.Get(TBillSet::Responsible)));
+    SetUser(data, "ResponsibleName", "ResponsibleInitial", sources.userOf(bill.Get(TBillSet::Responsible)));
     if (const std::optional<TPatientSet> patient = PatientOf(bill)) {
         SetText(data, "PatientName", patient->Get(TPatientSet::Name));
         SetText(data, "PatientCodeNr", patient->DisplayCodeID());
@@ -92,8 +95,8 @@ void FillBill(DataSet& data, const TBillSet& bill, TAgreements* agreements, cons
         SetText(data, "ReferralType", QString(bill.Get(TBillSet::ReferralType)));
     }
     SetText(data, "PatientCardStatus", bill.PatientCardStatusText());
-    if (agreements && agreements->LocateAgreement(bill.Get(TBillSet::AgreementID)))
-        FillAgreementFields(data, *agreements);
+    if (sources.agreements && sources.agreements->LocateAgreement(bill.Get(TBillSet::AgreementID)))
+        FillAgreementFields(data, *sources.agreements);
 }
 
 } // namespace
@@ -133,7 +136,7 @@ void FillAgreementFields(DataSet& data, const TAgreements& agreements)
     SetText(data, "AgreementInvoiceType", agreements.Get(TAgreements::InvoiceType));
 }
 
-std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreements, const TUserOfDataID& userOf)
+std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, const TBillPrintSources& sources)
 {
     auto data = std::make_unique<DataSet>();
     AddDefs(*data, {Def("BillID", FieldType::Integer), Def("Date", FieldType::DateTime), Def("DateTime", FieldType::DateTime),
@@ -144,11 +147,11 @@ std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreeme
                     Def("Printed", FieldType::DateTime), Def("Complete", FieldType::DateTime),
                     Def("ReferralAgreementNr", FieldType::String, 6), Def("ReferralDate", FieldType::DateTime),
                     Def("ReferralType", FieldType::String, 1), Def("PatientCardStatus", FieldType::String, 20)});
-    if (agreements)
+    if (sources.agreements)
         AddAgreementFieldDefs(*data);
     for (bills.Rows().First(); !bills.Rows().Eof(); bills.Rows().Next()) {
         data->Append();
-        FillBill(*data, bills, agreements, userOf);
+        FillBill(*data, bills, sources);
         data->Post();
     }
     data->First();

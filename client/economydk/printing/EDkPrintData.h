@@ -33,10 +33,18 @@ void AddAgreementFieldDefs(DataSet& data);
 // number are those of the agreement's unit, from the session's unit cache (empty without a session).
 void FillAgreementFields(DataSet& data, const TAgreements& agreements);
 
-// "Bills": one record per bill from the first; the patient's name and code number only for
-// the list classes that carry them, the referral only for a bill that has one, the agreement
-// fields with agreements (none: without them), filled when the bill's agreement is among the agreements.
-std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreements, const TUserOfDataID& userOf);
+// What the "Bills" records are filled from besides the bills.
+struct TBillPrintSources {
+    TInconvenienceCodes& inconvenienceCodes;
+    TAgreements* agreements; // none: no agreement fields
+    const TUserOfDataID& userOf;
+};
+
+// "Bills": one record per bill from the first; the text of the bill's inconvenience code when it
+// is among the codes; the patient's name and code number only for the list classes that carry
+// them, the referral only for a bill that has one, the agreement fields with agreements, filled
+// when the bill's agreement is among the agreements.
+std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, const TBillPrintSources& sources);
 
 void AddPatientArticleFieldDefs(DataSet& data);
 // The current line into the current record.

@@ -4,13 +4,13 @@
 #include "ControlHelpers.h"
 #include "EDkClientFacade.h"
 #include "EDkDataSetCombo.h"
+#include "EDkPatientPick.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Data.h"
 #include "FacadeErrors.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
-#include "PatientFinder.h"
 #include "UZVAddressCard.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
@@ -180,10 +180,8 @@ void TfrmEconomyDkEditReferral::ApplyCommand(const QString& commandText)
         SetHelpContext(this, kNewHelpContext);
         if (PartyPatientID() > 0)
             m_patientId = PartyPatientID();
-        if (m_patientId == 0) {
-            const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
-            m_patientId = chosen && !chosen->isEmpty() ? chosen->first() : 0;
-        }
+        if (m_patientId == 0)
+            m_patientId = PickPatientID();
         if (m_patientId == 0) {
             CloseWithoutReferral();
             return;

@@ -1,3 +1,4 @@
+#include "DataRowLinks.h"
 #include "EDkBillingReceivers.h"
 #include "EDkCasebookTest.h"
 #include "EmbeddedFacadeFixture.h"
@@ -154,7 +155,7 @@ TEST_P(EDkCollectiveBillListTest, TheViewShowsTheAgreementPeriodTotalsAndCardSha
     EXPECT_EQ(view.TimePeriodLabel().text(), QLocale().toString(QDate(2026, 11, 1), QLocale::ShortFormat) + " - " +
                                                  QLocale().toString(QDate(2026, 11, 30), QLocale::ShortFormat));
     EXPECT_EQ(view.TotalBillsCountLabel().text(), "1");
-    EXPECT_EQ(view.TotalReimbursementLabel().text(), QLocale().toString(80.0, 'f', 2));
+    EXPECT_EQ(view.TotalReimbursementLabel().text(), FixedText(2, 80.0));
     EXPECT_EQ(view.CardShareLabel(0).text(), "100 %") << "the saved bill's card status is unknown";
     EXPECT_EQ(view.CardShareLabel(1).text(), "0 %");
     // Each colour class of card statuses is led by its card picture.
@@ -177,7 +178,17 @@ TEST_P(EDkCollectiveBillListTest, TheViewShowsTheAgreementPeriodTotalsAndCardSha
     Start(empty, TViewState::vsView, m_novemberAgain);
     EXPECT_EQ(empty.TotalBillsCountLabel().text(), "0");
     EXPECT_EQ(empty.CardShareLabel(1).text(), "-");
-    EXPECT_EQ(empty.TotalReimbursementLabel().text(), QLocale().toString(0.0, 'f', 2));
+    EXPECT_EQ(empty.TotalReimbursementLabel().text(), FixedText(2, 0.0));
+}
+
+TEST_P(EDkCollectiveBillListTest, TheViewsLinksAddOneLinkOfTheModule)
+{
+    TfrmEconomyDkViewCollectiveBill view(*m_module);
+    Start(view, TViewState::vsView, m_november);
+    TZVDataRowLinkList links;
+    view.GetDataRowLinks(links, 0);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(links.GetLink(0).ModuleID, TModuleID::miEconomyDk);
 }
 
 TEST_P(EDkCollectiveBillListTest, TheViewSendsTheCollectiveBillOnceWhenOpenedToSendIt)

@@ -163,6 +163,26 @@ TEST(EDkTextsTest, WeekBoundsAreMondayToSundayOfTheIsoWeek)
     }
 }
 
+TEST(EDkTextsTest, FixedTextWritesTheDecimalsInTheLocaleWithoutGroups)
+{
+    const struct {
+        QLocale locale;
+        int decimals;
+        double value;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::Danish, QLocale::Denmark), 2, 12345.5, "12345,50"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, 1234567.5, "1234567.50"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, 0, "0.00"},
+        {QLocale(QLocale::Danish, QLocale::Denmark), 0, -1500, "-1500"},
+    };
+    for (const auto& example : cases) {
+        QLocale::setDefault(example.locale);
+        EXPECT_EQ(FixedText(example.decimals, example.value), QString::fromLatin1(example.text)) << example.text;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST(EDkTextsTest, RoundMoneyRoundsHalfToEvenToHundredths)
 {
     const std::pair<qint64, qint64> cases[] = {

@@ -154,6 +154,15 @@ TEST_P(EDkInvoiceViewTest, ThePreviewIsCompactInListsAndFullInTheView)
     EXPECT_THROW(Preview(QStringLiteral("x"), TInvoicePreviewKind::Compact), std::exception);
 }
 
+TEST_P(EDkInvoiceViewTest, ThePreviewKeepsDatesNumbersAndAmountsOnOneLine)
+{
+    for (const TInvoicePreviewKind kind : {TInvoicePreviewKind::Compact, TInvoicePreviewKind::Full}) {
+        TfrmPreViewRich preview;
+        Render(preview, QString::number(m_invoice), kind);
+        EXPECT_EQ(test::BrokenTexts(preview), QStringList()) << int(kind);
+    }
+}
+
 TEST_P(EDkInvoiceViewTest, TheFullPreviewShowsThePictureOfTheLaterOfPrintingAndSending)
 {
     for (int colour = 0; colour < 12; ++colour) {

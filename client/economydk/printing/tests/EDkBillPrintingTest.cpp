@@ -149,6 +149,14 @@ TEST_P(EDkBillPrintingTest, ThePreviewSumsTheLinesAndMarksQuantitiesOtherThanOne
     EXPECT_TRUE(rows[3].second.contains("Registered")) << rows[3].second.toStdString();
 }
 
+TEST_P(EDkBillPrintingTest, ThePreviewKeepsQuantitiesAndArticleNumbersOnOneLine)
+{
+    const int billId = SaveBill(1, {{10101, "Consultation", 100'0000, 12, true}, {102, "Blood test", 25'5000, 2.5}});
+    TfrmPreViewRich preview;
+    Render(preview, QString::number(billId));
+    EXPECT_EQ(test::BrokenTexts(preview), QStringList());
+}
+
 TEST_P(EDkBillPrintingTest, ThePatientCardRowShowsTheStatusPicture)
 {
     for (const int status : {0, 1, 3, 7}) {
@@ -217,6 +225,38 @@ TEST_P(EDkBillPrintingTest, TheBillPrintsItsLinesInOrderWithTheBillAndItsAgreeme
     EXPECT_EQ(printed[0].rows[0].value("ArticleText"), "Blood test");
     EXPECT_EQ(printed[0].rows[1].value("ArticleNr"), "101");
     EXPECT_EQ(printed[0].rows[1].value("UserInitial"), m_session.GetUserByDataID(m_annaDataId).Initial());
+}
+
+TEST_P(EDkBillPrintingTest, TheBillPrintsTheTextOfItsInconvenienceCode)
+{
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"B", "Evening and night"}, {"A", "Daytime"}, {"ZZ", ""}};
+    for (const auto& [code, text] : {std::pair{"A", "Daytime"}, std::pair{"B", "Evening and night"}})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode, inconveniencetext) "
+                                      "VALUES (:code, :text)"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+            .Bind(QStringLiteral("text"), QString::fromLatin1(text))
+            .Exec();
+    for (const auto& example : cases) {
+        const int billId = SaveBill(1, {{101, "Consultation", 100'0000, 1}});
+        SqlQuery(Db(), QStringLiteral("UPDATE edk_bills SET inconveniencecode = :code WHERE edkbillid = :id"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(example.code))
+            .Bind(QStringLiteral("id"), billId)
+            .Exec();
+        QPair<QString, QString> printed;
+        const TEconomyDk economy = Anna();
+        ASSERT_TRUE(PrintBill(Printing(economy,
+                                       [&](TZVReportManager& report, bool) {
+                                           const DataSet& bill = *report.RelatedDataSet().data;
+                                           printed = {bill.FieldByName("InconvenienceCode").AsString(),
+                                                      bill.FieldByName("InconvenienceText").AsString()};
+                                           return true;
+                                       }),
+                              billId, false));
+        EXPECT_EQ(printed, (QPair<QString, QString>{example.code, example.text})) << example.code;
+    }
 }
 
 TEST_P(EDkBillPrintingTest, TheAgreementNumberPrintsAsLongAsItIsStored)

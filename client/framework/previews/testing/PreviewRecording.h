@@ -3,12 +3,15 @@
 #include "IDataRow.h"
 #include "PreViewRich.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
@@ -28,6 +31,20 @@ inline QString CellText(const QTextTable& table, int row, int column)
 inline QList<QPair<QString, QString>> PreviewTableRows(const TfrmPreViewRich& preview)
 {
     return preview.TextRows();
+}
+
+// The texts of the preview's document that its layout breaks over more than one line, laid out
+// at the width.
+inline QStringList BrokenTexts(const TfrmPreViewRich& preview, int width = 800)
+{
+    QTextDocument& document = *preview.RichView()->document();
+    document.setTextWidth(width);
+    document.documentLayout()->documentSize();
+    QStringList broken;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.layout() && block.layout()->lineCount() > 1)
+            broken << block.text();
+    return broken;
 }
 
 // Every picture the preview's document shows, in document order, as its document resolves it;
