@@ -429,7 +429,7 @@ QString DateTimeToStr(const QDateTime& value)
 {
     const QLocale locale;
     const QDateTime local = value.toLocalTime();
-    const QString dateText = locale.toString(local.date(), QLocale::ShortFormat);
+    const QString dateText = locale.toString(local.date(), ShortDateFormat());
     if (local.time() == QTime(0, 0))
         return dateText;
     return dateText + u' ' + locale.toString(local.time(), LongTimeFormatWithoutZone(locale));

@@ -74,8 +74,8 @@ QString DateToShortStr(bool withTime, const QDateTime& value);
 QString DateTimeToShortStr(const QDateTime& value);
 // The default locale's long time format without the zone.
 QString TimeToLongStr(const QTime& value);
-// The default locale's short date, a blank and its long time without the zone; the date alone at
-// exactly midnight.
+// The date in ShortDateFormat, a blank and the default locale's long time without the zone; the
+// date alone at exactly midnight.
 QString DateTimeToStr(const QDateTime& value);
 
 // The age at toDate of a person born at fromDate, in whole calendar months (a month from Jan 31 is

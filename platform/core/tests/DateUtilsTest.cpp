@@ -517,6 +517,9 @@ TEST_F(DateUtilsTest, DefaultTextHasTheLongTimeWithoutZoneUnlessExactlyMidnight)
         {"da_DK", At(2024, 3, 5, 14, 7, 9), "05.03.2024 14.07.09"},
         {"sv_SE", At(2024, 3, 5), "2024-03-05"},
         {"sv_SE", At(2024, 3, 5, 0, 0, 1), "2024-03-05 00:00:01"},
+        // Locales whose own short date has a two-digit year still show the year whole.
+        {"lv_LV", At(2024, 3, 5, 14, 7, 9), "05.03.2024 14:07:09"},
+        {"en_US", At(2024, 3, 5), "3/5/2024"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + Text(c.value));
