@@ -236,8 +236,11 @@ void TfrmEconomyDkMyWorkInvoices::SetupColumns()
     }
     for (int hidden : {colInvoiceID, colPatientID, colAgreementID})
         TreeList->GetColumn(hidden)->SetVisible(false);
-    TreeList->GetColumn(colInvoiceNr)->SetAlignment(1);
-    TreeList->GetColumn(colRespite)->SetAlignment(1);
+    for (int numbers : {colInvoiceNr, colRespite}) {
+        TreeList->GetColumn(numbers)->SetAlignment(1);
+        // Their captions are wider than their designed widths.
+        TreeList->GetColumn(numbers)->SetWidensToContent(true);
+    }
     TreeList->GetColumn(colFill)->SetAutoWidth(true);
     TreeList->SetOptions(tgoChecked);
     TreeList->SetImages(EconomyDkImages().Icons());

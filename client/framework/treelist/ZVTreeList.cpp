@@ -382,10 +382,16 @@ void TZVCustomTreeList::WidenColumnsFollowingContent()
 void TZVCustomTreeList::FitColumns()
 {
     QList<TZVTreeListColumn*> shown;
-    QList<TZVTreeListColumn*> autoColumns;
-    for (int i = 0; i < GetColCount(); ++i)
-        if (TZVTreeListColumn* column = GetColumn(i); column->GetVisible())
-            (column->GetAutoWidth() ? autoColumns : shown).append(column);
+    QList<std::pair<TZVTreeListColumn*, int>> autoColumns; // with their captions' widths
+    for (int i = 0; i < GetColCount(); ++i) {
+        TZVTreeListColumn* column = GetColumn(i);
+        if (!column->GetVisible())
+            continue;
+        if (column->GetAutoWidth())
+            autoColumns.append({column, m_grid->header()->sectionSizeHint(i)});
+        else
+            shown.append(column);
+    }
     if (autoColumns.isEmpty())
         return;
     const int minimum = m_grid->header()->minimumSectionSize();
@@ -399,7 +405,9 @@ void TZVCustomTreeList::FitColumns()
     const int count = int(autoColumns.size());
     for (int i = 0; i < count; ++i) {
         const int remainder = i == count - 1 ? free % count : 0;
-        autoColumns[i]->SetWidth(std::max(free / count + remainder, minimum));
+        // A share of the free width, never so narrow that it cuts the column's caption.
+        const auto [column, captionWidth] = autoColumns[i];
+        column->SetWidth(std::max({free / count + remainder, minimum, captionWidth}));
     }
 }
 

@@ -132,6 +132,10 @@ TEST_P(EDkInvoiceListTest, TheListShowsTheCheckedStatesNewestFirst)
     EXPECT_EQ(row.GetCell(Invoices::colPatientID)->GetText().toInt(), m_marta);
     EXPECT_EQ(row.GetCell(Invoices::colInvoiceNr)->GetText(), "1");
 
+    const auto& header = *list->List().GetGrid().header();
+    for (const int column : {Invoices::colInvoiceNr, Invoices::colRespite})
+        EXPECT_GE(list->List().GetColumn(column)->GetWidth(), header.sectionSizeHint(column)) << "caption " << column;
+
     CheckStates(*list, true, true, true);
     EXPECT_EQ(Listed(*list), (QList<int>{m_sent, m_printed, m_toBeHandled}));
     EXPECT_EQ(StateImage(*list, m_toBeHandled), kImageInvoiceToBeHandled);

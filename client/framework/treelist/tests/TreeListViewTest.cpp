@@ -99,6 +99,17 @@ TEST_F(TreeListViewTest, FitColumnsSharesTheFreeWidthAmongVisibleAutoWidthColumn
     EXPECT_EQ(HeaderWidth(0) + HeaderWidth(1) + HeaderWidth(2) + HeaderWidth(3), ViewportWidth());
 }
 
+TEST_F(TreeListViewTest, AnAutoWidthColumnWithoutFreeWidthKeepsItsCaptionWhole)
+{
+    tree.GetColumn(0)->SetWidth(ViewportWidth());
+    tree.GetColumn(1)->SetCaption(QStringLiteral("PatientName"));
+    tree.GetColumn(1)->SetAutoWidth(true);
+    tree.FitColumns();
+    const int caption = tree.GetGrid().header()->sectionSizeHint(1);
+    EXPECT_GT(caption, tree.GetGrid().header()->minimumSectionSize());
+    EXPECT_EQ(HeaderWidth(1), caption);
+}
+
 TEST(TreeListFirstShowTest, AnAutoWidthColumnFillsTheWidthOnTheFirstShow)
 {
     QWidget page;
