@@ -33,15 +33,6 @@ QString ColumnText(const Field& field)
 
 } // namespace
 
-void RunShowingFailure(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-    }
-}
-
 QString ReplaceLineBreaks(QString text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));

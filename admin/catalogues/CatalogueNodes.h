@@ -21,9 +21,6 @@ class TFormRegExport;
 class TRemoteFacade;
 class TZVCatalogueRootItem;
 
-// Runs a menu command of a catalogue node; a failure is shown in a plain message box.
-void RunShowingFailure(const std::function<void()>& command);
-
 // A multi-line text as one line of a column: every line break (CR LF, CR or LF) one blank.
 QString ReplaceLineBreaks(QString text);
 

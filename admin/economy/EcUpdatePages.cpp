@@ -1,5 +1,6 @@
 #include "EcUpdatePages.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcMoney.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace qor {
 
@@ -258,9 +257,10 @@ void TFormEcUpdateGridPage::BindGrid()
     const QList<TEcUpdateColumn>& columns = m_model->Columns();
     // A check column is narrow, yet wide enough for its caption.
     for (int i = 0; i < columns.size(); ++i) {
-        if (columns[i].check)
-            cxGrid1DBTableView1->setColumnWidth(i, std::max(kCheckWidth,
-                                                            cxGrid1DBTableView1->horizontalHeader()->sectionSizeHint(i)));
+        if (!columns[i].check)
+            continue;
+        cxGrid1DBTableView1->setColumnWidth(i, kCheckWidth);
+        WidenColumnToContents(*cxGrid1DBTableView1, i);
     }
     cxGrid1DBTableView1->setColumnWidth(m_model->columnCount() - 1, kFillerWidth);
 }

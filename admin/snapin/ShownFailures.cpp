@@ -17,4 +17,13 @@ void ShowFailure(const std::exception& failure)
     ShowMessageDlg(FailureText(failure), MsgDlgType::mtCustom, mbOK);
 }
 
+void RunShowingFailure(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
 } // namespace qor

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 namespace qor {
 
@@ -10,6 +11,9 @@ namespace qor {
 QString FailureText(const std::exception& failure);
 // Shows the failure's text in a plain message box.
 void ShowFailure(const std::exception& failure);
+
+// Runs a node's command or verb; a failure is shown in a plain message box.
+void RunShowingFailure(const std::function<void()>& command);
 
 // Runs a node command; a failure is shown and answers false.
 template <typename Command>

@@ -16,20 +16,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace qor {
 
 namespace {
-
-// A node's verb: a failure is shown, and the console goes on.
-void RunVerb(const std::function<void()>& verb)
-{
-    Shown([&] {
-        verb();
-        return true;
-    });
-}
 
 constexpr int kScopeItemRole = Qt::UserRole;
 constexpr int kResultItemRole = Qt::UserRole;
@@ -400,13 +390,13 @@ void TSnapinConsole::AddVerbs(QMenu& menu, TScopeItem& item)
     if (!menu.isEmpty() && (item.OnScopeRefresh || item.OnScopeDelete || item.OnScopeProperties))
         menu.addSeparator();
     if (item.OnScopeRefresh)
-        connect(menu.addAction(tr("&Refresh")), &QAction::triggered, this, [&item] { RunVerb(item.OnScopeRefresh); });
+        connect(menu.addAction(tr("&Refresh")), &QAction::triggered, this, [&item] { RunShowingFailure(item.OnScopeRefresh); });
     if (item.OnScopeDelete)
         connect(menu.addAction(tr("&Delete")), &QAction::triggered, this, [this, &item] { DeleteScopeItem(item); });
     if (item.OnScopeProperties) {
         QAction* properties = menu.addAction(tr("P&roperties"));
         menu.setDefaultAction(properties);
-        connect(properties, &QAction::triggered, this, [&item] { RunVerb(item.OnScopeProperties); });
+        connect(properties, &QAction::triggered, this, [&item] { RunShowingFailure(item.OnScopeProperties); });
     }
 }
 
@@ -443,20 +433,21 @@ std::unique_ptr<QMenu> TSnapinConsole::ResultItemsMenu(TScopeItem& owner, const 
     if (owner.OnResultDelete && rows.size() == 1) {
         TResultItem* row = rows.first();
         connect(menu->addAction(tr("&Delete")), &QAction::triggered, this,
-                [&owner, row] { RunVerb([&] { owner.OnResultDelete(*row); }); });
+                [&owner, row] { RunShowingFailure([&] { owner.OnResultDelete(*row); }); });
     }
     if (owner.OnResultProperties && rows.size() == 1) {
         QAction* properties = menu->addAction(tr("P&roperties"));
         menu->setDefaultAction(properties);
         TResultItem* row = rows.first();
-        connect(properties, &QAction::triggered, this, [&owner, row] { RunVerb([&] { owner.OnResultProperties(*row); }); });
+        connect(properties, &QAction::triggered, this,
+                [&owner, row] { RunShowingFailure([&] { owner.OnResultProperties(*row); }); });
     }
     return menu;
 }
 
 void TSnapinConsole::DeleteScopeItem(TScopeItem& item)
 {
-    RunVerb([&] {
+    RunShowingFailure([&] {
         if (item.OnScopeDelete() && m_snapin.Contains(&item))
             item.Collection().Remove(item);
     });
@@ -499,14 +490,14 @@ void TSnapinConsole::RunResultProperties(QTreeWidgetItem* rowItem)
     if (TScopeItem* child = PointerIn<TScopeItem>(rowItem, kChildItemRole)) {
         // A child node listed as a row: its properties, or the node itself in the tree.
         if (child->OnScopeProperties)
-            RunVerb(child->OnScopeProperties);
+            RunShowingFailure(child->OnScopeProperties);
         else if (QTreeWidgetItem* treeItem = TreeItemOf(*child))
             m_scopeTree->setCurrentItem(treeItem);
         return;
     }
     TResultItem* row = PointerIn<TResultItem>(rowItem, kResultItemRole);
     if (row && m_shownItem && m_shownItem->OnResultProperties)
-        RunVerb([&] { m_shownItem->OnResultProperties(*row); });
+        RunShowingFailure([&] { m_shownItem->OnResultProperties(*row); });
 }
 
 // Deep nodes keep their whole caption: the column, which fills the pane, is never narrower than
@@ -521,7 +512,7 @@ void TSnapinConsole::FitScopeColumn()
 void TSnapinConsole::OpenNode(TScopeItem& item)
 {
     if (item.OnScopeProperties) {
-        RunVerb(item.OnScopeProperties);
+        RunShowingFailure(item.OnScopeProperties);
         return;
     }
     if (QTreeWidgetItem* treeItem = TreeItemOf(item))

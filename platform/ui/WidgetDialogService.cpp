@@ -37,16 +37,6 @@ const ButtonRole kButtons[] = {
     {mbHelp, QMessageBox::Help, nullptr},
 };
 
-// The dates of the picker's detail list show whole (the year too) once a folder is read.
-void FitDateColumnOnLoad(QFileDialog& dialog)
-{
-    constexpr int kDateColumn = 3;
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
-    if (model)
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] { view->resizeColumnToContents(kDateColumn); });
-}
-
 QMessageBox::Icon IconOf(MsgDlgType type)
 {
     switch (type) {
@@ -87,6 +77,15 @@ void WidenForTitle(QMessageBox& box)
 }
 
 } // namespace
+
+void FitDateColumnOnLoad(QFileDialog& dialog)
+{
+    constexpr int kDateColumn = 3;
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    if (model)
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] { view->resizeColumnToContents(kDateColumn); });
+}
 
 QWidget* WidgetDialogService::Parent()
 {

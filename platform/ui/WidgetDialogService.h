@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace qor {
@@ -16,5 +17,9 @@ public:
 private:
     static QWidget* Parent();
 };
+
+// The dates of the file dialog's detail list show whole (the year too) once a folder is read; for
+// a program's own file dialog too.
+void FitDateColumnOnLoad(QFileDialog& dialog);
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #include "EcClaimDiagnoseAndConfirm.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,10 +102,7 @@ void TFormClaimDiagnoseAndConfirm::SetClaims(std::unique_ptr<DataSet> claims)
 
 void TFormClaimDiagnoseAndConfirm::FitClaimColumns()
 {
-    for (int column = 0; column < GridClaims->columnCount(); ++column)
-        GridClaims->resizeColumnToContents(column);
-    GridClaims->setMinimumWidth(GridClaims->header()->length() + 2 * GridClaims->frameWidth() +
-                                GridClaims->verticalScrollBar()->sizeHint().width());
+    FitColumnsWhole(*GridClaims);
 }
 
 void TFormClaimDiagnoseAndConfirm::ClaimChanged()

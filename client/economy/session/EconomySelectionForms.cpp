@@ -1,5 +1,6 @@
 #include "EconomySelectionForms.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -48,7 +48,7 @@ TEcRowSelectionForm::TEcRowSelectionForm(QWidget* owner, const QString& name, co
         columnsWidth += m_columns.at(i).width;
     }
     // As wide as its columns, so that none is cut off.
-    m_grid->setMinimumWidth(columnsWidth + 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width());
+    KeepWideEnoughFor(*m_grid, columnsWidth);
     layout->addWidget(m_grid);
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -21,6 +21,9 @@ using namespace EcAgreementFacade;
 
 namespace {
 
+// The version of the economy migration that adds the agreements' settings text.
+constexpr int kEconomyAgreementSettingsVersion = 25;
+
 const EditableTable kAgreements = {
     QStringLiteral("ec_contracts"),
     {

@@ -12,9 +12,6 @@ class Dispatcher;
 // kept here alone so that it can be renumbered.
 inline constexpr int kEconomyAgreementVersion = 14;
 
-// The version of the economy migration that adds the agreements' settings text.
-inline constexpr int kEconomyAgreementSettingsVersion = 25;
-
 // The agreements of the console and the economy units under them (shares/facades/EcAgreementFacade.h).
 Migration EconomyAgreementMigration();
 Migration EconomyAgreementSettingsMigration();

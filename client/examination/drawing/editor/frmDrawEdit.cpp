@@ -24,6 +24,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
+#include "WidgetDialogService.h"
 #include "ZVAutoCorrection.h"
 #include "ZVDataRowEditFrame.h"
 #include "ZVFrameData.h"
@@ -947,6 +948,7 @@ bool TfrmDrawEdit::SaveImageAs(const QString& fileName)
 
 void TfrmDrawEdit::PrepareSaveDialog(QFileDialog& dialog, const QString& saveName)
 {
+    FitDateColumnOnLoad(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(
         {tr("Bitmap (*.bmp)"), tr("JPEG (*.jpg *.jpeg)"), tr("GIF (*.gif)"), tr("PNG (*.png)"), tr("TIFF (*.tiff)")});
