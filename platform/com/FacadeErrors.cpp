@@ -2,8 +2,6 @@
 
 #include "DialogService.h"
 
-#include <QHash>
-
 #include <functional>
 #include <mutex>
 
@@ -12,20 +10,6 @@ namespace qor {
 EOleException::EOleException(quint32 errorCode, QString message) : Exception(std::move(message)), m_errorCode(errorCode) {}
 
 FacadeProtocolError::FacadeProtocolError(QString message) : EOleException(kFacadeProtocolViolation, std::move(message)) {}
-
-QString FacadeErrorMessage(int code)
-{
-    // The table is grouped by area, not sorted by code.
-    static const QHash<int, const char*> textOfCode = [] {
-        QHash<int, const char*> texts;
-        for (int i = 0; i < kFacadeErrorTextCount; ++i)
-            texts.insert(kFacadeErrorTexts[i].code, kFacadeErrorTexts[i].text);
-        return texts;
-    }();
-    if (const char* text = textOfCode.value(code))
-        return QString::fromUtf8(text);
-    return QStringLiteral("Server error %1").arg(code);
-}
 
 bool IsFacadeError(quint32 hresult, int& code)
 {

@@ -7,7 +7,7 @@
 
 namespace qor {
 
-// Server codes the core raises (their texts are in the shared table, FacadeErrors.h).
+// Server codes the core raises (their texts are in CoreErrorTexts.cpp).
 inline constexpr int kNoReadAccessCode = 15;
 inline constexpr int kWrongUserOrPasswordCode = 25;
 inline constexpr int kAdminRightsRequiredCode = 197;
@@ -22,7 +22,7 @@ inline constexpr int kOutsideAdminUnitsCode = 1029; // a unit administrator reac
 // A refusal a handler raises: the client receives HRESULT 0x80040200 + code.
 class FacadeError : public Exception {
 public:
-    // With the text of the shared table.
+    // With the text its code was given (FacadeErrorTexts.h).
     explicit FacadeError(int code);
     // With a text of its own that says more than the table's.
     FacadeError(int code, QString message);

@@ -1,4 +1,5 @@
 #include "FacadeErrors.h"
+#include "FacadeErrorTexts.h"
 #include "FacadeTestData.h"
 #include "ScriptedDialogs.h"
 
@@ -52,13 +53,36 @@ TEST(FacadeErrorCodes, RaisedCodesCarryTheirTexts)
     EXPECT_EQ(FacadeErrorMessage(14), "Server error 14");
 }
 
-TEST(FacadeErrorCodes, EachCodeHasOneTextAndIsFoundWhereverItIsListed)
+// The platform knows the session codes' texts; the areas add theirs, each code once.
+TEST(FacadeErrorCodes, AddedTextsAreFoundAndACodeGivenTwiceIsRefusedWithNothingOfItsBatchAdded)
 {
-    std::set<int> seen;
-    for (int i = 0; i < kFacadeErrorTextCount; ++i) {
-        EXPECT_TRUE(seen.insert(kFacadeErrorTexts[i].code).second) << "code " << kFacadeErrorTexts[i].code << " listed twice";
-        EXPECT_EQ(FacadeErrorMessage(kFacadeErrorTexts[i].code), QString::fromUtf8(kFacadeErrorTexts[i].text));
+    const FacadeErrorText area[] = {{64001, "The first area's refusal"}, {64003, "Line one,\nline two"}};
+    AddFacadeErrorTexts(area);
+    EXPECT_EQ(FacadeErrorMessage(64001), "The first area's refusal");
+    EXPECT_EQ(FacadeErrorMessage(64003), "Line one,\nline two");
+
+    const FacadeErrorText clashing[] = {{64002, "Another area's refusal"}, {64003, "Another text"}};
+    try {
+        AddFacadeErrorTexts(clashing);
+        FAIL() << "a code given twice was taken";
+    } catch (const Exception& error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("64003"))) << error.Message().toStdString();
     }
+    const FacadeErrorText sessionCode[] = {{kSessionNotFoundCode, "Another session text"}};
+    EXPECT_THROW(AddFacadeErrorTexts(sessionCode), Exception);
+    EXPECT_EQ(FacadeErrorMessage(64003), "Line one,\nline two");
+    EXPECT_EQ(FacadeErrorMessage(64002), "Server error 64002");
+    EXPECT_EQ(FacadeErrorMessage(kSessionNotFoundCode), "Session not found");
+
+    std::set<int> listed;
+    int previous = -1;
+    for (const FacadeErrorText& text : FacadeErrorTexts()) {
+        EXPECT_LT(previous, text.code) << "not by code";
+        previous = text.code;
+        listed.insert(text.code);
+        EXPECT_EQ(FacadeErrorMessage(text.code), QString::fromUtf8(text.text));
+    }
+    EXPECT_EQ(listed, (std::set<int>{kSessionExpiredCode, kSessionNotFoundCode, 64001, 64003}));
 }
 
 class HandleFacadeExceptionTest : public ::testing::Test {

@@ -170,7 +170,8 @@ TEST(FacadeWireErrors, ExceptionsAreEncodedWithTheirHresultOrAsUnexpected)
         QString text;
     };
     const Case cases[] = {
-        {"server code", [] { RaiseFacadeError(101); }, kFacadeErrorBase + 101, "TmItem not found"},
+        {"server code", [] { throw EOleException(kFacadeErrorBase + 101, "TmItem not found"); }, kFacadeErrorBase + 101,
+         "TmItem not found"},
         {"concurrency", [] { throw EOleException(kConcurrencyViolation, "Row changed"); }, kConcurrencyViolation, "Row changed"},
         {"own exception", [] { throw Exception("Disk full"); }, kUnexpectedServerError, "Disk full"},
         {"std exception", [] { throw std::runtime_error("bad_alloc-ish"); }, kUnexpectedServerError, "bad_alloc-ish"},

@@ -85,7 +85,9 @@ TEST_F(HttpChannelTest, ACallPostsCborAndReturnsTheResults)
 
 TEST_F(HttpChannelTest, AnErrorReplyRaisesTheServersHresultAndText)
 {
-    m_endpoint->On("Login", [](const QCborArray&) -> QCborArray { RaiseFacadeError(25); });
+    m_endpoint->On("Login", [](const QCborArray&) -> QCborArray {
+        throw EOleException(kFacadeErrorBase + 25, "Wrong Username/Password");
+    });
     const auto channel = ChannelTo(m_server.Name());
     try {
         channel->Call("SessionFacade", "Login", {"anna", "wrong", 1, "1.0"});

@@ -50,7 +50,9 @@ TEST_F(InProcessChannelTest, ArgumentsReachTheEndpointAndResultsComeBack)
 
 TEST_F(InProcessChannelTest, AnErrorReplyRaisesItsHresultAndText)
 {
-    m_endpoint->On("Open", [](const QCborArray&) -> QCborArray { RaiseFacadeError(116); });
+    m_endpoint->On("Open", [](const QCborArray&) -> QCborArray {
+        throw EOleException(kFacadeErrorBase + 116, "User does not have access to TmItem");
+    });
     try {
         m_channel.Call("TmItemFacade", "Open", {"ticket"});
         FAIL() << "no exception";

@@ -4,7 +4,7 @@ namespace qor {
 
 class Dispatcher;
 
-// Raised by the Absence co-class (texts in the shared table).
+// Raised by the Absence co-class (texts in AbsenceErrorTexts.cpp).
 inline constexpr int kAbsenceAttendanceMissingCode = 910;
 inline constexpr int kAbsenceDatesReversedCode = 911;
 inline constexpr int kAbsenceStartOutsideAttendanceCode = 912;

@@ -17,7 +17,7 @@ struct FieldDef;
 const EditableTable& AddressesTable();
 const EditableTable& AddressPersonsTable();
 
-// Server codes of the register's validation (texts in the shared table).
+// Server codes of the register's validation (texts in AddressErrorTexts.cpp).
 inline constexpr int kEidExistsCode = 88;  // another address has the EID
 inline constexpr int kInvalidEidCode = 89; // an EID of blanks only
 inline constexpr int kAddressNameMissingCode = 280;

@@ -9,7 +9,7 @@ class CallContext;
 class DataSet;
 struct EditableTable;
 
-// Server codes of the card-read log (texts in FacadeErrorTexts.cpp).
+// Server codes of the card-read log (texts in CardReadErrorTexts.cpp).
 inline constexpr int kCardReadDocumentCode = 325; // XmlData that is not a CardReaderDk document
 inline constexpr int kCardReadPatientCode = 326;  // a PatientID of no patient
 inline constexpr int kCardReadHandlerCode = 327;  // HandledBy set to another user than the caller

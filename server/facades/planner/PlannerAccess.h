@@ -8,7 +8,7 @@ namespace qor {
 
 class CallContext;
 
-// The planner's own refusals (their texts are in the shared table, FacadeErrors.h).
+// The planner's own refusals (their texts are in PlannerErrorTexts.cpp).
 inline constexpr int kTmItemNotFoundCode = 101;
 inline constexpr int kTmItemVersionNotFoundCode = 102;
 inline constexpr int kTmItemNotAvailableCode = 103;

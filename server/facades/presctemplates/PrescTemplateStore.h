@@ -17,7 +17,7 @@ class Database;
 class Dispatcher;
 struct EditableTable;
 
-// Server codes of the template store (texts in FacadeErrorTexts.cpp).
+// Server codes of the template store (texts in PrescTemplatesErrorTexts.cpp).
 inline constexpr int kTemplateListReadOnlyCode = 365; // a common list without admin level 1 or 2, another's list
 inline constexpr int kTemplateListNoAccessCode = 366; // another user's private list
 inline constexpr int kTemplateNotFoundCode = 367;

@@ -11,7 +11,7 @@ class CallContext;
 class DataSet;
 class Database;
 
-// Server codes of the SMS records (texts in FacadeErrorTexts.cpp).
+// Server codes of the SMS records (texts in SmsErrorTexts.cpp).
 inline constexpr int kSmsServiceMissingCode = 196; // stored, but there is no service to send with
 inline constexpr int kSmsTooLongCode = 320;
 inline constexpr int kSmsReceiverTypeCode = 321;

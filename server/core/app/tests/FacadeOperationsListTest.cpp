@@ -2,6 +2,7 @@
 #include "FacadeOperations.h"
 #include "ServerAssembly.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,24 +29,17 @@ QList<FacadeOperationInfo> Descriptors()
     return descriptors;
 }
 
-// The operations docs/protocol.md lists: the backquoted names in the first cell of the table
-// rows under each "### <co-class>" heading of "## Operations"; the data row section's rows count
-// for every data-row module.
-QSet<OperationKey> DocumentedOperations()
+// The operations one co-class file lists: the backquoted names in the first cell of the table rows
+// under each "### <co-class>" heading; the data row section's rows count for every data-row module.
+void AddDocumentedOperations(const QString& path, QSet<OperationKey>& documented)
 {
-    QFile file(QStringLiteral(QOR_PROTOCOL_DOCUMENT));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << QOR_PROTOCOL_DOCUMENT;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
     QTextStream in(&file);
     static const QRegularExpression name(QStringLiteral("`(\\w+)`"));
-    QSet<OperationKey> documented;
-    bool inOperations = false;
     QStringList coClasses;
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        if (line.startsWith(QStringLiteral("## ")))
-            inOperations = line == QStringLiteral("## Operations");
-        if (!inOperations)
-            continue;
         if (line.startsWith(QStringLiteral("### Data row facades"))) {
             coClasses.clear();
             for (const DataRowModule& module : ServerDataRowModules())
@@ -60,6 +54,20 @@ QSet<OperationKey> DocumentedOperations()
                     documented.insert({coClass, operation});
             }
         }
+    }
+}
+
+// The operations of every <Header>.protocol.md, each beside the descriptor header it documents.
+QSet<OperationKey> DocumentedOperations()
+{
+    const QDir folder(QStringLiteral(QOR_PROTOCOL_FOLDER));
+    const QStringList files = folder.entryList({QStringLiteral("*.protocol.md")}, QDir::Files);
+    EXPECT_FALSE(files.isEmpty()) << QOR_PROTOCOL_FOLDER;
+    QSet<OperationKey> documented;
+    for (const QString& file : files) {
+        const QString header = file.chopped(int(qstrlen(".protocol.md"))) + QStringLiteral(".h");
+        EXPECT_TRUE(folder.exists(header)) << file.toStdString() << " documents no header";
+        AddDocumentedOperations(folder.filePath(file), documented);
     }
     return documented;
 }
@@ -111,7 +119,7 @@ TEST(FacadeOperationsListTest, TheProtocolDocumentListsExactlyTheDescribedOperat
         described.insert({descriptor.CoClass(), descriptor.Name()});
     const QSet<OperationKey> documented = DocumentedOperations();
     for (const OperationKey& key : described)
-        EXPECT_TRUE(documented.contains(key)) << Named(key).toStdString() << " is not in docs/protocol.md";
+        EXPECT_TRUE(documented.contains(key)) << Named(key).toStdString() << " is not in a .protocol.md file";
     for (const OperationKey& key : documented)
         EXPECT_TRUE(described.contains(key)) << Named(key).toStdString() << " is documented but has no descriptor";
 }

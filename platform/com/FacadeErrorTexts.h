@@ -1,0 +1,21 @@
+#pragma once
+
+#include "FacadeErrors.h"
+
+#include <QList>
+#include <span>
+
+namespace qor {
+
+// The texts FacadeErrorMessage gives: the platform's own (kFacadeErrorTexts, the session codes)
+// and those every area declares for its codes in a source of its own folder
+// (qor_add_facade_error_texts), which each program adds before main runs.
+
+// Adds texts of server codes; a code that has a text already throws, naming it, and nothing of
+// the texts is added.
+void AddFacadeErrorTexts(std::span<const FacadeErrorText> texts);
+
+// Every code with a text, by code.
+QList<FacadeErrorText> FacadeErrorTexts();
+
+} // namespace qor

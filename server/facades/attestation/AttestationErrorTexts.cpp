@@ -1,0 +1,15 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes the attestation area raises.
+std::span<const FacadeErrorText> AttestationErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        // Attestation and drafts.
+        {930, "The entry is kept by a module whose entries are not signed in the attestation list"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

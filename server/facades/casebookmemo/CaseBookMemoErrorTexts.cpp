@@ -1,0 +1,14 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes the casebookmemo area raises.
+std::span<const FacadeErrorText> CaseBookMemoErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        {261, "You can only use predefined keywords in this casebook"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

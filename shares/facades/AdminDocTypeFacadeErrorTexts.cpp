@@ -1,0 +1,15 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in AdminDocTypeFacade.h.
+std::span<const FacadeErrorText> AdminDocTypeFacadeErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
+        {1439, "Could not remove, template is in use."},
+    };
+    return kTexts;
+}
+
+} // namespace qor

@@ -1,0 +1,15 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in AdminSettingFacades.h.
+std::span<const FacadeErrorText> AdminSettingFacadesErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        {1007, "The setting is not kept by this facade"},
+        {1008, "This server is configured when it starts; its tiers cannot be changed from the console"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

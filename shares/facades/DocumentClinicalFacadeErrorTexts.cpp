@@ -1,0 +1,17 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in DocumentClinicalFacade.h.
+std::span<const FacadeErrorText> DocumentClinicalFacadeErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        // The patient's diagnoses and latest values read by the documents.
+        {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
+        {1021, "The row count is negative"},
+        {1022, "The measure is 1 (length), 2 (weight) or 3 (creatinine)"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

@@ -1,0 +1,16 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in EcClaimDiagnosisFacade.h.
+std::span<const FacadeErrorText> EcClaimDiagnosisFacadeErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        // The diagnoses of claims given by their care providers.
+        {2430, "Only the responsible care provider gives the claim a diagnosis"},
+        {2431, "A claim in a claim basis or of a cancelled line keeps its diagnosis"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

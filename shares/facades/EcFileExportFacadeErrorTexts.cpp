@@ -1,0 +1,15 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in EcFileExportFacade.h.
+std::span<const FacadeErrorText> EcFileExportFacadeErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        // The file exports of economy modules.
+        {2080, "The file export's plug-in report does not exist or can not be changed"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

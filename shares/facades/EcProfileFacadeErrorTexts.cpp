@@ -1,0 +1,14 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in EcProfileFacade.h.
+std::span<const FacadeErrorText> EcProfileFacadeErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        {1662, "The reimbursement unit price is used by an economy unit and can not be deleted"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

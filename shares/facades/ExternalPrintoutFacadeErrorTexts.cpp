@@ -1,0 +1,18 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in ExternalPrintoutFacade.h.
+std::span<const FacadeErrorText> ExternalPrintoutFacadeErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        // The console's printout, drug, radiology, aid and vaccine registers.
+        {1800, "External printouts are installed at the server; they can only be removed here"},
+        // External printouts brought by register files.
+        {2140, "An external printout is installed with its library and the library's signature"},
+        {2141, "The external printout's library is larger than the server stores (64 MB at most)"},
+    };
+    return kTexts;
+}
+
+} // namespace qor

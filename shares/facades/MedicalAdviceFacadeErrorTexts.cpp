@@ -1,0 +1,16 @@
+#include "FacadeErrorTexts.h"
+
+namespace qor {
+
+// The texts of the server codes declared in MedicalAdviceFacade.h.
+std::span<const FacadeErrorText> MedicalAdviceFacadeErrorTexts()
+{
+    static constexpr FacadeErrorText kTexts[] = {
+        // Medical advice.
+        {830, "A medical advice is saved one at a time"},
+        {831, "The medical advice names a term that is not of its list"},
+    };
+    return kTexts;
+}
+
+} // namespace qor
