@@ -336,7 +336,8 @@ endfunction()
 # The declarations of every qor_declare_client_module, in the order the folders are added: the
 # numbers, names and captions into qor_foundation_enums (ModuleDeclarations.h), the pictures into
 # the resources of qor_framework_images with their places (ModulePictures.h). Called once every
-# module is added.
+# module is added, in a folder of its own (client/framework/declarations): the resources' library
+# is made in the calling folder.
 function(qor_add_client_module_declarations)
   get_property(names GLOBAL PROPERTY QOR_CLIENT_MODULE_NAMES)
   set(declarations "")
