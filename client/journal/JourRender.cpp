@@ -45,7 +45,7 @@ QString Tr(const char* text)
 // The caption a row shows when its module gave it no items.
 QString ModuleTitle(int moduleId)
 {
-    if (moduleId >= 1 && moduleId <= 31)
+    if (IsJournalModule(moduleId))
         return JournalModuleCaption(moduleId);
     return Tr("Module %1").arg(moduleId);
 }

@@ -1,100 +1,51 @@
 #include "ModuleIds.h"
 
-#include "EnumTextTable.h"
+#include "ModuleDeclarations.h"
+
+#include <vector>
 
 namespace qor {
 namespace {
 
-using M = TModuleID;
-
-constexpr EnumText<TModuleID> kModuleTexts[] = {
-    {M::miPrescription, "miPrescription"},
-    {M::miDiagnose, "miDiagnose"},
-    {M::miWarning, "miWarning"},
-    {M::miLab, "miLab"},
-    {M::miBookMemo, "miBookMemo"},
-    {M::miContact, "miContact"},
-    {M::miMeasure, "miMeasure"},
-    {M::miDocument, "miDocument"},
-    {M::miAttention, "miAttention"},
-    {M::miSummary, "miSummary"},
-    {M::miSymbol, "miSymbol"},
-    {M::miDictate, "miDictate"},
-    {M::miMeasurement, "miMeasurement"},
-    {M::miSickList, "miSickList"},
-    {M::miGrowth, "miGrowth"},
-    {M::miPresc, "miPresc"},
-    {M::miDraw, "miDraw"},
-    {M::miVaccination, "miVaccination"},
-    {M::miAudiometry, "miAudiometry"},
-    {M::miStatus, "miStatus"},
-    {M::miAccident, "miAccident"},
-    {M::miHealthIssue, "miHealthIssue"},
-    {M::miOptometry, "miOptometry"},
-    {M::miMedicalAdvice, "miMedicalAdvice"},
-    {M::miChildDevelop, "miChildDevelop"},
-    {M::miHeredity, "miHeredity"},
-    {M::miPrescriptionDk, "miPrescriptionDk"},
-    {M::miAidProvisions, "miAidProvisions"},
-    {M::miSickLeaveLv, "miSickLeaveLv"},
-    {M::miNutrition, "miNutrition"},
-    {M::miOftamology, "miOftamology"},
-    {M::miDemoNote, "miDemoNote"},
-    {M::miAttestation, "miAttestation"},
-    {M::miToDo, "miToDo"},
-    {M::miPatAttributes, "miPatAttributes"},
-    {M::miWebBrowser, "miWebBrowser"},
-    {M::miYellowNote, "miYellowNote"},
-    {M::miMail, "miMail"},
-    {M::miJournalAccessLog, "miJournalAccessLog"},
-    {M::miJournal, "miJournal"},
-    {M::miTest, "miTest"},
-    {M::miAddress, "miAddress"},
-    {M::miCommunication, "miCommunication"},
-    {M::miEconomy, "miEconomy"},
-    {M::miDocWatch, "miDocWatch"},
-    {M::miPrescWatch, "miPrescWatch"},
-    {M::miPlanner, "miPlanner"},
-    {M::miReport, "miReport"},
-    {M::miCPS, "miCPS"},
-    {M::miInPatient, "miInPatient"},
-    {M::miTimeSerie, "miTimeSerie"},
-    {M::miClassAdmin, "miClassAdmin"},
-    {M::miAbsence, "miAbsence"},
-    {M::miChildCare, "miChildCare"},
-    {M::micaseplan, "micaseplan"},
-    {M::miEconomyDk, "miEconomyDk"},
-    {M::miPatAttribContainer, "miPatAttribContainer"},
-    {M::miCardReader, "miCardReader"},
-    {M::miWaitingList, "miWaitingList"},
-    {M::miDraft, "miDraft"},
-    {M::miTalon, "miTalon"},
-    {M::miEconomyZA, "miEconomyZA"},
-    {M::miSMS, "miSMS"},
-    {M::miGroups, "miGroups"},
-    {M::miStockAdjustment, "miStockAdjustment"},
-    {M::miPurchaseOrder, "miPurchaseOrder"},
-    {M::miStockTransfer, "miStockTransfer"},
-    {M::miGoodsReceived, "miGoodsReceived"},
-    {M::miQuotation, "miQuotation"},
-    {M::miOpening, "miOpening"},
-    {M::miReqQuo, "miReqQuo"},
-    {M::miInventoryInvoice, "miInventoryInvoice"},
-    {M::miCustQuotation, "miCustQuotation"},
-    {M::miStockReturn, "miStockReturn"},
-    {M::miStockMovement, "miStockMovement"},
-    {M::miStockTake, "miStockTake"},
-    {M::miStockBalance, "miStockBalance"},
-    {M::miAll, "miAll"},
+// Ids that stored rows and messages carry but no client module declares.
+constexpr ModuleDeclaration kUndeclaredModuleIds[] = {
+    {int(TModuleID::miWaitingList), "miWaitingList"},
+    {int(TModuleID::miStockAdjustment), "miStockAdjustment"},
+    {int(TModuleID::miPurchaseOrder), "miPurchaseOrder"},
+    {int(TModuleID::miStockTransfer), "miStockTransfer"},
+    {int(TModuleID::miGoodsReceived), "miGoodsReceived"},
+    {int(TModuleID::miQuotation), "miQuotation"},
+    {int(TModuleID::miOpening), "miOpening"},
+    {int(TModuleID::miReqQuo), "miReqQuo"},
+    {int(TModuleID::miInventoryInvoice), "miInventoryInvoice"},
+    {int(TModuleID::miCustQuotation), "miCustQuotation"},
+    {int(TModuleID::miStockReturn), "miStockReturn"},
+    {int(TModuleID::miStockMovement), "miStockMovement"},
+    {int(TModuleID::miStockTake), "miStockTake"},
+    {int(TModuleID::miStockBalance), "miStockBalance"},
+    {int(TModuleID::miAll), "miAll"},
 };
 
 const char kNoModule[] = "miNone";
 
 } // namespace
 
+const ModuleDeclarationIndex& DeclaredModules()
+{
+    static const std::vector<ModuleDeclaration> declarations = [] {
+        const std::span<const ModuleDeclaration> built = BuiltModuleDeclarations();
+        std::vector<ModuleDeclaration> all(built.begin(), built.end());
+        all.insert(all.end(), std::begin(kUndeclaredModuleIds), std::end(kUndeclaredModuleIds));
+        return all;
+    }();
+    static const ModuleDeclarationIndex index(declarations);
+    return index;
+}
+
 QString ModuleIDToStr(TModuleID id)
 {
-    return EnumToText(kModuleTexts, id, kNoModule);
+    const ModuleDeclaration* declaration = DeclaredModules().ById(int(id));
+    return QString::fromLatin1(declaration ? declaration->name : kNoModule);
 }
 
 int ModuleIDToInt(TModuleID id)
@@ -104,16 +55,13 @@ int ModuleIDToInt(TModuleID id)
 
 TModuleID IntToModuleID(int value)
 {
-    for (const EnumText<TModuleID>& entry : kModuleTexts) {
-        if (static_cast<int>(entry.value) == value)
-            return entry.value;
-    }
-    return TModuleID::miNone;
+    return DeclaredModules().ById(value) ? TModuleID(value) : TModuleID::miNone;
 }
 
 TModuleID StrToModuleID(const QString& text)
 {
-    return TextToEnum(kModuleTexts, text, TModuleID::miNone);
+    const ModuleDeclaration* declaration = DeclaredModules().ByName(text);
+    return declaration ? TModuleID(declaration->id) : TModuleID::miNone;
 }
 
 QString ModuleIntToStr(int value)

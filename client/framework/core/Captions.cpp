@@ -1,6 +1,7 @@
 #include "Captions.h"
 
 #include "Error.h"
+#include "ModuleDeclarations.h"
 
 #include <array>
 #include <utility>
@@ -8,40 +9,6 @@
 namespace qor {
 
 namespace {
-
-constexpr std::array<const char*, 31> kJournalModuleCaptions = {
-    "Prescription (SV)",
-    "Diagnosis",
-    "Warning",
-    "Lab",
-    "Casebook note",
-    "Contact",
-    "Procedure",
-    "Document",
-    "Attention",
-    "Summary",
-    "Symbol",
-    "Dictation",
-    "Measurement",
-    "Sickleave",
-    "Growth",
-    "Prescription",
-    "Drawing",
-    "Vaccination",
-    "Audiometry",
-    "Status check",
-    "Accident",
-    "Health issue",
-    "Optometry",
-    "Medical advice",
-    "Child development",
-    "Heredity",
-    "Prescription (DK)",
-    "Aid/Provisions (SV)",
-    "SickLeave (LV)",
-    "Nutrition",
-    "Ophthalmology",
-};
 
 // Every body type a message envelope can carry.
 constexpr std::pair<const char*, const char*> kMessageTypeCaptions[] = {
@@ -92,9 +59,17 @@ QString CaptionAt(const std::array<const char*, N>& captions, int index, int fir
 
 } // namespace
 
+bool IsJournalModule(int moduleId)
+{
+    const ModuleDeclaration* declaration = DeclaredModules().ById(moduleId);
+    return declaration && declaration->caption;
+}
+
 QString JournalModuleCaption(int moduleId)
 {
-    return CaptionAt(kJournalModuleCaptions, moduleId, 1, "ModuleID %1 not found");
+    if (!IsJournalModule(moduleId))
+        throw Exception(QStringLiteral("ModuleID %1 not found").arg(moduleId));
+    return QString::fromUtf8(DeclaredModules().ById(moduleId)->caption);
 }
 
 void GetModuleName(int moduleId, QString& name)

@@ -1,5 +1,10 @@
 #include "ImageCatalog.h"
 
+#include "ModulePictures.h"
+
+#include <iterator>
+#include <vector>
+
 namespace qor {
 
 namespace {
@@ -37,6 +42,8 @@ const ImageListDefinition kLists[] = {
 };
 
 // The module lists share one table: the same picture at 16, 24 and 32 pixels.
+const char* const kModuleLists[] = {"cxModules_16", "cxModules_24", "cxModules_32"};
+
 #define QOR_MODULE_IMAGE(index, picture) \
     {"cxModules_16", index, picture}, {"cxModules_24", index, picture}, \
     { \
@@ -109,76 +116,25 @@ const FixedImage kFixed[] = {
     {"Common_Sign14", 5, "draft_changed"},        // draft changed after signing
     {"Common_Sign14", 6, "draft_signed"},         // draft, signed and unchanged
 
-    QOR_MODULE_IMAGE(0, "module_card_reader"),         // card reader
-    QOR_MODULE_IMAGE(1, "module_absence"),             // absence
-    QOR_MODULE_IMAGE(2, "module_accident"),            // accident
-    QOR_MODULE_IMAGE(3, "module_address"),             // address
-    QOR_MODULE_IMAGE(4, "module_aid"),                 // aid
-    QOR_MODULE_IMAGE(5, "module_provision"),           // provision
-    QOR_MODULE_IMAGE(6, "module_attention"),           // attention
-    QOR_MODULE_IMAGE(7, "module_attestation"),         // attestation
-    QOR_MODULE_IMAGE(8, "module_case"),                // case
-    QOR_MODULE_IMAGE(9, "module_casebook_note"),       // casebook note
-    QOR_MODULE_IMAGE(10, "module_child_care"),         // child care
-    QOR_MODULE_IMAGE(11, "module_child_care_centre"),  // child care centre
-    QOR_MODULE_IMAGE(12, "module_child_health"),       // child health care
-    QOR_MODULE_IMAGE(13, "module_child_development"),  // child development
-    QOR_MODULE_IMAGE(14, "module_class_admin"),        // class administration, attendance
-    QOR_MODULE_IMAGE(15, "module_inbox"),              // inbox
-    QOR_MODULE_IMAGE(16, "module_communication"),      // outgoing message
-    QOR_MODULE_IMAGE(17, "module_to_send"),            // to send
-    QOR_MODULE_IMAGE(18, "module_portal"),             // patient-overview portal
-    QOR_MODULE_IMAGE(19, "module_diagnose"),           // diagnosis
-    QOR_MODULE_IMAGE(20, "module_dictation"),          // dictation
-    QOR_MODULE_IMAGE(21, "module_document"),           // document overview
-    QOR_MODULE_IMAGE(22, "module_draft"),              // draft
-    QOR_MODULE_IMAGE(23, "module_groups"),             // groups, cash register
-    QOR_MODULE_IMAGE(24, "module_graph"),              // graph
-    QOR_MODULE_IMAGE(25, "module_health_issue"),       // health issue
-    QOR_MODULE_IMAGE(26, "module_heredity"),           // heredity
-    QOR_MODULE_IMAGE(27, "module_inpatient"),          // inpatient
-    QOR_MODULE_IMAGE(28, "module_journal"),            // journal
-    QOR_MODULE_IMAGE(29, "module_access_log"),         // journal access log
-    QOR_MODULE_IMAGE(30, "module_lab"),                // lab results
-    QOR_MODULE_IMAGE(31, "module_lab_result"),         // lab result
-    QOR_MODULE_IMAGE(32, "module_measure"),            // procedures
-    QOR_MODULE_IMAGE(33, "module_measurement"),        // measurement
-    QOR_MODULE_IMAGE(34, "module_medical_advice"),     // medical advice
-    QOR_MODULE_IMAGE(35, "module_notify"),             // notification pop-up
-    QOR_MODULE_IMAGE(36, "module_nutrition"),          // nutrition
-    QOR_MODULE_IMAGE(37, "module_ophthalmology"),      // ophthalmology
-    QOR_MODULE_IMAGE(38, "module_optometry"),          // optometry
-    QOR_MODULE_IMAGE(40, "module_patient_attributes"), // patient attributes
-    QOR_MODULE_IMAGE(41, "module_planner"),            // planner
-    QOR_MODULE_IMAGE(42, "module_reception"),          // at reception
-    QOR_MODULE_IMAGE(43, "module_prescription"),       // prescription
-    QOR_MODULE_IMAGE(44, "module_prescription_form"),  // prescription form
-    QOR_MODULE_IMAGE(45, "module_presc_watch"),        // telephone prescriptions
-    QOR_MODULE_IMAGE(46, "module_sick_leave"),         // sick leave
-    QOR_MODULE_IMAGE(47, "module_sick_leave"),         // sick-leave certificate
-    QOR_MODULE_IMAGE(48, "module_sms"),                // SMS
-    QOR_MODULE_IMAGE(49, "module_status"),             // status
-    QOR_MODULE_IMAGE(50, "module_symbol"),             // symbol
-    QOR_MODULE_IMAGE(51, "module_talon"),              // talon
-    QOR_MODULE_IMAGE(52, "module_status_table"),       // status table
-    QOR_MODULE_IMAGE(53, "module_todo"),               // to do
-    QOR_MODULE_IMAGE(54, "module_vaccination"),        // vaccination
-    QOR_MODULE_IMAGE(55, "module_waiting_list"),       // waiting list
-    QOR_MODULE_IMAGE(56, "module_warning"),            // warning
-    QOR_MODULE_IMAGE(57, "module_yellow_note"),        // yellow note
-    QOR_MODULE_IMAGE(58, "module_contact"),            // contact
-    QOR_MODULE_IMAGE(59, "module_audiometry"),         // audiometry
-    QOR_MODULE_IMAGE(60, "module_growth"),             // growth
-    QOR_MODULE_IMAGE(61, "module_time_series"),        // time series
-    QOR_MODULE_IMAGE(62, "module_reports"),            // reports
-    QOR_MODULE_IMAGE(63, "module_summary"),            // summary
-    QOR_MODULE_IMAGE(66, "module_company_list"),       // company list
-    QOR_MODULE_IMAGE(67, "module_company_invoice"),    // company invoice
-    QOR_MODULE_IMAGE(68, "module_period_summation"),   // period summation
-    QOR_MODULE_IMAGE(69, "module_claim_basis"),        // claim basis
-    QOR_MODULE_IMAGE(70, "module_class_note"),         // class note
-    QOR_MODULE_IMAGE(71, "module_drawing"),            // drawing
-    QOR_MODULE_IMAGE(75, "module_doc_watch"),          // document tracking
+    // The modules' own pictures are declared in their folders (ModulePictures.h); these are the others.
+    QOR_MODULE_IMAGE(4, "module_aid"),                // aid
+    QOR_MODULE_IMAGE(5, "module_provision"),          // provision
+    QOR_MODULE_IMAGE(11, "module_child_care_centre"), // child care centre
+    QOR_MODULE_IMAGE(12, "module_child_health"),      // child health care
+    QOR_MODULE_IMAGE(15, "module_inbox"),             // inbox
+    QOR_MODULE_IMAGE(17, "module_to_send"),           // to send
+    QOR_MODULE_IMAGE(24, "module_graph"),             // graph
+    QOR_MODULE_IMAGE(31, "module_lab_result"),        // lab result
+    QOR_MODULE_IMAGE(35, "module_notify"),            // notification pop-up
+    QOR_MODULE_IMAGE(42, "module_reception"),         // at reception
+    QOR_MODULE_IMAGE(44, "module_prescription_form"), // prescription form
+    QOR_MODULE_IMAGE(52, "module_status_table"),      // status table
+    QOR_MODULE_IMAGE(55, "module_waiting_list"),      // waiting list
+    QOR_MODULE_IMAGE(66, "module_company_list"),      // company list
+    QOR_MODULE_IMAGE(67, "module_company_invoice"),   // company invoice
+    QOR_MODULE_IMAGE(68, "module_period_summation"),  // period summation
+    QOR_MODULE_IMAGE(69, "module_claim_basis"),       // claim basis
+    QOR_MODULE_IMAGE(70, "module_class_note"),        // class note
 
     {"cxMain_16", 39, "casebook"},         // open casebook
     {"cxMain_16", 40, "casebook_changed"}, // open casebook with unsaved changes
@@ -299,7 +255,15 @@ std::span<const ImageListDefinition> ImageListDefinitions()
 
 std::span<const FixedImage> FixedImages()
 {
-    return kFixed;
+    static const std::vector<FixedImage> images = [] {
+        std::vector<FixedImage> all(std::begin(kFixed), std::end(kFixed));
+        for (const DeclaredModuleImage& image : DeclaredModuleImages()) {
+            for (const char* list : kModuleLists)
+                all.push_back({list, image.index, image.picture});
+        }
+        return all;
+    }();
+    return images;
 }
 
 } // namespace qor

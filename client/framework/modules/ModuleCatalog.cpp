@@ -7,12 +7,6 @@
 
 namespace qor {
 
-namespace {
-
-constexpr int kLastJournalModule = 31;
-
-} // namespace
-
 TModuleID TZVModuleCatalog::ModuleIdOf(const TZVdaModule& module) const
 {
     return module.ModuleID();
@@ -23,7 +17,7 @@ QString TZVModuleCatalog::ModuleName(int moduleNumber) const
     const ModuleClass* moduleClass = ClassOf(moduleNumber);
     if (!moduleClass)
         return {};
-    if (moduleNumber >= 1 && moduleNumber <= kLastJournalModule)
+    if (IsJournalModule(moduleNumber))
         return JournalModuleCaption(moduleNumber);
     // Another module is named by its data module's caption once the module runs in "My work".
     if (const TZVFrameData* frameData = FrameData())

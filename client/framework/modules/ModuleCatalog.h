@@ -14,7 +14,7 @@ public:
     explicit TZVModuleCatalog(const ModuleRegistry& registry) : m_registry(registry) {}
 
     TModuleID ModuleIdOf(const TZVdaModule& module) const override;
-    // The caption of a registered journal module (1 to 31); of another registered module the
+    // The declared caption of a registered journal module; of another registered module the
     // caption of its data module running in "My work", else its class name; "" for a module number
     // no class is registered for.
     QString ModuleName(int moduleNumber) const override;

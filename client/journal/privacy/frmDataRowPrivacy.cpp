@@ -38,8 +38,6 @@ namespace qor {
 
 namespace {
 
-constexpr int kFirstJournalModule = 1;
-constexpr int kLastJournalModule = 31;
 constexpr int kPrivateImage = 38;
 constexpr int kNeverSigned = 3;
 constexpr int kViewButtonTag = 3;
@@ -287,7 +285,7 @@ TZVdaModule* TfrmDataRowPrivacyOverView::PartyModule(int moduleId) const
 // The journal modules' captions; a data-row module outside them names itself.
 QString TfrmDataRowPrivacyOverView::ModuleCaption(int moduleId) const
 {
-    if (moduleId >= kFirstJournalModule && moduleId <= kLastJournalModule)
+    if (IsJournalModule(moduleId))
         return JournalModuleCaption(moduleId);
     if (const TZVdaModule* module = PartyModule(moduleId))
         return module->Caption();

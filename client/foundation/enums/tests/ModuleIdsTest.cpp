@@ -1,5 +1,8 @@
 #include "ModuleIds.h"
 
+#include "Error.h"
+#include "ModuleDeclarations.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -109,26 +112,22 @@ TEST(ModuleIds, EveryIdConvertsToItsTextAndBack)
     }
 }
 
-TEST(ModuleIds, NumbersWithoutAModuleGiveNone)
+TEST(ModuleIds, NumbersNoModuleDeclaresGiveNone)
 {
-    std::set<int> named;
-    for (const ModuleName& module : kModules)
-        named.insert(module.number);
+    int undeclared = 0;
     for (int number = -1; number <= 300; ++number) {
-        if (named.count(number))
+        if (DeclaredModules().ById(number))
             continue;
         SCOPED_TRACE(number);
+        ++undeclared;
         EXPECT_EQ(IntToModuleID(number), TModuleID::miNone);
         EXPECT_EQ(ModuleIntToStr(number), QStringLiteral("miNone"));
+        if (number > 0 && number < 256)
+            EXPECT_EQ(ModuleIDToStr(static_cast<TModuleID>(number)), QStringLiteral("miNone"));
     }
+    EXPECT_GT(undeclared, 200);
     EXPECT_EQ(IntToModuleID(256 + 1), TModuleID::miNone); // not truncated to a byte
-}
-
-TEST(ModuleIds, UnnamedValuesReadAsNone)
-{
     EXPECT_EQ(ModuleIDToStr(TModuleID::miNone), QStringLiteral("miNone"));
-    EXPECT_EQ(ModuleIDToStr(static_cast<TModuleID>(32)), QStringLiteral("miNone"));
-    EXPECT_EQ(ModuleIDToStr(static_cast<TModuleID>(255)), QStringLiteral("miNone"));
 }
 
 TEST(ModuleIds, TextsAreReadWithoutRegardToCase)
@@ -151,6 +150,59 @@ TEST(ModuleIds, TextsAreReadWithoutRegardToCase)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(StrToModuleID(QString::fromLatin1(c.text)), c.id);
     }
+}
+
+// The message of the exception building the index raises; empty when it raises none.
+QString IndexFailure(std::span<const ModuleDeclaration> declarations)
+{
+    try {
+        ModuleDeclarationIndex index(declarations);
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return {};
+}
+
+TEST(ModuleDeclarationIndex, RefusesANumberOrNameTwiceAndNumbersOutsideAByte)
+{
+    const ModuleDeclaration twoNumbers[] = {{26, "miHeredity", "Heredity"}, {26, "miFamilyHistory"}};
+    const ModuleDeclaration twoNames[] = {{26, "miHeredity"}, {150, "MIHEREDITY"}};
+    const ModuleDeclaration zero[] = {{0, "miZero"}};
+    const ModuleDeclaration tooLarge[] = {{256, "miLarge"}};
+    const ModuleDeclaration unnamed[] = {{150, ""}};
+    const struct {
+        const char* name;
+        std::span<const ModuleDeclaration> declarations;
+        const char* message;
+    } cases[] = {
+        {"one number", twoNumbers, "The modules \"miHeredity\" and \"miFamilyHistory\" are declared with one number 26"},
+        {"one name", twoNames, "Two modules are declared with the name \"MIHEREDITY\""},
+        {"zero", zero, "The module \"miZero\" is declared with the number 0: a module needs a name and a number from 1 to 255"},
+        {"256", tooLarge,
+         "The module \"miLarge\" is declared with the number 256: a module needs a name and a number from 1 to 255"},
+        {"no name", unnamed, "The module \"\" is declared with the number 150: a module needs a name and a number from 1 to 255"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IndexFailure(c.declarations), QString::fromLatin1(c.message)) << c.name;
+}
+
+TEST(ModuleDeclarationIndex, FindsADeclarationByNumberAndByNameInAnyCase)
+{
+    const ModuleDeclaration declarations[] = {{26, "miHeredity", "Heredity"}, {150, "miFamilyHistory"}};
+    const ModuleDeclarationIndex index(declarations);
+    EXPECT_EQ(index.ById(26), &declarations[0]);
+    EXPECT_EQ(index.ById(150), &declarations[1]);
+    EXPECT_EQ(index.ByName(QStringLiteral("MIFAMILYHISTORY")), &declarations[1]);
+    for (int number : {-1, 0, 25, 255, 256, 1000})
+        EXPECT_EQ(index.ById(number), nullptr) << number;
+    EXPECT_EQ(index.ByName(QStringLiteral("miHeredity ")), nullptr);
+    EXPECT_EQ(index.ByName(QString()), nullptr);
+}
+
+TEST(ModuleDeclarationIndex, TheBuildsDeclarationsPassTheCheck)
+{
+    EXPECT_EQ(IndexFailure(BuiltModuleDeclarations()), QString());
+    EXPECT_NO_THROW(DeclaredModules());
 }
 
 } // namespace

@@ -8,14 +8,44 @@
 namespace qor {
 namespace {
 
+// Every journal module caption, at the number the journal modules had before they declared them.
 TEST(CaptionsTest, JournalModuleCaptionsOfKnownIds)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "Prescription (SV)"},    {5, "Casebook note"},   {13, "Measurement"},       {14, "Sickleave"},
-        {16, "Prescription"},        {20, "Status check"},   {25, "Child development"}, {27, "Prescription (DK)"},
-        {28, "Aid/Provisions (SV)"}, {29, "SickLeave (LV)"}, {31, "Ophthalmology"},
+        {1, "Prescription (SV)"},
+        {2, "Diagnosis"},
+        {3, "Warning"},
+        {4, "Lab"},
+        {5, "Casebook note"},
+        {6, "Contact"},
+        {7, "Procedure"},
+        {8, "Document"},
+        {9, "Attention"},
+        {10, "Summary"},
+        {11, "Symbol"},
+        {12, "Dictation"},
+        {13, "Measurement"},
+        {14, "Sickleave"},
+        {15, "Growth"},
+        {16, "Prescription"},
+        {17, "Drawing"},
+        {18, "Vaccination"},
+        {19, "Audiometry"},
+        {20, "Status check"},
+        {21, "Accident"},
+        {22, "Health issue"},
+        {23, "Optometry"},
+        {24, "Medical advice"},
+        {25, "Child development"},
+        {26, "Heredity"},
+        {27, "Prescription (DK)"},
+        {28, "Aid/Provisions (SV)"},
+        {29, "SickLeave (LV)"},
+        {30, "Nutrition"},
+        {31, "Ophthalmology"},
     };
     for (const auto& [id, caption] : cases) {
+        EXPECT_TRUE(IsJournalModule(id)) << id;
         EXPECT_EQ(JournalModuleCaption(id), caption) << id;
         QString name;
         GetModuleName(id, name);
@@ -54,6 +84,8 @@ TEST(CaptionsTest, UnknownIdsRaiseWithTheId)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FailureMessage(c.call), c.message) << c.name;
+    for (int id : {0, 32, 99, 109, 200})
+        EXPECT_FALSE(IsJournalModule(id)) << id;
 }
 
 TEST(CaptionsTest, AddressUsageCaptions)

@@ -74,6 +74,73 @@ TEST_F(ImageModulesTest, EveryFixedIndexShowsItsOwnPicture)
     }
 }
 
+// The module lists show each module's declared picture at the index it had when the catalog
+// listed it, in all three sizes.
+TEST_F(ImageModulesTest, ModulePicturesKeepTheirIndexes)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "module_card_reader"},
+        {1, "module_absence"},
+        {2, "module_accident"},
+        {3, "module_address"},
+        {6, "module_attention"},
+        {7, "module_attestation"},
+        {8, "module_case"},
+        {9, "module_casebook_note"},
+        {10, "module_child_care"},
+        {13, "module_child_development"},
+        {14, "module_class_admin"},
+        {16, "module_communication"},
+        {18, "module_portal"},
+        {19, "module_diagnose"},
+        {20, "module_dictation"},
+        {21, "module_document"},
+        {22, "module_draft"},
+        {23, "module_groups"},
+        {25, "module_health_issue"},
+        {26, "module_heredity"},
+        {27, "module_inpatient"},
+        {28, "module_journal"},
+        {29, "module_access_log"},
+        {30, "module_lab"},
+        {32, "module_measure"},
+        {33, "module_measurement"},
+        {34, "module_medical_advice"},
+        {36, "module_nutrition"},
+        {37, "module_ophthalmology"},
+        {38, "module_optometry"},
+        {40, "module_patient_attributes"},
+        {41, "module_planner"},
+        {43, "module_prescription"},
+        {45, "module_presc_watch"},
+        {46, "module_sick_leave_lv"},
+        {47, "module_sick_leave"},
+        {48, "module_sms"},
+        {49, "module_status"},
+        {50, "module_symbol"},
+        {51, "module_talon"},
+        {53, "module_todo"},
+        {54, "module_vaccination"},
+        {56, "module_warning"},
+        {57, "module_yellow_note"},
+        {58, "module_contact"},
+        {59, "module_audiometry"},
+        {60, "module_growth"},
+        {61, "module_time_series"},
+        {62, "module_reports"},
+        {63, "module_summary"},
+        {71, "module_drawing"},
+        {75, "module_doc_watch"},
+    };
+    for (const auto& [index, picture] : cases) {
+        for (const char* list : {"cxModules_16", "cxModules_24", "cxModules_32"}) {
+            const int size = Find(list)->Size();
+            EXPECT_EQ(Find(list)->GetPixmap(index).toImage(), RenderPicture(QString::fromLatin1(picture), size).toImage())
+                << list << " " << index << " " << picture;
+        }
+    }
+}
+
 TEST_F(ImageModulesTest, NamedAccessorsReachTheFixedPictures)
 {
     struct Case {

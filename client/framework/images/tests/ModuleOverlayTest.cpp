@@ -131,6 +131,56 @@ TEST_F(ModuleOverlayTest, ActionWithoutModulePictureIsLeftAlone)
     }
 }
 
+// The modules whose picture marks their actions; every other module gets the generic mark.
+TEST(ModuleOverlayPictureTest, DeclaredModulesMarkTheirActionsWithTheirPicture)
+{
+    const std::pair<TModuleID, const char*> cases[] = {
+        {TModuleID::miAbsence, "module_absence"},
+        {TModuleID::miAccident, "module_accident"},
+        {TModuleID::miAddress, "module_address"},
+        {TModuleID::miAttention, "module_attention"},
+        {TModuleID::miAttestation, "module_attestation"},
+        {TModuleID::miCPS, "module_portal"},
+        {TModuleID::miCardReader, "module_card_reader"},
+        {TModuleID::miChildDevelop, "module_child_development"},
+        {TModuleID::miClassAdmin, "module_class_admin"},
+        {TModuleID::miCommunication, "module_communication"},
+        {TModuleID::miContact, "module_contact"},
+        {TModuleID::miDiagnose, "module_diagnose"},
+        {TModuleID::miDocWatch, "module_doc_watch"},
+        {TModuleID::miDocument, "module_document"},
+        {TModuleID::miGrowth, "module_growth"},
+        {TModuleID::miHealthIssue, "module_health_issue"},
+        {TModuleID::miHeredity, "module_heredity"},
+        {TModuleID::miJournal, "module_journal"},
+        {TModuleID::miJournalAccessLog, "module_access_log"},
+        {TModuleID::miLab, "module_lab"},
+        {TModuleID::miMeasure, "module_measure"},
+        {TModuleID::miMeasurement, "module_measurement"},
+        {TModuleID::miMedicalAdvice, "module_medical_advice"},
+        {TModuleID::miNutrition, "module_nutrition"},
+        {TModuleID::miPlanner, "module_planner"},
+        {TModuleID::miPrescription, "module_prescription"},
+        {TModuleID::miSMS, "module_sms"},
+        {TModuleID::miSickLeaveLv, "module_sick_leave_lv"},
+        {TModuleID::miSickList, "module_sick_leave"},
+        {TModuleID::miStatus, "module_status"},
+        {TModuleID::miSummary, "module_summary"},
+        {TModuleID::miSymbol, "module_symbol"},
+        {TModuleID::miTalon, "module_talon"},
+        {TModuleID::miToDo, "module_todo"},
+        {TModuleID::miVaccination, "module_vaccination"},
+        {TModuleID::miWarning, "module_warning"},
+        {TModuleID::miYellowNote, "module_yellow_note"},
+    };
+    for (const auto& [moduleId, picture] : cases) {
+        EXPECT_EQ(ModuleOverlayPicture(moduleId), QString::fromLatin1(picture)) << picture;
+        EXPECT_FALSE(RenderPicture(ModuleOverlayPicture(moduleId), 8).isNull()) << picture;
+    }
+    for (TModuleID moduleId : {TModuleID::miDictate, TModuleID::miPresc, TModuleID::miDemoNote, TModuleID::miEconomy})
+        EXPECT_EQ(ModuleOverlayPicture(moduleId), QStringLiteral("module")) << int(moduleId);
+}
+
 TEST(ModuleOverlayPictureTest, UnknownModuleGetsTheGenericMark)
 {
     EXPECT_EQ(ModuleOverlayPicture(TModuleID::miSMS), QStringLiteral("module_sms"));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+namespace qor {
+
+// The modules' own pictures (qor_declare_client_module PICTURE), generated from their CMake
+// files: where the module lists show them, and which mark a module's actions.
+struct DeclaredModuleImage {
+    int index;
+    const char* picture;
+};
+
+struct DeclaredModuleOverlay {
+    int moduleId;
+    const char* picture;
+};
+
+std::span<const DeclaredModuleImage> DeclaredModuleImages();
+std::span<const DeclaredModuleOverlay> DeclaredModuleOverlays();
+
+} // namespace qor
