@@ -3,13 +3,17 @@
 set(QOR_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
 # qor_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [PCH core|widgets])
+# A shared library, so that the programs and the test programs share one copy of it instead of
+# linking their own.
 function(qor_add_library name)
   cmake_parse_arguments(ARG "" "PCH" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  # No <name>_EXPORTS define: nothing reads it, and the objects keep the compile lines (and the
+  # ccache entries) they would have in a static library.
+  set_target_properties(${name} PROPERTIES AUTOMOC ON DEFINE_SYMBOL "")
   qor_use_pch(${name} "${ARG_PCH}")
 endfunction()
 
@@ -210,8 +214,8 @@ function(qor_add_test_program name main folder)
   if(NOT folder MATCHES "^platform/")
     target_link_libraries(${name} PRIVATE qor_facade_error_texts)
   endif()
-  # Test programs link every library statically; their debug info would take a hundred
-  # megabytes each in an optimised build.
+  # Test programs hold the objects of every test of their group: an optimised build leaves their
+  # debug info out.
   target_link_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--strip-debug>)
 endfunction()
 
