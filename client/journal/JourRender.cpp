@@ -45,7 +45,7 @@ QString Tr(const char* text)
 // The caption a row shows when its module gave it no items.
 QString ModuleTitle(int moduleId)
 {
-    if (IsJournalModule(moduleId))
+    if (HasJournalCaption(moduleId))
         return JournalModuleCaption(moduleId);
     return Tr("Module %1").arg(moduleId);
 }

@@ -363,7 +363,7 @@ QList<TJournalModuleChoice> TZVJournalData::ModuleFilterList() const
     TZVUserRights* rights = SessionUserRights();
     const int journalTypeId = Party() ? Party()->JournalTypeID() : 0;
     for (const TModuleOrder& order : m_moduleList) {
-        if (!IsJournalModule(order.moduleId))
+        if (!HasJournalCaption(order.moduleId))
             continue;
         if (rights && !rights->IsModuleAllowed(journalTypeId, IntToModuleID(order.moduleId)))
             continue;

@@ -189,7 +189,7 @@ void TZVJournalSettingsFrame::FillModuleList()
     std::unique_ptr<DataSet> modules = FacadeProxy::Call(session, JournalFacade::GetModuleList, 0);
     for (modules->First(); !modules->Eof(); modules->Next()) {
         const int moduleId = modules->FieldByName(QStringLiteral("ModuleID")).AsInteger();
-        if (!IsJournalModule(moduleId))
+        if (!HasJournalCaption(moduleId))
             continue;
         auto* item = new QListWidgetItem(JournalModuleCaption(moduleId), m_clbModule);
         item->setData(Qt::UserRole, moduleId);

@@ -59,7 +59,7 @@ QString CaptionAt(const std::array<const char*, N>& captions, int index, int fir
 
 } // namespace
 
-bool IsJournalModule(int moduleId)
+bool HasJournalCaption(int moduleId)
 {
     const ModuleDeclaration* declaration = DeclaredModules().ById(moduleId);
     return declaration && declaration->caption;
@@ -67,7 +67,7 @@ bool IsJournalModule(int moduleId)
 
 QString JournalModuleCaption(int moduleId)
 {
-    if (!IsJournalModule(moduleId))
+    if (!HasJournalCaption(moduleId))
         throw Exception(QStringLiteral("ModuleID %1 not found").arg(moduleId));
     return QString::fromUtf8(DeclaredModules().ById(moduleId)->caption);
 }

@@ -7,7 +7,7 @@ namespace qor {
 // The caption a journal module declares; qor::Exception "ModuleID %d not found" for other ids.
 QString JournalModuleCaption(int moduleId);
 // Whether the module declares a journal caption: a journal module.
-bool IsJournalModule(int moduleId);
+bool HasJournalCaption(int moduleId);
 void GetModuleName(int moduleId, QString& name);
 
 // The caption of a message type name; an unknown name in brackets.

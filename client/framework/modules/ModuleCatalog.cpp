@@ -17,7 +17,7 @@ QString TZVModuleCatalog::ModuleName(int moduleNumber) const
     const ModuleClass* moduleClass = ClassOf(moduleNumber);
     if (!moduleClass)
         return {};
-    if (IsJournalModule(moduleNumber))
+    if (HasJournalCaption(moduleNumber))
         return JournalModuleCaption(moduleNumber);
     // Another module is named by its data module's caption once the module runs in "My work".
     if (const TZVFrameData* frameData = FrameData())

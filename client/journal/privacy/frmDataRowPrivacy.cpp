@@ -285,7 +285,7 @@ TZVdaModule* TfrmDataRowPrivacyOverView::PartyModule(int moduleId) const
 // The journal modules' captions; a data-row module outside them names itself.
 QString TfrmDataRowPrivacyOverView::ModuleCaption(int moduleId) const
 {
-    if (IsJournalModule(moduleId))
+    if (HasJournalCaption(moduleId))
         return JournalModuleCaption(moduleId);
     if (const TZVdaModule* module = PartyModule(moduleId))
         return module->Caption();

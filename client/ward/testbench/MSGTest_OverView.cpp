@@ -68,8 +68,6 @@ namespace {
 
 constexpr int kNoModuleText = -100;
 constexpr int kAllModules = 200;
-// Journal modules from this id on have no journal module name.
-constexpr int kFirstUnnamedJournalModule = 32;
 // The shell's sender id on the application window.
 constexpr quintptr kShellSender = kAllModules;
 constexpr TBusFlags kAcceptEveryModule = kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded |
@@ -700,15 +698,10 @@ void TfrmMSGTestOverView::LoadModuleTable()
 void TfrmMSGTestOverView::MarkJournalModule(QTreeWidgetItem& item, TModuleID id) const
 {
     const int value = ModuleIDToInt(id);
-    if (value >= kFirstUnnamedJournalModule) {
+    if (!HasJournalCaption(value)) {
         item.setForeground(colModuleCaption, Qt::red);
     } else {
-        QString journalName;
-        try {
-            journalName = JournalModuleCaption(value);
-        } catch (const Exception&) {
-            // an id without a journal module name shows as a mismatch
-        }
+        const QString journalName = JournalModuleCaption(value);
         if (journalName != item.text(colModuleCaption))
             item.setForeground(colModuleCaption, Qt::red);
         item.setText(colModuleCaption, item.text(colModuleCaption) + u'/' + journalName);

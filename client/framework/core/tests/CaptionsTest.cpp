@@ -45,7 +45,7 @@ TEST(CaptionsTest, JournalModuleCaptionsOfKnownIds)
         {31, "Ophthalmology"},
     };
     for (const auto& [id, caption] : cases) {
-        EXPECT_TRUE(IsJournalModule(id)) << id;
+        EXPECT_TRUE(HasJournalCaption(id)) << id;
         EXPECT_EQ(JournalModuleCaption(id), caption) << id;
         QString name;
         GetModuleName(id, name);
@@ -85,7 +85,7 @@ TEST(CaptionsTest, UnknownIdsRaiseWithTheId)
     for (const auto& c : cases)
         EXPECT_EQ(FailureMessage(c.call), c.message) << c.name;
     for (int id : {0, 32, 99, 109, 200})
-        EXPECT_FALSE(IsJournalModule(id)) << id;
+        EXPECT_FALSE(HasJournalCaption(id)) << id;
 }
 
 TEST(CaptionsTest, AddressUsageCaptions)
