@@ -297,8 +297,9 @@ TEST_F(InventoryItemXTest, LookupsListTheirRowsInTheirColumns)
         for (int column = 0; column < box->model()->columnCount(); ++column)
             captions << box->model()->headerData(column, Qt::Horizontal).toString();
         EXPECT_EQ(captions, expected.captions) << expected.lookup;
-        if (!expected.shown.isEmpty())
+        if (!expected.shown.isEmpty()) {
             EXPECT_EQ(box->currentText(), expected.shown) << expected.lookup;
+        }
     }
     auto* atc = Control<TLookupBox>(editor, "lcbATCCode");
     const int row = atc->currentIndex();

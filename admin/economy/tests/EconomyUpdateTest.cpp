@@ -382,8 +382,9 @@ TEST_F(EconomyUpdateTest, BackOnTheFirstPageAndCancelWriteNothingAndAnExistingFi
         if (c.overwrite) {
             EXPECT_EQ(dialogs.Texts().last(), "File already exists. Overwrite?") << c.name;
             for (const test::DialogCall& call : dialogs.Calls())
-                if (call.kind == test::DialogCall::Kind::Files)
+                if (call.kind == test::DialogCall::Kind::Files) {
                     EXPECT_FALSE(call.confirmOverwrite) << c.name << ": the question above is the only one";
+                }
         }
         EXPECT_EQ(FileBytes(file) != "kept", c.replaced) << c.name;
     }
@@ -563,9 +564,10 @@ TEST(EconomyUpdatePagesTest, TheCaptionsOfTheCheckColumnsShowWhole)
         const QHeaderView& header = *page->cxGrid1DBTableView1->horizontalHeader();
         for (const char* field : {"Required", "Active"}) {
             const int column = page->ColumnOfField(QLatin1String(field));
-            if (column >= 0)
+            if (column >= 0) {
                 EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
                     << page->windowTitle().toStdString() << ": " << field;
+            }
         }
     }
 }

@@ -303,7 +303,7 @@ TEST_P(CaseOverViewTest, TheCommentDialogShowsTheStoredLinesAndOKKeepsThem)
 {
     const QString knee = AddCase(Anna(), Plan(QStringLiteral("Knee")));
     const QString twoLines = QStringLiteral("Line one\nLine two");
-    for (const QString row : {QStringLiteral("Knee"), QStringLiteral("Visit of Knee"), QStringLiteral("Talk Knee")}) {
+    for (const QString& row : {QStringLiteral("Knee"), QStringLiteral("Visit of Knee"), QStringLiteral("Talk Knee")}) {
         SCOPED_TRACE(row.toStdString());
         auto frame = Open();
         Focus(*frame, row);

@@ -11,8 +11,8 @@
 namespace qor {
 
 TZVMiniFrame::TZVMiniFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVModuleFrame(owner), m_events(std::make_unique<TZVApplicationEvents>(*this, bus)),
-      m_activation(new TPanelActivation(*this, [this] { OpenOverview(); }))
+    : TZVModuleFrame(owner), m_activation(new TPanelActivation(*this, [this] { OpenOverview(); })),
+      m_events(std::make_unique<TZVApplicationEvents>(*this, bus))
 {
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -455,8 +455,9 @@ TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
         EXPECT_EQ(DateToShortStr(false, c.value), c.date);
         EXPECT_EQ(DateToShortStr(true, c.value), dateTime);
         EXPECT_EQ(DateTimeToShortStr(c.value), dateTime);
-        if (!dateTime.isEmpty())
+        if (!dateTime.isEmpty()) {
             EXPECT_EQ(QLocale().toString(c.value.toLocalTime(), ShortDateTimeFormat()), dateTime) << "a date-time edit's form";
+        }
     }
 }
 

@@ -104,8 +104,9 @@ TEST_F(NoteRenderingTest, APreviewShowsTitleNamesValuesAndBodiesInTheirColumns)
     EXPECT_EQ(view.ParaStyle(kValuePara).leftIndent, 200);
     const QTextBlock weight = document.findBlockByNumber(2);
     for (auto fragment = weight.begin(); !fragment.atEnd(); ++fragment) {
-        if (fragment.fragment().text() != u"\t")
+        if (fragment.fragment().text() != u"\t") {
             EXPECT_EQ(ItemTagOf(fragment.fragment().charFormat()), 1) << "name and value are tagged with their key";
+        }
     }
 }
 

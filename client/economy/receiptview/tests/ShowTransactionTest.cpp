@@ -106,7 +106,7 @@ void ExpectRoomForAccentedCapitals(const QLabel& label)
     SCOPED_TRACE(label.objectName().toStdString());
     EXPECT_TRUE(label.text().contains(QStringLiteral("Ö")));
     const QFontMetrics metrics(label.font());
-    for (const QString capital : {QStringLiteral("Ö"), QStringLiteral("Å")}) {
+    for (const QString& capital : {QStringLiteral("Ö"), QStringLiteral("Å")}) {
         SCOPED_TRACE(capital.toStdString());
         EXPECT_GE(label.contentsRect().bottom() + 1, -metrics.tightBoundingRect(capital).top() + metrics.descent());
     }

@@ -568,9 +568,10 @@ TEST_P(EDkBillEditTest, TheStatusLineShowsThePictureOfTheStatus)
         const QImage shot = card.grab().toImage();
         EXPECT_TRUE(ShowsPicture(shot, EconomyDkImages().GetPixmap(CardStatusImageIndex(status)).toImage())) << status;
         for (const int other : {0, 2, 6})
-            if (CardStatusImageIndex(other) != CardStatusImageIndex(status))
+            if (CardStatusImageIndex(other) != CardStatusImageIndex(status)) {
                 EXPECT_FALSE(ShowsPicture(shot, EconomyDkImages().GetPixmap(CardStatusImageIndex(other)).toImage()))
                     << status << " " << other;
+            }
     }
 }
 

@@ -122,8 +122,9 @@ TEST(ModuleIds, NumbersNoModuleDeclaresGiveNone)
         ++undeclared;
         EXPECT_EQ(IntToModuleID(number), TModuleID::miNone);
         EXPECT_EQ(ModuleIntToStr(number), QStringLiteral("miNone"));
-        if (number > 0 && number < 256)
+        if (number > 0 && number < 256) {
             EXPECT_EQ(ModuleIDToStr(static_cast<TModuleID>(number)), QStringLiteral("miNone"));
+        }
     }
     EXPECT_GT(undeclared, 200);
     EXPECT_EQ(IntToModuleID(256 + 1), TModuleID::miNone); // not truncated to a byte

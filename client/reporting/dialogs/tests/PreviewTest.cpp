@@ -79,8 +79,9 @@ TEST(PreviewContainerTest, OpensAsAPageOverTheScreenHeightWhateverPlacementWasSt
         // Up to the window frames.
         const QPoint offCentre = container.geometry().center() - mainWindow.geometry().center();
         EXPECT_LE(std::abs(offCentre.x()), 2);
-        if (c.centredVertically)
+        if (c.centredVertically) {
             EXPECT_LE(std::abs(offCentre.y()), 2);
+        }
         EXPECT_TRUE(available.contains(container.frameGeometry())) << "the whole window is on the screen";
     }
 }
