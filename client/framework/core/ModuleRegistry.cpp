@@ -1,6 +1,7 @@
 #include "ModuleRegistry.h"
 
 #include "Error.h"
+#include "ModuleDeclarations.h"
 
 #include <algorithm>
 #include <array>
@@ -122,6 +123,11 @@ bool ModuleRegistry::Add(ModuleClass moduleClass)
 {
     if (moduleClass.className.isEmpty() || !moduleClass.create)
         throw Exception(QStringLiteral("A module class needs a name and a factory"));
+    // A number no module declares would read as no module in commands and settings paths.
+    if (moduleClass.moduleId != TModuleID::miNone && !DeclaredModules().ById(ModuleIDToInt(moduleClass.moduleId)))
+        throw Exception(QStringLiteral("The module class %1 has the module id %2, which no module declares")
+                            .arg(moduleClass.className)
+                            .arg(ModuleIDToInt(moduleClass.moduleId)));
     for (const ModuleClass& registered : std::as_const(m_classes)) {
         if (registered.className == moduleClass.className)
             return false;

@@ -54,6 +54,19 @@ TEST(ModuleRegistryTest, ASecondClassOfARegisteredModuleIdIsRefused)
     EXPECT_EQ(NamesOf(registry.Classes()), (QStringList{"TMSGTestData", "TZVFirstPlainData", "TZVSecondPlainData"}));
 }
 
+TEST(ModuleRegistryTest, AClassOfAModuleIdNoModuleDeclaresIsRefused)
+{
+    ModuleRegistry registry;
+    try {
+        registry.Add(ClassOf("TZVUndeclaredData", TModuleID(250), kContextMyWork));
+        ADD_FAILURE() << "a class of an undeclared id was added";
+    } catch (const Exception& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  "The module class TZVUndeclaredData has the module id 250, which no module declares");
+    }
+    EXPECT_TRUE(registry.Classes().isEmpty());
+}
+
 TEST(ModuleRegistryTest, AClassNeedsANameAndAFactory)
 {
     ModuleRegistry registry;
