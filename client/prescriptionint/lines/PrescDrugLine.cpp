@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,6 +227,8 @@ void TZVPrescDrug::BuildControls(int adminLevel)
 
 void TZVPrescDrug::ConnectControls()
 {
+    m_edtDosage->installEventFilter(this);
+    m_edtATCcode->installEventFilter(this);
     const auto nameChanged = [this] {
         m_drugName = m_edtName->text();
         m_strength = m_edtStrength->text();
@@ -601,6 +604,15 @@ void TZVPrescDrug::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_loaded)
         FocusFirst();
+}
+
+bool TZVPrescDrug::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edtDosage && event->type() == QEvent::FocusIn)
+        m_dosageTyped = false;
+    if (watched == m_edtATCcode && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TZVPrescDrug::NotifyModified() const

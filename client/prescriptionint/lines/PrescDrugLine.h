@@ -127,6 +127,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Entering the code box forgets an earlier typed code; a typed blank never reaches the ATC box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls(int adminLevel);

@@ -153,6 +153,55 @@ TEST_F(PrescDrugLineTest, ARegisterItemFillsTheLineAndTheTypedCodeIsExpanded)
     EXPECT_TRUE(row->FieldByName(kComment).IsNull());
 }
 
+// Focus moves between the line's boxes only in the active window.
+void ActivateWindow(QWidget& window)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The code is expanded only when it was typed since the box was entered: Enter in the box
+// without typing keeps a dosage written by hand.
+TEST_F(PrescDrugLineTest, EnterInTheCodeBoxWithoutTypingKeepsAHandWrittenDosage)
+{
+    LoadItem();
+    m_line.show();
+    ActivateWindow(m_line);
+    QLineEdit* code = Child<QLineEdit>("edtDosage");
+    QPlainTextEdit* dosage = Child<QPlainTextEdit>("memDosage");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("2x3"));
+    QTest::keyClick(code, Qt::Key_Return);
+    ASSERT_TRUE(dosage->toPlainText().startsWith(QStringLiteral("2 Tablets 3 times daily")));
+
+    dosage->setFocus();
+    dosage->setPlainText(QStringLiteral("2 Tablets in the morning"));
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(dosage->toPlainText(), QStringLiteral("2 Tablets in the morning"));
+
+    QTest::keyClicks(code, QStringLiteral("x"));
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(dosage->toPlainText().startsWith(QStringLiteral("2 Tablets 3 times daily"))) << "a code typed again expands";
+}
+
+// Typed blanks never reach the ATC box; pasted ones are removed on leaving it.
+TEST_F(PrescDrugLineTest, TheAtcBoxTakesNoTypedBlank)
+{
+    LoadItem();
+    m_line.show();
+    ActivateWindow(m_line);
+    QLineEdit* atc = Child<QLineEdit>("edtATCcode");
+    atc->setFocus();
+    atc->clear();
+    QTest::keyClicks(atc, QStringLiteral("n02be01, n02ba01"));
+    EXPECT_EQ(atc->text(), QStringLiteral("N02BE01,N02BA01"));
+    atc->setText(QStringLiteral("N02BE01 , N02BA01"));
+    Child<QLineEdit>("edtName")->setFocus();
+    EXPECT_EQ(atc->text(), QStringLiteral("N02BE01,N02BA01"));
+}
+
 TEST_F(PrescDrugLineTest, TypingADiagnosisChangesTheLineAndTheAtcCodeIsTypedInCapitals)
 {
     LoadItem();
