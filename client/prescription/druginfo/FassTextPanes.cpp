@@ -34,6 +34,9 @@ QByteArray Utf16LittleEndian(const QString& text)
     return bytes;
 }
 
+// The first column of the head's table: manufacturer, form and characteristic.
+constexpr qreal kFirstColumnWidth = 400;
+
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("TFassTextPanes", text);
@@ -77,6 +80,10 @@ void TFassTextPanes::ShowText(const TFassTextContent& text, const QString& ancho
                         m_styles.fassHeaderPara);
     QTextTable* table = writer.AddTable(3, 2, m_styles.fassHeaderPara);
     table->setObjectName(QStringLiteral("FassTable"));
+    QTextTableFormat format = table->format();
+    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, kFirstColumnWidth), QTextLength()});
+    format.setBackground(m_head->palette().color(QPalette::Base));
+    table->setFormat(format);
     QString form = text.formText;
     const QString cells[3][2] = {
         {text.companyName, QString()},

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -85,6 +86,24 @@ TEST_F(DrugInfoTest, HeadReplacesEachBreakMarkOnlyInItsOwnCase)
     EXPECT_EQ(m_offered, 0);
     EXPECT_EQ(m_frame.ShownTextID(), 1);
     EXPECT_TRUE(Browser()->toPlainText().contains(QStringLiteral("Å text")));
+}
+
+TEST_F(DrugInfoTest, HeadTableKeepsItsFirstColumn400PixelsWide)
+{
+    m_frame.SetDrugID(QStringLiteral("one"));
+    m_frame.ShowFassText();
+
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : test::Control<QTextBrowser>(m_frame, "RichView1")->document()->rootFrame()->childFrames())
+        if (frame->objectName() == QStringLiteral("FassTable"))
+            table = qobject_cast<QTextTable*>(frame);
+    ASSERT_NE(table, nullptr);
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 400));
+    EXPECT_EQ(widths[1].type(), QTextLength::VariableLength);
+    EXPECT_EQ(table->format().cellSpacing(), 0);
+    EXPECT_EQ(table->format().cellPadding(), 0);
 }
 
 TEST_F(DrugInfoTest, TextFileHoldsUtf16LittleEndianWithoutByteOrderMark)
