@@ -116,7 +116,9 @@ QList<QorMessage::PrescriptionSvArticle> AidArticlesOf(DataSet& articles, const 
                      .dispenses = articles.FieldByName(kDispenses).AsInteger(),
                      .interval = articles.FieldByName(kInterval).AsInteger(),
                      .intervalPeriod = articles.FieldByName(kIntervalPeriod).AsString(),
-                     .substitute = articles.FieldByName(kSubstitute).AsBoolean()});
+                     .substitute = articles.FieldByName(kSubstitute).AsBoolean(),
+                     .dispenseBefore = DateOf(articles, kDispenseBefore),
+                     .validPeriod = DateOf(articles, kValidPeriod)});
     }
     return list;
 }

@@ -221,14 +221,25 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
         bool sil;
         QSet<QString> classified26;
         QString instruction;
+        QDate dispenseBefore;
+        QDate validPeriod;
     };
     const Case cases[] = {
-        {"articles of our own", false, {}, QStringLiteral(".")},
-        {"a drug-database article of assortment 26", true, {QStringLiteral("771234")}, QStringLiteral("Two a day")},
-        {"another drug-database article", true, {QStringLiteral("999999")}, QStringLiteral(".")},
+        {"articles of our own", false, {}, QStringLiteral("."), QDate(2026, 4, 1), QDate(2027, 3, 1)},
+        {"a drug-database article of assortment 26",
+         true,
+         {QStringLiteral("771234")},
+         QStringLiteral("Two a day"),
+         {},
+         QDate(2026, 12, 31)},
+        {"another drug-database article", true, {QStringLiteral("999999")}, QStringLiteral("."), {}, {}},
     };
     for (const Case& c : cases) {
-        const int id = AddAidForm({.pharmacy = m_pharmacy, .sil = c.sil, .instruction = QStringLiteral("Two a day")});
+        const int id = AddAidForm({.pharmacy = m_pharmacy,
+                                   .sil = c.sil,
+                                   .instruction = QStringLiteral("Two a day"),
+                                   .dispenseBefore = c.dispenseBefore,
+                                   .validPeriod = c.validPeriod});
         QStringList asked;
         TPrescriptionSvSending sending(m_client.session, [&](const QStringList& numbers) {
             asked = numbers;
@@ -243,6 +254,15 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
             << c.what << ": " << xml.toStdString();
         EXPECT_TRUE(xml.contains(QStringLiteral("<Quantity>2</Quantity>"))) << c.what;
         EXPECT_TRUE(xml.contains(QStringLiteral("<PrescribersComment>Call before noon</PrescribersComment>"))) << c.what;
+        const auto dateElement = [](const char* name, const QDate& date) {
+            return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), date.toString(Qt::ISODate));
+        };
+        EXPECT_EQ(xml.contains(QStringLiteral("<DispenseBefore>")), c.dispenseBefore.isValid()) << c.what;
+        EXPECT_EQ(xml.contains(QStringLiteral("<ValidPeriod>")), c.validPeriod.isValid()) << c.what;
+        if (c.dispenseBefore.isValid())
+            EXPECT_TRUE(xml.contains(dateElement("DispenseBefore", c.dispenseBefore))) << c.what;
+        if (c.validPeriod.isValid())
+            EXPECT_TRUE(xml.contains(dateElement("ValidPeriod", c.validPeriod))) << c.what;
     }
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
