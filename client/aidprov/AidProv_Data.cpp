@@ -222,8 +222,7 @@ bool TZVAidData::SendDataRow(int dataRowID)
         ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
         return false;
     }
-    sending.SendAidProvisionSv(dataRowID);
-    return true;
+    return sending.SendAidProvisionSv(dataRowID);
 }
 
 AidArticleClassifier AssortmentClassifier(std::shared_ptr<SilDB2> service)

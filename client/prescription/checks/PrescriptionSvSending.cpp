@@ -259,20 +259,20 @@ bool TPrescriptionSvSending::SendPrescriptionSv(int dataRowId)
     return true;
 }
 
-void TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
+bool TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
 {
     const FacadeSession session{m_frameData.ServerName(), m_frameData.Ticket()};
     auto [form, articles] = FacadeProxy::Call(session, AidProvFacade::GetAidProvision, dataRowId);
     if (form->IsEmpty() || articles->IsEmpty()) {
         ShowMessageDlg(QStringLiteral("No article found"), MsgDlgType::mtError, mbOK);
-        return;
+        return false;
     }
     form->First();
     QSet<QString> classified26;
     if (form->FieldByName(kSIL).AsBoolean()) {
         if (!m_classifier) {
             ShowMessageDlg(QStringLiteral("The drug database is not available."), MsgDlgType::mtError, mbOK);
-            return;
+            return false;
         }
         classified26 = m_classifier(ArticleNumbers(*articles));
     }
@@ -284,8 +284,9 @@ void TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
     message.articles = AidArticlesOf(*articles, classified26);
     QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
     if (!Filled([&] { QorMessage::FillQorPrescriptionSvAidForm(envelope.Body().QorPrescriptionSv(), message); }))
-        return;
+        return false;
     SendBuilt(envelope, *form, AidProvFacade::AidProvisionModule(), QStringLiteral("Aid / Provision form"));
+    return true;
 }
 
 bool TPrescriptionSvSending::Filled(const std::function<void()>& fill)

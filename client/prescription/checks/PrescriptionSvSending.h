@@ -49,7 +49,7 @@ public:
     // carry, shows an error dialog and is not sent; facade and send failures pass on.
     // False when the row was not sent (its error was shown).
     bool SendPrescriptionSv(int dataRowId);
-    void SendAidProvisionSv(int dataRowId);
+    bool SendAidProvisionSv(int dataRowId);
 
     // The send dialog's error check for the receiver chosen there, with the rest of the facts of
     // the prescription being sent.

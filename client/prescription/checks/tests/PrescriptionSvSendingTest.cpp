@@ -245,7 +245,7 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
             asked = numbers;
             return c.classified26;
         });
-        sending.SendAidProvisionSv(id);
+        EXPECT_TRUE(sending.SendAidProvisionSv(id)) << c.what;
         FacadeDataSet sent = FacadeProxy::Call(Anna(), AidProvFacade::GetSentVersions, id);
         EXPECT_EQ(Column(*sent, kVersion), QStringList{QStringLiteral("1")}) << c.what;
         EXPECT_EQ(asked, c.sil ? QStringList{QStringLiteral("771234")} : QStringList()) << c.what;
@@ -271,8 +271,8 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormThatCannotBeSentIsShownAndNotSent)
 {
     const int fromDatabase = AddAidForm({.pharmacy = m_pharmacy, .sil = true});
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
-    m_sending.SendAidProvisionSv(fromDatabase);
-    m_sending.SendAidProvisionSv(fromDatabase + 100);
+    EXPECT_FALSE(m_sending.SendAidProvisionSv(fromDatabase));
+    EXPECT_FALSE(m_sending.SendAidProvisionSv(fromDatabase + 100));
     ASSERT_EQ(m_dialogs.Calls().size(), 2U);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The drug database is not available."));
     EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("No article found"));
