@@ -274,7 +274,10 @@ bool TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
             ShowMessageDlg(QStringLiteral("The drug database is not available."), MsgDlgType::mtError, mbOK);
             return false;
         }
-        classified26 = m_classifier(ArticleNumbers(*articles));
+        const std::optional<QSet<QString>> classified = m_classifier(ArticleNumbers(*articles));
+        if (!classified)
+            return false;
+        classified26 = *classified;
     }
     QorMessage::PrescriptionSvMessage message = MessageHead(*form, form->FieldByName(kComment).AsString());
     message.unit = UnitDataOf(form->FieldByName(kOwnedBy).AsInteger(), form->FieldByName(kUnitID).AsInteger());

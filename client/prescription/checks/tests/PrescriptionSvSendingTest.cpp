@@ -276,7 +276,11 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormThatCannotBeSentIsShownAndNotSent)
     ASSERT_EQ(m_dialogs.Calls().size(), 2U);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The drug database is not available."));
     EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("No article found"));
+    TPrescriptionSvSending unanswered(m_client.session, [](const QStringList&) { return std::nullopt; });
+    EXPECT_FALSE(unanswered.SendAidProvisionSv(fromDatabase));
+    EXPECT_EQ(m_dialogs.Calls().size(), 2U) << "the connection has shown why already";
     EXPECT_TRUE(StagedMessage().isEmpty());
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), AidProvFacade::GetSentVersions, fromDatabase)->IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSvSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
