@@ -12,7 +12,6 @@
 #include "DataSetField.h"
 #include "DefinedMacroCommands.h"
 #include "MessageDialogs.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
@@ -222,16 +221,15 @@ bool TZVAidData::SendDataRow(int dataRowID)
         ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
         return false;
     }
-    sending.SendAidProvisionSv(dataRowID);
-    return true;
+    return sending.SendAidProvisionSv(dataRowID);
 }
 
 AidArticleClassifier AssortmentClassifier(std::shared_ptr<SilDB2> service)
 {
-    return [service](const QStringList& articleNumbers) {
-        const std::shared_ptr<SilDB2> connected = service ? service : PrescriptionSvCommon().ConnectSilService(false);
+    return [service](const QStringList& articleNumbers) -> std::optional<QSet<QString>> {
+        const std::shared_ptr<SilDB2> connected = service ? service : PrescriptionSvCommon().ConnectSilService(true);
         if (!connected)
-            throw Exception(QStringLiteral("SIL server connection failed."));
+            return std::nullopt;
         QSet<QString> classified;
         for (const QString& number : articleNumbers)
             if (GetArticleAssortmentCode(connected.get(), number) == QStringLiteral("26"))

@@ -107,6 +107,13 @@ void FillIteration(TXMLItem item, const Dispensing& dispensing)
     SetWhenGiven(iteration, &TXMLIteration::SetTimeUnit, TimeUnitOf(dispensing.period));
 }
 
+// Each date only when it is given.
+void FillDates(TXMLItem item, const QDate& dispenseBefore, const QDate& validPeriod)
+{
+    SetWhenGiven(item, &TXMLItem::SetDispenseBefore, DateToXml(dispenseBefore));
+    SetWhenGiven(item, &TXMLItem::SetValidPeriod, DateToXml(validPeriod));
+}
+
 } // namespace
 
 void FillQorPrescriptionSv(TXMLQorPrescriptionSv body, const PrescriptionSvMessage& prescription)
@@ -125,8 +132,7 @@ void FillQorPrescriptionSv(TXMLQorPrescriptionSv body, const PrescriptionSvMessa
             substitution.Add(QStringLiteral("EBY"));
         if (drug.startPackage)
             substitution.Add(QStringLiteral("PRO"));
-        SetWhenGiven(item, &TXMLItem::SetDispenseBefore, DateToXml(drug.dispenseBefore));
-        SetWhenGiven(item, &TXMLItem::SetValidPeriod, DateToXml(drug.validPeriod));
+        FillDates(item, drug.dispenseBefore, drug.validPeriod);
     }
 }
 
@@ -140,6 +146,7 @@ void FillQorPrescriptionSvAidForm(TXMLQorPrescriptionSv body, const Prescription
         FillIteration(item, {article.dispenses, article.interval, article.intervalPeriod});
         if (article.substitute)
             item.SubstitutionType().Add(QStringLiteral("EBY"));
+        FillDates(item, article.dispenseBefore, article.validPeriod);
     }
 }
 

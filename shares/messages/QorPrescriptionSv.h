@@ -95,6 +95,8 @@ struct PrescriptionSvArticle {
     int interval = 0;
     QString intervalPeriod;
     bool substitute = false;
+    QDate dispenseBefore;
+    QDate validPeriod;
 };
 
 // A drug row of a prescription.

@@ -116,7 +116,9 @@ QList<QorMessage::PrescriptionSvArticle> AidArticlesOf(DataSet& articles, const 
                      .dispenses = articles.FieldByName(kDispenses).AsInteger(),
                      .interval = articles.FieldByName(kInterval).AsInteger(),
                      .intervalPeriod = articles.FieldByName(kIntervalPeriod).AsString(),
-                     .substitute = articles.FieldByName(kSubstitute).AsBoolean()});
+                     .substitute = articles.FieldByName(kSubstitute).AsBoolean(),
+                     .dispenseBefore = DateOf(articles, kDispenseBefore),
+                     .validPeriod = DateOf(articles, kValidPeriod)});
     }
     return list;
 }
@@ -257,22 +259,25 @@ bool TPrescriptionSvSending::SendPrescriptionSv(int dataRowId)
     return true;
 }
 
-void TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
+bool TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
 {
     const FacadeSession session{m_frameData.ServerName(), m_frameData.Ticket()};
     auto [form, articles] = FacadeProxy::Call(session, AidProvFacade::GetAidProvision, dataRowId);
     if (form->IsEmpty() || articles->IsEmpty()) {
         ShowMessageDlg(QStringLiteral("No article found"), MsgDlgType::mtError, mbOK);
-        return;
+        return false;
     }
     form->First();
     QSet<QString> classified26;
     if (form->FieldByName(kSIL).AsBoolean()) {
         if (!m_classifier) {
             ShowMessageDlg(QStringLiteral("The drug database is not available."), MsgDlgType::mtError, mbOK);
-            return;
+            return false;
         }
-        classified26 = m_classifier(ArticleNumbers(*articles));
+        const std::optional<QSet<QString>> classified = m_classifier(ArticleNumbers(*articles));
+        if (!classified)
+            return false;
+        classified26 = *classified;
     }
     QorMessage::PrescriptionSvMessage message = MessageHead(*form, form->FieldByName(kComment).AsString());
     message.unit = UnitDataOf(form->FieldByName(kOwnedBy).AsInteger(), form->FieldByName(kUnitID).AsInteger());
@@ -282,8 +287,9 @@ void TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
     message.articles = AidArticlesOf(*articles, classified26);
     QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
     if (!Filled([&] { QorMessage::FillQorPrescriptionSvAidForm(envelope.Body().QorPrescriptionSv(), message); }))
-        return;
+        return false;
     SendBuilt(envelope, *form, AidProvFacade::AidProvisionModule(), QStringLiteral("Aid / Provision form"));
+    return true;
 }
 
 bool TPrescriptionSvSending::Filled(const std::function<void()>& fill)

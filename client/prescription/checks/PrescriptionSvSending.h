@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qor {
 
@@ -19,9 +20,9 @@ class TRegItem;
 class TZVFrameData;
 
 // The articles of an aid form whose articles come from the drug database: which of the article
-// numbers the database classifies with assortment code "26" (non-drug articles). Throws when no
-// server of the drug database answers; the form is then not sent.
-using AidArticleClassifier = std::function<QSet<QString>(const QStringList& articleNumbers)>;
+// numbers the database classifies with assortment code "26" (non-drug articles). Nothing when no
+// server of the drug database answers (the connection has shown why); the form is then not sent.
+using AidArticleClassifier = std::function<std::optional<QSet<QString>>(const QStringList& articleNumbers)>;
 
 // The user's prescription settings at the unit ("dbUser\Module\miPrescription"): a copy of the
 // session's own for the logged-in user, else loaded for that user and unit. Never nullptr.
@@ -49,7 +50,7 @@ public:
     // carry, shows an error dialog and is not sent; facade and send failures pass on.
     // False when the row was not sent (its error was shown).
     bool SendPrescriptionSv(int dataRowId);
-    void SendAidProvisionSv(int dataRowId);
+    bool SendAidProvisionSv(int dataRowId);
 
     // The send dialog's error check for the receiver chosen there, with the rest of the facts of
     // the prescription being sent.

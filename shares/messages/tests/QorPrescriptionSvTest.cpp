@@ -132,7 +132,7 @@ TEST(QorPrescriptionSvFill, AnAidFormHasOneItemPerArticle)
     form.fee = 0;
     form.patientLanguages.clear();
     form.articles = {{0, true, "A-1", 2, "twice\ndaily", true, 1, 0, "D", true},
-                     {0, false, "A-2", 1, "ignored", false, 4, 3, "M", false}};
+                     {0, false, "A-2", 1, "ignored", false, 4, 3, "M", false, QDate(2027, 2, 1), QDate(2027, 8, 1)}};
     TXMLQorMessage message = NewQorMessage();
     FillQorPrescriptionSvAidForm(message.Body().QorPrescriptionSv(), form);
     const QString body = BodyContent(message);
@@ -144,7 +144,9 @@ TEST(QorPrescriptionSvFill, AnAidFormHasOneItemPerArticle)
     EXPECT_TRUE(body.contains("<Item><InstructionForUse>.</InstructionForUse><Package><Benefit>U</Benefit>"
                               "<ProductID>A-2</ProductID><ProductIdType>NVN</ProductIdType><Quantity>1</Quantity></Package>"
                               "<Iteration><DispensingRepeat>4</DispensingRepeat><TimeInterval>3</TimeInterval>"
-                              "<TimeUnit>Mn</TimeUnit></Iteration></Item>"));
+                              "<TimeUnit>Mn</TimeUnit></Iteration><DispenseBefore>2027-02-01</DispenseBefore>"
+                              "<ValidPeriod>2027-08-01</ValidPeriod></Item>"))
+        << body.toStdString();
 }
 
 TEST(QorPrescriptionSvRead, SubstitutionTypesReadBackAsTextItems)

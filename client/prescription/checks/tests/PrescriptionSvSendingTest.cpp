@@ -221,20 +221,31 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
         bool sil;
         QSet<QString> classified26;
         QString instruction;
+        QDate dispenseBefore;
+        QDate validPeriod;
     };
     const Case cases[] = {
-        {"articles of our own", false, {}, QStringLiteral(".")},
-        {"a drug-database article of assortment 26", true, {QStringLiteral("771234")}, QStringLiteral("Two a day")},
-        {"another drug-database article", true, {QStringLiteral("999999")}, QStringLiteral(".")},
+        {"articles of our own", false, {}, QStringLiteral("."), QDate(2026, 4, 1), QDate(2027, 3, 1)},
+        {"a drug-database article of assortment 26",
+         true,
+         {QStringLiteral("771234")},
+         QStringLiteral("Two a day"),
+         {},
+         QDate(2026, 12, 31)},
+        {"another drug-database article", true, {QStringLiteral("999999")}, QStringLiteral("."), {}, {}},
     };
     for (const Case& c : cases) {
-        const int id = AddAidForm({.pharmacy = m_pharmacy, .sil = c.sil, .instruction = QStringLiteral("Two a day")});
+        const int id = AddAidForm({.pharmacy = m_pharmacy,
+                                   .sil = c.sil,
+                                   .instruction = QStringLiteral("Two a day"),
+                                   .dispenseBefore = c.dispenseBefore,
+                                   .validPeriod = c.validPeriod});
         QStringList asked;
         TPrescriptionSvSending sending(m_client.session, [&](const QStringList& numbers) {
             asked = numbers;
             return c.classified26;
         });
-        sending.SendAidProvisionSv(id);
+        EXPECT_TRUE(sending.SendAidProvisionSv(id)) << c.what;
         FacadeDataSet sent = FacadeProxy::Call(Anna(), AidProvFacade::GetSentVersions, id);
         EXPECT_EQ(Column(*sent, kVersion), QStringList{QStringLiteral("1")}) << c.what;
         EXPECT_EQ(asked, c.sil ? QStringList{QStringLiteral("771234")} : QStringList()) << c.what;
@@ -243,6 +254,15 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
             << c.what << ": " << xml.toStdString();
         EXPECT_TRUE(xml.contains(QStringLiteral("<Quantity>2</Quantity>"))) << c.what;
         EXPECT_TRUE(xml.contains(QStringLiteral("<PrescribersComment>Call before noon</PrescribersComment>"))) << c.what;
+        const auto dateElement = [](const char* name, const QDate& date) {
+            return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), date.toString(Qt::ISODate));
+        };
+        EXPECT_EQ(xml.contains(QStringLiteral("<DispenseBefore>")), c.dispenseBefore.isValid()) << c.what;
+        EXPECT_EQ(xml.contains(QStringLiteral("<ValidPeriod>")), c.validPeriod.isValid()) << c.what;
+        if (c.dispenseBefore.isValid())
+            EXPECT_TRUE(xml.contains(dateElement("DispenseBefore", c.dispenseBefore))) << c.what;
+        if (c.validPeriod.isValid())
+            EXPECT_TRUE(xml.contains(dateElement("ValidPeriod", c.validPeriod))) << c.what;
     }
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
@@ -251,12 +271,16 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormThatCannotBeSentIsShownAndNotSent)
 {
     const int fromDatabase = AddAidForm({.pharmacy = m_pharmacy, .sil = true});
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
-    m_sending.SendAidProvisionSv(fromDatabase);
-    m_sending.SendAidProvisionSv(fromDatabase + 100);
+    EXPECT_FALSE(m_sending.SendAidProvisionSv(fromDatabase));
+    EXPECT_FALSE(m_sending.SendAidProvisionSv(fromDatabase + 100));
     ASSERT_EQ(m_dialogs.Calls().size(), 2U);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The drug database is not available."));
     EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("No article found"));
+    TPrescriptionSvSending unanswered(m_client.session, [](const QStringList&) { return std::nullopt; });
+    EXPECT_FALSE(unanswered.SendAidProvisionSv(fromDatabase));
+    EXPECT_EQ(m_dialogs.Calls().size(), 2U) << "the connection has shown why already";
     EXPECT_TRUE(StagedMessage().isEmpty());
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), AidProvFacade::GetSentVersions, fromDatabase)->IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSvSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -155,7 +155,8 @@ int PrescriptionWorld::AddAidForm(const AidForm& form)
     set(AidProvFacade::Fields::kSIL, form.sil);
     table.InsertVersion(Db(), values);
     // The article fields after DataRowID and Version: SortOrder, ArticleNo, Name, Characteristic,
-    // Size, DD, Benefit, Quantity.
+    // Size, DD, Benefit, Quantity, Dispenses, Interval, IntervalPeriod, Substitute, DispenseBefore,
+    // ValidPeriod.
     LayoutValues article(AidProvFacade::AidArticleFields().size() - 2);
     article[0] = 1;
     article[1] = form.articleNo;
@@ -164,6 +165,10 @@ int PrescriptionWorld::AddAidForm(const AidForm& form)
     article[4] = QStringLiteral("50 pcs");
     article[5] = form.instruction;
     article[7] = form.quantity;
+    if (form.dispenseBefore.isValid())
+        article[12] = WallClockMs(form.dispenseBefore.startOfDay());
+    if (form.validPeriod.isValid())
+        article[13] = WallClockMs(form.validPeriod.startOfDay());
     AidProvisions::StoreArticles(Db(), id, 1, {article});
     return id;
 }

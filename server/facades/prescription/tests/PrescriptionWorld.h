@@ -73,6 +73,8 @@ protected:
         QString articleNo = QStringLiteral("771234");
         QString instruction = {};
         int quantity = 2;
+        QDate dispenseBefore = {};
+        QDate validPeriod = {};
     };
     int AddAidForm(const AidForm& form);
 
