@@ -356,7 +356,7 @@ void TfrmQuickResultEdit::LoadFromOrder(int orderId)
         ShowGroups(
             GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) { return LookupUnit(analysis); }));
     }
-    TLabEditFrame::MarkModified();
+    MarkModified();
 }
 
 void TfrmQuickResultEdit::ShowGroups(const TResultGroups& groups)
@@ -394,10 +394,21 @@ TAnaResultRec* TfrmQuickResultEdit::AnalysisAt(int row)
 
 void TfrmQuickResultEdit::RowEdited()
 {
-    if (!IsIdle())
-        return;
-    TLabEditFrame::MarkModified();
-    m_btnDelete->setEnabled(true);
+    if (IsIdle())
+        MarkModified();
+}
+
+bool TfrmQuickResultEdit::MarkModified()
+{
+    const bool modified = TLabEditFrame::MarkModified();
+    m_btnDelete->setEnabled(IsModified());
+    return modified;
+}
+
+void TfrmQuickResultEdit::ClearModified()
+{
+    TLabEditFrame::ClearModified();
+    m_btnDelete->setEnabled(IsModified());
 }
 
 int TfrmQuickResultEdit::SampleRowOf(int row) const

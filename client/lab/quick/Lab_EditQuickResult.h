@@ -39,6 +39,9 @@ public:
     // False, storing nothing, when no analysis is left once the empty rows are pruned.
     bool Save() override;
     void Print() override {}
+    // "Delete" is offered while the frame counts as changed.
+    bool MarkModified() override;
+    void ClearModified() override;
 
     int DataRowID() const { return m_dataRowId; }
     QTableView* Grid() const { return m_grid; }

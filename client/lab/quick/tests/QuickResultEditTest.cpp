@@ -156,6 +156,29 @@ TEST_P(QuickResultEditTest, AResultFromAnOrderGroupsItsAnalysesAndAnEditRewrites
     EXPECT_EQ(Column(*std::get<2>(FacadeProxy::Call(Anna(), lab::GetResult, stored)), kAnalysis), QStringList({"P-Glukos"}));
 }
 
+TEST_P(QuickResultEditTest, DeleteIsOfferedWhileTheFrameCountsAsChanged)
+{
+    const auto deleteOffered = [](QWidget& frame) {
+        return frame.findChild<QToolButton*>(QStringLiteral("btnDelete"))->isEnabled();
+    };
+    const int order = SaveOrder({.analyses = {QStringLiteral("P-Glukos")}});
+    auto fromOrder = Open(TViewState::vsNew, -1, order);
+    EXPECT_TRUE(fromOrder->IsModified());
+    EXPECT_TRUE(deleteOffered(*fromOrder)) << "the samples taken over from the order";
+
+    auto edit = Open(TViewState::vsEdit, SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")}));
+    EXPECT_FALSE(deleteOffered(*edit));
+    ChangeStripDate(*edit, QDateTime(QDate(2025, 10, 7), QTime(14, 5)));
+    EXPECT_TRUE(deleteOffered(*edit)) << "a change in the note strip";
+
+    auto empty = Open(TViewState::vsNew);
+    empty->Grid()->setCurrentIndex(empty->Grid()->model()->index(0, 1));
+    m_dialogs.AnswerMessage(mrYes);
+    empty->DeleteCurrent();
+    ASSERT_TRUE(empty->Rows().empty());
+    EXPECT_FALSE(deleteOffered(*empty)) << "the last sample of a new result gone";
+}
+
 TEST_P(QuickResultEditTest, DeletingASampleAsksAndTheLastOneLeavesANewResultUnchanged)
 {
     auto frame = Open(TViewState::vsNew);
