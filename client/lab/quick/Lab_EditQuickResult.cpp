@@ -474,6 +474,7 @@ void TfrmQuickResultEdit::ShowRow(int row)
             put(column, texts[column]);
             m_model->setData(m_model->index(row, column), bold, Qt::FontRole);
         }
+        WidenDateColumns();
         return;
     }
     const TAnaResultRec& analysis = *AnalysisAt(row);
@@ -501,6 +502,13 @@ void TfrmQuickResultEdit::ShowHeader()
     const bool analysis = AnalysisAt(m_grid->currentIndex().row()) != nullptr;
     for (int column = 0; column < kColumnCount; ++column)
         m_model->setHeaderData(column, Qt::Horizontal, tr(analysis ? analysisHeader[column] : sampleHeader[column]));
+    WidenDateColumns();
+}
+
+void TfrmQuickResultEdit::WidenDateColumns()
+{
+    for (const int column : {colSampleDate, colReported})
+        WidenColumnToContents(*m_grid, column);
 }
 
 bool TfrmQuickResultEdit::eventFilter(QObject* watched, QEvent* event)

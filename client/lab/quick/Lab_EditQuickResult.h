@@ -102,6 +102,8 @@ private:
     void MergeResultCells();
     void ShowRow(int row);
     void ShowHeader();
+    // The sample and reported dates and their captions show whole.
+    void WidenDateColumns();
     void SetCurrent(int row, int column);
     // The cursor never rests on the second column of an analysis's merged Result cell: coming
     // from the left or another row it goes on to Unit, from the right back to Result.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -177,6 +178,21 @@ TEST_P(QuickResultEditTest, DeleteIsOfferedWhileTheFrameCountsAsChanged)
     empty->DeleteCurrent();
     ASSERT_TRUE(empty->Rows().empty());
     EXPECT_FALSE(deleteOffered(*empty)) << "the last sample of a new result gone";
+}
+
+TEST_P(QuickResultEditTest, TheSampleDatesAndTheirCaptionsShowWhole)
+{
+    // A date of the widest day and month numbers.
+    ASSERT_TRUE(m_party.SetDataDate(QDateTime(QDate(2026, 12, 28), QTime(9, 0))));
+    auto frame = Open(TViewState::vsNew);
+    QTableView& grid = *frame->Grid();
+    grid.setCurrentIndex(grid.model()->index(0, QlabEditLinks::colSpecimen));
+    const QModelIndex date = grid.model()->index(0, QlabEditLinks::colSampleDate);
+    ASSERT_FALSE(date.data().toString().isEmpty());
+    const QFontMetrics bold(date.data(Qt::FontRole).value<QFont>());
+    EXPECT_GT(grid.columnWidth(QlabEditLinks::colSampleDate), bold.horizontalAdvance(date.data().toString()));
+    for (const int column : {QlabEditLinks::colSampleDate, QlabEditLinks::colReported})
+        EXPECT_GE(grid.columnWidth(column), grid.horizontalHeader()->sectionSizeHint(column)) << column;
 }
 
 TEST_P(QuickResultEditTest, DeletingASampleAsksAndTheLastOneLeavesANewResultUnchanged)
