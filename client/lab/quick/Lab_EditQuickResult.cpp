@@ -356,7 +356,7 @@ void TfrmQuickResultEdit::LoadFromOrder(int orderId)
         ShowGroups(
             GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) { return LookupUnit(analysis); }));
     }
-    TLabEditFrame::MarkModified();
+    MarkModified();
 }
 
 void TfrmQuickResultEdit::ShowGroups(const TResultGroups& groups)
@@ -394,10 +394,21 @@ TAnaResultRec* TfrmQuickResultEdit::AnalysisAt(int row)
 
 void TfrmQuickResultEdit::RowEdited()
 {
-    if (!IsIdle())
-        return;
-    TLabEditFrame::MarkModified();
-    m_btnDelete->setEnabled(true);
+    if (IsIdle())
+        MarkModified();
+}
+
+bool TfrmQuickResultEdit::MarkModified()
+{
+    const bool modified = TLabEditFrame::MarkModified();
+    m_btnDelete->setEnabled(IsModified());
+    return modified;
+}
+
+void TfrmQuickResultEdit::ClearModified()
+{
+    TLabEditFrame::ClearModified();
+    m_btnDelete->setEnabled(IsModified());
 }
 
 int TfrmQuickResultEdit::SampleRowOf(int row) const
@@ -463,6 +474,7 @@ void TfrmQuickResultEdit::ShowRow(int row)
             put(column, texts[column]);
             m_model->setData(m_model->index(row, column), bold, Qt::FontRole);
         }
+        WidenDateColumns();
         return;
     }
     const TAnaResultRec& analysis = *AnalysisAt(row);
@@ -490,6 +502,13 @@ void TfrmQuickResultEdit::ShowHeader()
     const bool analysis = AnalysisAt(m_grid->currentIndex().row()) != nullptr;
     for (int column = 0; column < kColumnCount; ++column)
         m_model->setHeaderData(column, Qt::Horizontal, tr(analysis ? analysisHeader[column] : sampleHeader[column]));
+    WidenDateColumns();
+}
+
+void TfrmQuickResultEdit::WidenDateColumns()
+{
+    for (const int column : {colSampleDate, colReported})
+        WidenColumnToContents(*m_grid, column);
 }
 
 bool TfrmQuickResultEdit::eventFilter(QObject* watched, QEvent* event)

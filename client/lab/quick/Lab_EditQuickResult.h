@@ -39,6 +39,9 @@ public:
     // False, storing nothing, when no analysis is left once the empty rows are pruned.
     bool Save() override;
     void Print() override {}
+    // "Delete" is offered while the frame counts as changed.
+    bool MarkModified() override;
+    void ClearModified() override;
 
     int DataRowID() const { return m_dataRowId; }
     QTableView* Grid() const { return m_grid; }
@@ -99,6 +102,8 @@ private:
     void MergeResultCells();
     void ShowRow(int row);
     void ShowHeader();
+    // The sample and reported dates and their captions show whole.
+    void WidenDateColumns();
     void SetCurrent(int row, int column);
     // The cursor never rests on the second column of an analysis's merged Result cell: coming
     // from the left or another row it goes on to Unit, from the right back to Result.

@@ -127,7 +127,8 @@ QWidget* TLabWatchFrame::BuildOptions()
 {
     auto* options = new QWidget(SlidePanel()->Client());
     auto* layout = new QVBoxLayout(options);
-    new QFormLayout(m_selection);
+    // Captions above their fields: the panel is too narrow for both side by side.
+    (new QFormLayout(m_selection))->setRowWrapPolicy(QFormLayout::WrapAllRows);
     layout->addWidget(m_selection);
     auto* sort = Named(new QGroupBox(tr("Sort order"), options), QStringLiteral("pnlSortOrder"));
     m_rbDesc = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rbDesc"));

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -154,6 +155,44 @@ TEST_P(QuickResultEditTest, AResultFromAnOrderGroupsItsAnalysesAndAnEditRewrites
     EXPECT_TRUE(edit->IsModified());
     ASSERT_TRUE(edit->Save());
     EXPECT_EQ(Column(*std::get<2>(FacadeProxy::Call(Anna(), lab::GetResult, stored)), kAnalysis), QStringList({"P-Glukos"}));
+}
+
+TEST_P(QuickResultEditTest, DeleteIsOfferedWhileTheFrameCountsAsChanged)
+{
+    const auto deleteOffered = [](QWidget& frame) {
+        return frame.findChild<QToolButton*>(QStringLiteral("btnDelete"))->isEnabled();
+    };
+    const int order = SaveOrder({.analyses = {QStringLiteral("P-Glukos")}});
+    auto fromOrder = Open(TViewState::vsNew, -1, order);
+    EXPECT_TRUE(fromOrder->IsModified());
+    EXPECT_TRUE(deleteOffered(*fromOrder)) << "the samples taken over from the order";
+
+    auto edit = Open(TViewState::vsEdit, SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")}));
+    EXPECT_FALSE(deleteOffered(*edit));
+    ChangeStripDate(*edit, QDateTime(QDate(2025, 10, 7), QTime(14, 5)));
+    EXPECT_TRUE(deleteOffered(*edit)) << "a change in the note strip";
+
+    auto empty = Open(TViewState::vsNew);
+    empty->Grid()->setCurrentIndex(empty->Grid()->model()->index(0, 1));
+    m_dialogs.AnswerMessage(mrYes);
+    empty->DeleteCurrent();
+    ASSERT_TRUE(empty->Rows().empty());
+    EXPECT_FALSE(deleteOffered(*empty)) << "the last sample of a new result gone";
+}
+
+TEST_P(QuickResultEditTest, TheSampleDatesAndTheirCaptionsShowWhole)
+{
+    // A date of the widest day and month numbers.
+    ASSERT_TRUE(m_party.SetDataDate(QDateTime(QDate(2026, 12, 28), QTime(9, 0))));
+    auto frame = Open(TViewState::vsNew);
+    QTableView& grid = *frame->Grid();
+    grid.setCurrentIndex(grid.model()->index(0, QlabEditLinks::colSpecimen));
+    const QModelIndex date = grid.model()->index(0, QlabEditLinks::colSampleDate);
+    ASSERT_FALSE(date.data().toString().isEmpty());
+    const QFontMetrics bold(date.data(Qt::FontRole).value<QFont>());
+    EXPECT_GT(grid.columnWidth(QlabEditLinks::colSampleDate), bold.horizontalAdvance(date.data().toString()));
+    for (const int column : {QlabEditLinks::colSampleDate, QlabEditLinks::colReported})
+        EXPECT_GE(grid.columnWidth(column), grid.horizontalHeader()->sectionSizeHint(column)) << column;
 }
 
 TEST_P(QuickResultEditTest, DeletingASampleAsksAndTheLastOneLeavesANewResultUnchanged)

@@ -1,8 +1,13 @@
 #include "LabWatchFixture.h"
 #include "ScreenshotInk.h"
 #include "TreeListModel.h"
+#include "ZVSlidePanel.h"
 
+#include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -45,6 +50,40 @@ TEST_P(LabWatchScreenshotTest, TheOrderListPaintsItsGroupsRowsAndPreview)
     EXPECT_EQ(InkPixels(shot, below, background), 0) << "nothing is painted below the last row";
     EXPECT_TRUE(frame->Preview()->isVisibleTo(frame.get()));
     EXPECT_FALSE(frame->Preview()->RichView()->toPlainText().simplified().isEmpty());
+}
+
+// Each caption of the open "Selection" panel and each date or number in it is shown whole.
+void ExpectSelectionShownWhole(TLabWatchFrame& frame)
+{
+    frame.resize(1000, 640);
+    frame.show();
+    frame.SlidePanel()->SetPanelState(TPanelState::spFixed);
+    QApplication::processEvents();
+    const auto* selection = frame.findChild<QGroupBox*>(QStringLiteral("pnlSelection"));
+    ASSERT_TRUE(selection && selection->isVisible());
+    const QList<QLabel*> captions = selection->findChildren<QLabel*>();
+    ASSERT_FALSE(captions.isEmpty());
+    for (const QLabel* caption : captions)
+        EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
+    QList<QWidget*> values;
+    for (QWidget* value : selection->findChildren<QDateEdit*>())
+        values << value;
+    for (QWidget* value : selection->findChildren<QAbstractSpinBox*>())
+        if (!values.contains(value))
+            values << value;
+    for (const QWidget* value : values)
+        EXPECT_GE(value->width(), value->sizeHint().width()) << value->objectName().toStdString();
+}
+
+TEST_P(LabWatchScreenshotTest, TheSelectionPanelShowsItsCaptionsDatesAndThresholdWhole)
+{
+    TrackedOrder(1);
+    {
+        SCOPED_TRACE("orders");
+        ExpectSelectionShownWhole(*Open<OrderList>());
+    }
+    SCOPED_TRACE("results");
+    ExpectSelectionShownWhole(*Open<ResultList>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabWatchScreenshotTest, ::testing::ValuesIn(AllBackends()), BackendParamName);
