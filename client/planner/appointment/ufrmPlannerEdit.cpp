@@ -317,6 +317,7 @@ void TfrmplannerEdit::InitializeFrame()
     m_details->SetPlannerData(&m_plannerData);
     m_patientOverview->SetHost(m_plannerData.PatientOverviewHost());
     m_patientOverview->SetShowHistory(true);
+    m_patientOverview->SetPreviewVisible(true);
     TXMLQorModuleDataExchange document = received ? *received
                                                   : (Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
     QString warning;

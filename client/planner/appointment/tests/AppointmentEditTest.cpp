@@ -12,6 +12,7 @@
 #include "UFrmZvResourceSelect.h"
 #include "frmVersionInfo.h"
 #include "PlannerPatientOverView.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -397,6 +398,14 @@ TEST_P(AppointmentEditTest, ThePatientsOverviewAlsoListsPreviousAndDeletedAppoin
     ASSERT_EQ(groups.size(), 3) << groups.join('|').toStdString();
     EXPECT_EQ(groups[1], "Previous");
     EXPECT_EQ(groups[2], "Deleted");
+}
+
+TEST_P(AppointmentEditTest, ThePatientsOverviewShowsItsPreviewPane)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    const auto* slide = frame.PatientOverview()->findChild<TZVPreViewSlide*>(QStringLiteral("ZVPreViewSlide1"));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->isHidden());
 }
 
 TEST_P(AppointmentEditTest, ThePatientPreviewStateIsALocalSetting)
