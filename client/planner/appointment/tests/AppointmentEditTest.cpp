@@ -18,6 +18,9 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "ZVCustomSettings.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
+#include "ZVTreeListColors.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -406,6 +409,21 @@ TEST_P(AppointmentEditTest, ThePatientsOverviewShowsItsPreviewPane)
     const auto* slide = frame.PatientOverview()->findChild<TZVPreViewSlide*>(QStringLiteral("ZVPreViewSlide1"));
     ASSERT_NE(slide, nullptr);
     EXPECT_FALSE(slide->isHidden());
+}
+
+TEST_P(AppointmentEditTest, ThePatientsOverviewTakesTheSessionsColours)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    QuietOverviewHost host(*m_data);
+    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
+    overview.SetHost(&host);
+    overview.SetPatientID(m_karin);
+    overview.Load();
+    const TZVDivWorkSpaceColor& colors = m_frameData.FramesetColor().GetDivWorkSpaceColor();
+    const TZVTreeListRow* current = overview.TreeList()->GetRow(0);
+    EXPECT_EQ(current->GetColor(), colors.GetGroupRowColor());
+    EXPECT_EQ(current->GetFontColor(), colors.GetGroupRowTextColor());
+    EXPECT_EQ(overview.TreeList()->GetColors().gridLine, colors.GetGridLineColor());
 }
 
 TEST_P(AppointmentEditTest, ThePatientPreviewStateIsALocalSetting)
