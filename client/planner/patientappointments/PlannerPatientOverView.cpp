@@ -154,6 +154,8 @@ void TPlannerPatientOverViewFrame::SetUpColumns()
         column->SetVisible(columns[i].visible);
     }
     m_tree->GetColumn(colCancelled)->SetTag(1);
+    // The description takes the width the other columns leave, so the list fills its width.
+    m_tree->GetColumn(colDescription)->SetAutoWidth(true);
 }
 
 void TPlannerPatientOverViewFrame::ApplyColors(const TZVDivWorkSpaceColor& colors)

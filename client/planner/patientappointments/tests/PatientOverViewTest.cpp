@@ -14,6 +14,7 @@
 #include "ZVPlanners.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "ZVUnitsCache.h"
 
@@ -200,6 +201,23 @@ TEST_P(PatientOverViewTest, MovingTheFocusByKeyTellsTheEmbeddingFrameAsAClickDoe
     m_frame.GetSelectedInfo(second);
     ASSERT_NE(second.ItemID, first.ItemID);
     EXPECT_EQ(clickedOn, QStringList({second.ItemID}));
+}
+
+TEST_P(PatientOverViewTest, TheColumnsFillTheWidthOfTheList)
+{
+    Item(QDateTime(kToday.addDays(1), QTime(9, 0)), m_norrby, m_anna);
+    m_frame.resize(900, 500);
+    m_frame.show();
+    m_frame.Load();
+    for (const int width : {900, 1200}) {
+        m_frame.resize(width, 500);
+        QCoreApplication::sendPostedEvents();
+        int shown = 0;
+        for (int i = 0; i < m_frame.TreeList()->GetColCount(); ++i)
+            if (m_frame.TreeList()->GetColumn(i)->GetVisible())
+                shown += m_frame.TreeList()->GetColumn(i)->GetWidth();
+        EXPECT_EQ(shown, m_frame.TreeList()->GetGrid().viewport()->width()) << width;
+    }
 }
 
 TEST_P(PatientOverViewTest, TheCurrentUnitOnlyLeavesOutOtherUnitsAndTheUnitName)
