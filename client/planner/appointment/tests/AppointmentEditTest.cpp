@@ -386,14 +386,21 @@ private:
     IAppointmentPlannerData& m_data;
 };
 
+// The edit frame's patient overview, loaded for the patient through the host.
+TPlannerPatientOverViewFrame& LoadedOverview(TfrmplannerEdit& frame, QuietOverviewHost& host, int patientId)
+{
+    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
+    overview.SetHost(&host);
+    overview.SetPatientID(patientId);
+    overview.Load();
+    return overview;
+}
+
 TEST_P(AppointmentEditTest, ThePatientsOverviewAlsoListsPreviousAndDeletedAppointments)
 {
     TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
     QuietOverviewHost host(*m_data);
-    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
-    overview.SetHost(&host);
-    overview.SetPatientID(m_karin);
-    overview.Load();
+    TPlannerPatientOverViewFrame& overview = LoadedOverview(frame, host, m_karin);
     QStringList groups;
     for (int i = 0; i < overview.TreeList()->GetRowCount(); ++i)
         if (TZVTreeListRow* row = overview.TreeList()->GetRow(i); !row->GetParent())
@@ -415,10 +422,7 @@ TEST_P(AppointmentEditTest, ThePatientsOverviewTakesTheSessionsColours)
 {
     TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
     QuietOverviewHost host(*m_data);
-    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
-    overview.SetHost(&host);
-    overview.SetPatientID(m_karin);
-    overview.Load();
+    TPlannerPatientOverViewFrame& overview = LoadedOverview(frame, host, m_karin);
     const TZVDivWorkSpaceColor& colors = m_frameData.FramesetColor().GetDivWorkSpaceColor();
     const TZVTreeListRow* current = overview.TreeList()->GetRow(0);
     EXPECT_EQ(current->GetColor(), colors.GetGroupRowColor());
