@@ -23,6 +23,7 @@
 #include "XmlError.h"
 #include "DataRowLinks.h"
 #include "ZVFrameData.h"
+#include "ZVFramesetColor.h"
 #include "ZVCustomSettings.h"
 #include "frmVersionInfo.h"
 
@@ -317,6 +318,9 @@ void TfrmplannerEdit::InitializeFrame()
     m_details->SetPlannerData(&m_plannerData);
     m_patientOverview->SetHost(m_plannerData.PatientOverviewHost());
     m_patientOverview->SetShowHistory(true);
+    m_patientOverview->SetPreviewVisible(true);
+    if (TZVFrameData* frameData = FrameData())
+        m_patientOverview->ApplyColors(frameData->FramesetColor().GetDivWorkSpaceColor());
     TXMLQorModuleDataExchange document = received ? *received
                                                   : (Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
     QString warning;

@@ -91,7 +91,6 @@ TfrmplannerPatientOverview::TfrmplannerPatientOverview(TZVplannerData& module, Q
     m_appointments->OnBeforeLoad = [this](TPlannerPatientOverViewFrame*) { BeginBusy(); };
     m_appointments->OnAfterLoad = [this](TPlannerPatientOverViewFrame*) { EndBusy(); };
     m_appointments->OnPreviewLink = [this](QObject*, const QString& target) { ExecuteCommand(this, target); };
-    m_appointments->TreeList()->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
 }
 
 void TfrmplannerPatientOverview::BuildToolBar()
@@ -155,6 +154,8 @@ void TfrmplannerPatientOverview::InitializeFrame()
     m_appointments->SortAscending = m_rdASC->isChecked();
     m_appointments->ShowCurrentUnitOnly = m_chCurrUnit->isChecked();
     m_appointments->SetPreviewVisible(true);
+    if (TZVFrameData* frameData = FrameData())
+        m_appointments->ApplyColors(frameData->FramesetColor().GetDivWorkSpaceColor());
     if (Party())
         m_appointments->SetPatientID(PartyPatientID());
     m_appointments->Load();

@@ -6,6 +6,8 @@
 #include "DataSetRecord.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ImageList.h"
+#include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PlannerIds.h"
 #include "Planner_ResourcesAndFunctions.h"
@@ -108,6 +110,11 @@ TPlannerPatientOverViewFrame::TPlannerPatientOverViewFrame(QWidget* owner) : QFr
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && OnDblClick)
             OnDblClick(this);
     });
+    // Moving the focus with the keys tells the embedding frame as a click does.
+    m_tree->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) {
+        if (OnClick)
+            OnClick(this);
+    });
     m_tree->SetOnExpanding([this](TZVTreeListRow& row, bool&) { Expanding(row); });
     m_tree->SetOnSelectRow([this](int) { UpdatePreview(); });
     connect(m_slide, &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool minimized) {
@@ -138,6 +145,7 @@ void TPlannerPatientOverViewFrame::SetUpColumns()
         {"", 0, false},
     };
     m_tree->SetColCount(int(std::size(columns)));
+    m_tree->SetImages(ImageModule2().Common_Images16().Icons());
     for (int i = 0; i < int(std::size(columns)); ++i) {
         TZVTreeListColumn* column = m_tree->GetColumn(i);
         column->SetCaption(Tr(columns[i].caption));
@@ -146,6 +154,8 @@ void TPlannerPatientOverViewFrame::SetUpColumns()
         column->SetVisible(columns[i].visible);
     }
     m_tree->GetColumn(colCancelled)->SetTag(1);
+    // The description takes the width the other columns leave, so the list fills its width.
+    m_tree->GetColumn(colDescription)->SetAutoWidth(true);
 }
 
 void TPlannerPatientOverViewFrame::ApplyColors(const TZVDivWorkSpaceColor& colors)

@@ -12,11 +12,15 @@
 #include "UFrmZvResourceSelect.h"
 #include "frmVersionInfo.h"
 #include "PlannerPatientOverView.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "ZVCustomSettings.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
+#include "ZVTreeListColors.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -382,14 +386,21 @@ private:
     IAppointmentPlannerData& m_data;
 };
 
+// The edit frame's patient overview, loaded for the patient through the host.
+TPlannerPatientOverViewFrame& LoadedOverview(TfrmplannerEdit& frame, QuietOverviewHost& host, int patientId)
+{
+    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
+    overview.SetHost(&host);
+    overview.SetPatientID(patientId);
+    overview.Load();
+    return overview;
+}
+
 TEST_P(AppointmentEditTest, ThePatientsOverviewAlsoListsPreviousAndDeletedAppointments)
 {
     TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
     QuietOverviewHost host(*m_data);
-    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
-    overview.SetHost(&host);
-    overview.SetPatientID(m_karin);
-    overview.Load();
+    TPlannerPatientOverViewFrame& overview = LoadedOverview(frame, host, m_karin);
     QStringList groups;
     for (int i = 0; i < overview.TreeList()->GetRowCount(); ++i)
         if (TZVTreeListRow* row = overview.TreeList()->GetRow(i); !row->GetParent())
@@ -397,6 +408,26 @@ TEST_P(AppointmentEditTest, ThePatientsOverviewAlsoListsPreviousAndDeletedAppoin
     ASSERT_EQ(groups.size(), 3) << groups.join('|').toStdString();
     EXPECT_EQ(groups[1], "Previous");
     EXPECT_EQ(groups[2], "Deleted");
+}
+
+TEST_P(AppointmentEditTest, ThePatientsOverviewShowsItsPreviewPane)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    const auto* slide = frame.PatientOverview()->findChild<TZVPreViewSlide*>(QStringLiteral("ZVPreViewSlide1"));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->isHidden());
+}
+
+TEST_P(AppointmentEditTest, ThePatientsOverviewTakesTheSessionsColours)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    QuietOverviewHost host(*m_data);
+    TPlannerPatientOverViewFrame& overview = LoadedOverview(frame, host, m_karin);
+    const TZVDivWorkSpaceColor& colors = m_frameData.FramesetColor().GetDivWorkSpaceColor();
+    const TZVTreeListRow* current = overview.TreeList()->GetRow(0);
+    EXPECT_EQ(current->GetColor(), colors.GetGroupRowColor());
+    EXPECT_EQ(current->GetFontColor(), colors.GetGroupRowTextColor());
+    EXPECT_EQ(overview.TreeList()->GetColors().gridLine, colors.GetGridLineColor());
 }
 
 TEST_P(AppointmentEditTest, ThePatientPreviewStateIsALocalSetting)

@@ -9,7 +9,10 @@
 #include "ScriptedDialogs.h"
 #include "TmClientFacade.h"
 #include "TmWaitListFacade.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
+#include "ZVTreeListColors.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -133,6 +137,27 @@ TEST_F(PatientOverviewFrameTest, AWaitingPlaceOffersNoCardOrCancellationAndViews
     ASSERT_EQ(executed.size(), 2);
     EXPECT_TRUE(executed.back().contains(QStringLiteral("vWaitingItem")));
     EXPECT_TRUE(executed.back().contains(SelectedId()));
+}
+
+TEST_F(PatientOverviewFrameTest, TheListTakesTheSessionsColours)
+{
+    Open(PatientWithBoth());
+    const TZVDivWorkSpaceColor& colors = m_frameData.FramesetColor().GetDivWorkSpaceColor();
+    const TZVTreeListRow* current = List().GetRow(0);
+    EXPECT_EQ(current->GetColor(), colors.GetGroupRowColor());
+    EXPECT_EQ(current->GetFontColor(), colors.GetGroupRowTextColor());
+    EXPECT_EQ(List().GetColors().gridLine, colors.GetGridLineColor());
+}
+
+TEST_F(PatientOverviewFrameTest, AKeyReleaseUpdatesTheButtonsForTheFocusedRow)
+{
+    Open(PatientWithBoth());
+    Select("apointment");
+    ASSERT_TRUE(Button("btnCancel")->isEnabled());
+    List().SetSelectedIndex(List().FindRow(kKindColumn, QStringLiteral("Waiting")));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&List().GetGrid(), &release);
+    EXPECT_FALSE(Button("btnCancel")->isEnabled());
 }
 
 TEST_F(PatientOverviewFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)

@@ -1,4 +1,6 @@
 #include "DataSetValue.h"
+#include "ImageList.h"
+#include "ImageModules.h"
 #include "ManualClock.h"
 #include "PlannerPatientOverView.h"
 #include "PlannerServerFixture.h"
@@ -12,9 +14,11 @@
 #include "ZVPlanners.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "ZVUnitsCache.h"
 
+#include <QKeyEvent>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -161,6 +165,59 @@ TEST_P(PatientOverViewTest, TodaysTimeIsMarkedAndACancelledOneStruckOut)
     TItemInfo info;
     m_frame.GetSelectedInfo(info);
     EXPECT_TRUE(info.Cancelled);
+}
+
+TEST_P(PatientOverViewTest, TheMarksOfARowAreDrawnFromTheCommonImages)
+{
+    const QString id = Item(QDateTime(kToday.addDays(1), QTime(9, 0)), m_norrby, m_anna);
+    SqlQuery(Db(), "UPDATE tm_items SET arrived = :arrived WHERE tm_item_id = :id").Bind("arrived", true).Bind("id", id).Exec();
+    m_frame.Load();
+    TZVTreeListRow* row = Group(0, 0)->GetChild(0);
+    ASSERT_EQ(row->GetCell(3)->GetImageIndex(), 42);
+    const QVariant drawn = m_frame.TreeList()->GetModel().data(m_frame.TreeList()->GetModel().IndexOf(*row, 3),
+                                                               Qt::DecorationRole);
+    ASSERT_TRUE(drawn.canConvert<QIcon>());
+    EXPECT_EQ(drawn.value<QIcon>().cacheKey(), ImageModule2().Common_Images16().Icons().at(42).cacheKey());
+}
+
+TEST_P(PatientOverViewTest, MovingTheFocusByKeyTellsTheEmbeddingFrameAsAClickDoes)
+{
+    Item(QDateTime(kToday.addDays(1), QTime(9, 0)), m_norrby, m_anna);
+    Item(QDateTime(kToday.addDays(2), QTime(9, 0)), m_norrby, m_anna);
+    m_frame.Load();
+    QStringList clickedOn;
+    m_frame.OnClick = [&](TPlannerPatientOverViewFrame* sender) {
+        TItemInfo info;
+        sender->GetSelectedInfo(info);
+        clickedOn << info.ItemID;
+    };
+    TItemInfo first;
+    m_frame.GetSelectedInfo(first);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_frame.TreeList()->GetGrid(), &key);
+    }
+    TItemInfo second;
+    m_frame.GetSelectedInfo(second);
+    ASSERT_NE(second.ItemID, first.ItemID);
+    EXPECT_EQ(clickedOn, QStringList({second.ItemID}));
+}
+
+TEST_P(PatientOverViewTest, TheColumnsFillTheWidthOfTheList)
+{
+    Item(QDateTime(kToday.addDays(1), QTime(9, 0)), m_norrby, m_anna);
+    m_frame.resize(900, 500);
+    m_frame.show();
+    m_frame.Load();
+    for (const int width : {900, 1200}) {
+        m_frame.resize(width, 500);
+        QCoreApplication::sendPostedEvents();
+        int shown = 0;
+        for (int i = 0; i < m_frame.TreeList()->GetColCount(); ++i)
+            if (m_frame.TreeList()->GetColumn(i)->GetVisible())
+                shown += m_frame.TreeList()->GetColumn(i)->GetWidth();
+        EXPECT_EQ(shown, m_frame.TreeList()->GetGrid().viewport()->width()) << width;
+    }
 }
 
 TEST_P(PatientOverViewTest, TheCurrentUnitOnlyLeavesOutOtherUnitsAndTheUnitName)
