@@ -4,9 +4,9 @@
 #include "DataSet.h"
 #include "DocWatch.h"
 #include "DocWatchFacade.h"
-#include "DocumentSession.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "ZVColorGrid.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
@@ -108,7 +108,7 @@ void TfrmDocWatchMini::LoadWatchCounts()
     SetCaption(tr("Document tracking"));
     SetColumnWidths({87, 73, 78, 74});
     m_grid->ClearGrid();
-    const FacadeSession session = DocumentSession(Party());
+    const FacadeSession session = PartySession(Party());
     auto watched = FacadeProxy::Call(session, GetWatchCounts, session.unitId);
     auto toSign = FacadeProxy::Call(session, GetSignCounts);
     m_grid->SetRowCount(4);
@@ -146,7 +146,7 @@ void TfrmDocWatchMini::LoadStatusCounts()
     SetCaption(tr("Document tracking") + QStringLiteral(", ") + tr("per status"));
     SetColumnWidths({90, 90, 40, 40});
     m_grid->ClearGrid();
-    const FacadeSession session = DocumentSession(Party());
+    const FacadeSession session = PartySession(Party());
     auto counts = FacadeProxy::Call(session, GetStatusCounts, session.unitId);
     if (counts->IsEmpty())
         return;

@@ -12,7 +12,6 @@
 #include "DocWatchPreview.h"
 #include "DocWatchSettings.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -20,6 +19,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "PartySession.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -325,7 +325,7 @@ void TfrmDocWatchOverView::ApplyColours()
 
 FacadeSession TfrmDocWatchOverView::Session() const
 {
-    return DocumentSession(Party());
+    return PartySession(Party());
 }
 
 TfrmDocWatchOverView::TView TfrmDocWatchOverView::View() const

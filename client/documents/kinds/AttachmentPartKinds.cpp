@@ -2,7 +2,6 @@
 
 #include "AttachmentParts.h"
 #include "FormAttachmentPart.h"
-#include "ReferralPartKinds.h"
 #include "frDocFile.h"
 #include "frDocImage.h"
 #include "frDocText.h"
@@ -14,7 +13,6 @@ void RegisterAttachmentPartKinds()
     TAttachmentPartRegistry& registry = AttachmentParts();
     RegisterTextAttachmentPart(registry);
     RegisterFileAttachmentPart(registry);
-    RegisterReferralAttachmentParts(registry);
     RegisterFormAttachmentPart(registry);
     RegisterImageAttachmentPart(registry);
 }

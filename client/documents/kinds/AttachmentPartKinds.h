@@ -2,7 +2,7 @@
 
 namespace qor {
 
-// Registers every attachment kind of the client in AttachmentParts(); registering again
+// Registers every attachment kind of the document module in AttachmentParts(); registering again
 // replaces the kinds with themselves.
 void RegisterAttachmentPartKinds();
 

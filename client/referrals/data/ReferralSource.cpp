@@ -3,29 +3,29 @@
 #include "DataSet.h"
 #include "DocumentFacade.h"
 #include "DocumentRadiologyFacade.h"
-#include "DocumentSession.h"
 #include "FacadeProxy.h"
+#include "PartySession.h"
 
 namespace qor::Referrals {
 
 std::unique_ptr<DataSet> FacadeReferralSource::AddressMessageTypes(int addressId)
 {
-    return FacadeProxy::Call(DocumentSession(m_party), DocumentFacade::GetAddressMessageTypes, addressId);
+    return FacadeProxy::Call(PartySession(m_party), DocumentFacade::GetAddressMessageTypes, addressId);
 }
 
 std::unique_ptr<DataSet> FacadeReferralSource::RadiologyCatalogues(int addressId)
 {
-    return FacadeProxy::Call(DocumentSession(m_party), DocumentRadiologyFacade::GetRadiologyCatalogues, addressId);
+    return FacadeProxy::Call(PartySession(m_party), DocumentRadiologyFacade::GetRadiologyCatalogues, addressId);
 }
 
 std::unique_ptr<DataSet> FacadeReferralSource::RadiologyCatalogueItems(int catId)
 {
-    return FacadeProxy::Call(DocumentSession(m_party), DocumentRadiologyFacade::GetRadiologyCatalogueItems, catId);
+    return FacadeProxy::Call(PartySession(m_party), DocumentRadiologyFacade::GetRadiologyCatalogueItems, catId);
 }
 
 std::unique_ptr<DataSet> FacadeReferralSource::RadiologyReceivers()
 {
-    return FacadeProxy::Call(DocumentSession(m_party), DocumentRadiologyFacade::GetRadiologyReceivers);
+    return FacadeProxy::Call(PartySession(m_party), DocumentRadiologyFacade::GetRadiologyReceivers);
 }
 
 bool ReceiverAccepts(IReferralSource& source, int addressId, const QString& messageType, bool activeOnly)

@@ -2,8 +2,8 @@
 
 #include "DataSet.h"
 #include "DocumentClinicalFacade.h"
-#include "DocumentSession.h"
 #include "FacadeProxy.h"
+#include "PartySession.h"
 #include "ZVParty.h"
 #include "frDiagnosis.h"
 #include "frmGetPatDia.h"
@@ -33,7 +33,7 @@ std::optional<IPatientClinicalValues::Value> FacadePatientClinicalValues::Latest
                                                                                       const QDateTime& from)
 {
     using namespace DocumentClinicalFacade::Fields;
-    const FacadeDataSet rows = FacadeProxy::Call(DocumentSession(&party), DocumentClinicalFacade::GetLatestPatientValue,
+    const FacadeDataSet rows = FacadeProxy::Call(PartySession(&party), DocumentClinicalFacade::GetLatestPatientValue,
                                                  party.Patient().ID(), party.JournalTypeID(), from, int(measure));
     if (rows->RecordCount() != 1)
         return std::nullopt;

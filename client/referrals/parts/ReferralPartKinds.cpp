@@ -85,4 +85,10 @@ void RegisterReferralAttachmentParts(TAttachmentPartRegistry& registry)
                                                               TAttachmentNodeKind::ReferralAnswer);
 }
 
+bool RegisterReferralAttachmentPartKinds()
+{
+    RegisterReferralAttachmentParts(AttachmentParts());
+    return true;
+}
+
 } // namespace qor

@@ -8,5 +8,7 @@ class TAttachmentPartRegistry;
 // result "~R2", the general referral "~G1" and its answer "~G2", each made as its editor in the
 // document editor and as its read-only view in the document view.
 void RegisterReferralAttachmentParts(TAttachmentPartRegistry& registry);
+// Registers them in AttachmentParts() at start.
+bool RegisterReferralAttachmentPartKinds();
 
 } // namespace qor

@@ -85,5 +85,18 @@ TEST(DocumentInfoTest, ADocumentWithoutReceiverRowsHasNoAddress)
     EXPECT_EQ(info.FieldByName(QStringLiteral("DocName")).AsString(), QStringLiteral("Note"));
 }
 
+TEST(DocumentInfoTest, TheDocumentInfoRecordHasTheJournalFieldsThenTheDocumentsWithOneEmptyRecord)
+{
+    DataSet info;
+    DefineDocumentInfoFields(info);
+    EXPECT_EQ(info.RecordCount(), 1);
+    const QList<FieldDef>& defs = info.FieldDefs();
+    ASSERT_GE(defs.size(), 22);
+    EXPECT_EQ(defs[defs.size() - 22].name, QStringLiteral("DocName"));
+    EXPECT_EQ(defs.last().name, QStringLiteral("ToBeConfirmed"));
+    EXPECT_NE(info.FindField(QStringLiteral("DataRowId")), nullptr) << "the journal-row fields come first";
+    EXPECT_TRUE(info.FieldByName(QStringLiteral("DocName")).IsNull());
+}
+
 } // namespace
 } // namespace qor

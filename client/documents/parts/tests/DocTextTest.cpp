@@ -1,3 +1,4 @@
+#include "AttachmentParts.h"
 #include "ChildControls.h"
 #include "DataSet.h"
 #include "FakeDocumentEditor.h"
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace qor {
 namespace {
@@ -107,6 +110,35 @@ TEST(DocTextTest, EscapeInTheTextAsksTheEditorToClose)
     QTest::keyClick(&part->Memo(), Qt::Key_Escape);
     EXPECT_EQ(editor.closeRequests, 1);
     EXPECT_TRUE(part->Memo().toPlainText().isEmpty());
+}
+
+TEST(TextAttachmentKindTest, AStoredTextIsLoadedWithItsLayoutAndIsReadOnlyOnlyInTheView)
+{
+    TAttachmentPartRegistry registry;
+    RegisterTextAttachmentPart(registry);
+    ASSERT_EQ(registry.ForFileSuffix(QStringLiteral("TXT")), registry.ForPickerKind(pkText));
+    test::FakeDocumentEditor editor;
+    for (const TViewState state : {TViewState::vsView, TViewState::vsEdit}) {
+        QBuffer stream;
+        stream.setData("Line one\r\nLine two");
+        stream.open(QIODevice::ReadOnly);
+        TAttachmentSource source;
+        source.stream = &stream;
+        source.name = QStringLiteral("Notes");
+        source.extension = QStringLiteral("mon");
+        TAttachmentPartContext context;
+        context.owner = &editor;
+        context.viewState = state;
+        const TAttachmentPart part = MakeStoredAttachmentPart(registry, QStringLiteral("T"), context, source);
+        std::unique_ptr<TDocFrame> frame(part.frame);
+        auto* text = qobject_cast<TZVDocText*>(frame.get());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(part.nodeKind, TAttachmentNodeKind::Text);
+        EXPECT_EQ(text->Memo().toPlainText(), QStringLiteral("Line one\nLine two"));
+        EXPECT_EQ(text->GetFileExtension(), QStringLiteral("mon"));
+        EXPECT_EQ(text->Memo().isReadOnly(), state == TViewState::vsView);
+        EXPECT_FALSE(text->IsModified());
+    }
 }
 
 } // namespace

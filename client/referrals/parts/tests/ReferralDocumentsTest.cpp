@@ -26,6 +26,7 @@
 #include "RadiologyOrderXML.h"
 #include "RadiologyResultXML.h"
 #include "RadiologySchema.h"
+#include "ReferralPartKinds.h"
 #include "ReferralPartsTestSupport.h"
 #include "SqlQuery.h"
 #include "frGenRefAnswer.h"
@@ -71,6 +72,7 @@ protected:
         if (IsSkipped())
             return;
         RegisterAttachmentPartKinds();
+        RegisterReferralAttachmentPartKinds();
         m_party.SetAllowNew(true);
         m_party.SetAllowEdit(true);
     }

@@ -5,6 +5,7 @@
 // "My work". Each step checks what it stored and what the casebook shows, and the day ends
 // without an unhandled exception or a message left unanswered.
 
+#include "AttachmentParts.h"
 #include "BookMemoEditPanel.h"
 #include "ClientModules.h"
 #include "Diagnose_New.h"
@@ -412,6 +413,19 @@ TEST_F(ClinicalDayWorkflowTest, ANewStatusChecksTemplateListDropsUnderItsComboBo
     list->showPopup();
     EXPECT_EQ(dropped, list->view()->window()->geometry());
     list->hidePopup();
+}
+
+// The program's start registers every attachment kind a stored document holds: the document
+// module's own and the electronic kinds of the referrals, which register themselves.
+TEST_F(ClinicalDayWorkflowTest, TheProgramRegistersEveryAttachmentKindAtStart)
+{
+    const std::pair<const char*, const char*> kinds[] = {
+        {"T", "txt"}, {"O", "pdf"}, {"F", ""}, {"I", "jpg"}, {"E", "~R1"}, {"E", "~R2"}, {"E", "~G1"}, {"E", "~G2"},
+    };
+    for (const auto& [letter, extension] : kinds) {
+        EXPECT_NE(AttachmentParts().ForStored(QString::fromLatin1(letter), QString::fromLatin1(extension)), nullptr)
+            << letter << " " << extension;
+    }
 }
 
 } // namespace

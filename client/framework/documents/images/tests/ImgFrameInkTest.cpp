@@ -1,6 +1,5 @@
 #include "ImgFrameFixture.h"
 #include "InkOverlay.h"
-#include "frDocImage.h"
 
 #include <QToolButton>
 

@@ -2,15 +2,15 @@
 
 #include "DataSet.h"
 #include "DocumentClinicalFacade.h"
-#include "DocumentSession.h"
 #include "FacadeProxy.h"
+#include "PartySession.h"
 #include "ZVParty.h"
 
 namespace qor {
 
 PatientDiagnoses FacadePatientDiagnosesSource::GetPatientDiagnoses(const TZVParty& party, int maxRows, int mode)
 {
-    auto [diagnoses, codes] = FacadeProxy::Call(DocumentSession(&party), DocumentClinicalFacade::GetPatientDiagnoses,
+    auto [diagnoses, codes] = FacadeProxy::Call(PartySession(&party), DocumentClinicalFacade::GetPatientDiagnoses,
                                                 party.Patient().ID(), party.JournalTypeID(), maxRows, mode);
     return {std::move(diagnoses), std::move(codes)};
 }

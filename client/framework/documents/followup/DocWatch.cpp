@@ -4,9 +4,9 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
 #include "FacadeProxy.h"
 #include "OptionalDateEdit.h"
+#include "PartySession.h"
 #include "ZVAutoCorrection.h"
 #include "ZVBusDispatcher.h"
 #include "ZVDateEdit.h"
@@ -82,7 +82,7 @@ void TDocWatch::BuildControls()
 void TDocWatch::LoadWatch()
 {
     m_loading = true;
-    const FacadeSession session = DocumentSession(m_party);
+    const FacadeSession session = PartySession(m_party);
     const std::unique_ptr<DataSet> users = FacadeProxy::Call(session, DocumentFacade::GetWatchUsers, session.unitId,
                                                              m_journalTypeId);
     m_cbWatch->clear();
@@ -133,7 +133,7 @@ void TDocWatch::SaveWatch()
     } else if (!m_watch->IsEmpty()) {
         m_watch->Delete();
     }
-    FacadeProxy::Call(DocumentSession(m_party), DocumentFacade::SaveDocWatch, *m_watch);
+    FacadeProxy::Call(PartySession(m_party), DocumentFacade::SaveDocWatch, *m_watch);
     m_watch->AcceptChanges();
     m_modified = false;
     ApplicationBus().Post(WM_NOTIFY_CODE, 0, kWatchChangedNotifyCode);

@@ -1,7 +1,6 @@
 #include "DataSet.h"
 #include "DocumentCodes.h"
 #include "DocumentFacade.h"
-#include "DocumentInfo.h"
 
 #include <QLocale>
 
@@ -119,19 +118,6 @@ TEST(DocumentCodesTest, TheSentStateTellsWhetherThisOrAnotherVersionWasSent)
     EXPECT_EQ(sentAt, second);
     EXPECT_EQ(SentStateOf(*sent, 3, sentAt), TSentState::OtherVersionSent);
     EXPECT_EQ(sentAt, second) << "the last message's time";
-}
-
-TEST(DocumentCodesTest, TheDocumentInfoRecordHasTheJournalFieldsThenTheDocumentsWithOneEmptyRecord)
-{
-    DataSet info;
-    DefineDocumentInfoFields(info);
-    EXPECT_EQ(info.RecordCount(), 1);
-    const QList<FieldDef>& defs = info.FieldDefs();
-    ASSERT_GE(defs.size(), 22);
-    EXPECT_EQ(defs[defs.size() - 22].name, QStringLiteral("DocName"));
-    EXPECT_EQ(defs.last().name, QStringLiteral("ToBeConfirmed"));
-    EXPECT_NE(info.FindField(QStringLiteral("DataRowId")), nullptr) << "the journal-row fields come first";
-    EXPECT_TRUE(info.FieldByName(QStringLiteral("DocName")).IsNull());
 }
 
 } // namespace

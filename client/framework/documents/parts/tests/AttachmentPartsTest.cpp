@@ -1,10 +1,7 @@
 #include "AttachmentParts.h"
-#include "FakeDocumentEditor.h"
-#include "frDocText.h"
+#include "frDocBase.h"
 
-#include <QBuffer>
-#include <QCheckBox>
-#include <QPlainTextEdit>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -105,35 +102,6 @@ TEST(AttachmentTypeOfNodeTest, EveryWrittenNodeKindHasItsLetter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(AttachmentTypeOfNode(c.kind), QString::fromLatin1(c.letter)) << int(c.kind);
-}
-
-TEST(TextAttachmentKindTest, AStoredTextIsLoadedWithItsLayoutAndIsReadOnlyOnlyInTheView)
-{
-    TAttachmentPartRegistry registry;
-    RegisterTextAttachmentPart(registry);
-    ASSERT_EQ(registry.ForFileSuffix(QStringLiteral("TXT")), registry.ForPickerKind(pkText));
-    test::FakeDocumentEditor editor;
-    for (const TViewState state : {TViewState::vsView, TViewState::vsEdit}) {
-        QBuffer stream;
-        stream.setData("Line one\r\nLine two");
-        stream.open(QIODevice::ReadOnly);
-        TAttachmentSource source;
-        source.stream = &stream;
-        source.name = QStringLiteral("Notes");
-        source.extension = QStringLiteral("mon");
-        TAttachmentPartContext context;
-        context.owner = &editor;
-        context.viewState = state;
-        const TAttachmentPart part = MakeStoredAttachmentPart(registry, QStringLiteral("T"), context, source);
-        std::unique_ptr<TDocFrame> frame(part.frame);
-        auto* text = qobject_cast<TZVDocText*>(frame.get());
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(part.nodeKind, TAttachmentNodeKind::Text);
-        EXPECT_EQ(text->Memo().toPlainText(), QStringLiteral("Line one\nLine two"));
-        EXPECT_EQ(text->GetFileExtension(), QStringLiteral("mon"));
-        EXPECT_EQ(text->Memo().isReadOnly(), state == TViewState::vsView);
-        EXPECT_FALSE(text->IsModified());
-    }
 }
 
 } // namespace
