@@ -507,10 +507,9 @@ void TfrmGroupsAppEdit::RefreshCollisions()
 
 void TfrmGroupsAppEdit::AddPatient()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    const int patientId = chosen->first();
     if (!FindMember(MemberPatientId, patientId)) {
         const TZVPatient patient = SessionFrameData().GetPatient(patientId);
         AddMember(MemberPatientId, patientId, PatientRowName(patient), false);
