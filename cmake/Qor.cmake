@@ -372,8 +372,9 @@ endfunction()
 
 # A client module's declaration of itself, written in its folder's CMake file: the text form of its
 # id and its number (both kept in stored rows and messages), the caption of a journal module, and
-# its picture (an SVG file of the folder, a resource by its file name), which the module lists show
-# at the IMAGES indexes and which marks the module's actions with OVERLAY.
+# its picture (an SVG file of the folder, or of the framework's shared pictures where modules show
+# one picture; a resource by its file name), which the module lists show at the IMAGES indexes and
+# which marks the module's actions with OVERLAY.
 # qor_declare_client_module(<name> ID <number> [CAPTION <text>] [PICTURE <file> [IMAGES <index>...] [OVERLAY]])
 function(qor_declare_client_module name)
   cmake_parse_arguments(ARG "OVERLAY" "ID;CAPTION;PICTURE" "IMAGES" ${ARGN})
@@ -384,7 +385,16 @@ function(qor_declare_client_module name)
   set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_ID ${ARG_ID})
   set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_CAPTION "${ARG_CAPTION}")
   if(ARG_PICTURE)
-    set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_PICTURE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PICTURE})
+    set(shared ${CMAKE_SOURCE_DIR}/client/framework/images/pictures/${ARG_PICTURE})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PICTURE})
+      set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_PICTURE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PICTURE})
+    elseif(EXISTS ${shared})
+      # Already a resource of the framework's pictures.
+      set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_PICTURE ${shared})
+      set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_PICTURE_SHARED TRUE)
+    else()
+      message(FATAL_ERROR "qor_declare_client_module(${name}): no picture ${ARG_PICTURE} in this folder or the shared pictures")
+    endif()
     set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_IMAGES ${ARG_IMAGES})
     set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_OVERLAY ${ARG_OVERLAY})
   endif()
@@ -416,8 +426,11 @@ function(qor_add_client_module_declarations)
     if(picture)
       get_filename_component(file ${picture} NAME)
       get_filename_component(base ${picture} NAME_WE)
-      set_source_files_properties(${picture} PROPERTIES QT_RESOURCE_ALIAS ${file})
-      list(APPEND pictures ${picture})
+      get_property(shared GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_PICTURE_SHARED)
+      if(NOT shared)
+        set_source_files_properties(${picture} PROPERTIES QT_RESOURCE_ALIAS ${file})
+        list(APPEND pictures ${picture})
+      endif()
       get_property(indexes GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_IMAGES)
       foreach(index IN LISTS indexes)
         string(APPEND images "        DeclaredModuleImage{${index}, \"${base}\"},\n")

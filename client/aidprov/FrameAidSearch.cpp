@@ -113,7 +113,7 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     TimerNodeChange->setSingleShot(true);
     TimerNodeChange->setInterval(kNodeChangeMs);
 
-    edtSearch->installEventFilter(this);
+    KeepDefaultWhileFocused(*edtSearch, *btnSearchDrug);
     cxTreeList->installEventFilter(this);
     connect(edtSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { btnSearchDrug->setEnabled(text.size() >= kMinimumText); });
@@ -402,8 +402,6 @@ void TZVAidSearch::ChooseFocused()
 
 bool TZVAidSearch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtSearch && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        btnSearchDrug->setDefault(event->type() == QEvent::FocusIn);
     if (watched == cxTreeList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Enter chooses here, not through the list's activation: that also comes with a double click.

@@ -687,10 +687,10 @@ void TfrmCaseEdit::ClearPatientCard()
 
 void TfrmCaseEdit::btnAddPatientClick()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    SetPatient(chosen->front());
+    SetPatient(patientId);
     MarkModified();
 }
 

@@ -182,10 +182,10 @@ void TfrmChildCareEdit::SetPatient(int patientId)
 
 void TfrmChildCareEdit::FindPatient()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    SetPatient(chosen->first());
+    SetPatient(patientId);
     ChangedData();
 }
 

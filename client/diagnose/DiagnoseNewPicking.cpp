@@ -161,12 +161,10 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
         if (m_pgcDiagnose->currentIndex() == ttSeek)
             m_edtDiaSeek->setFocus();
     });
-    connect(m_edtDiaSeek, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_btnDiaSeek->setEnabled(!text.isEmpty());
-        m_btnDiaSeek->setDefault(!text.isEmpty());
-    });
+    connect(m_edtDiaSeek, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_btnDiaSeek->setEnabled(!text.isEmpty()); });
     connect(m_edtDiaSeek, &QLineEdit::returnPressed, m_btnDiaSeek, &QPushButton::click);
-    m_edtDiaSeek->installEventFilter(this);
+    KeepDefaultWhileFocused(*m_edtDiaSeek, *m_btnDiaSeek, true);
     m_pgcDiagnose->tabBar()->installEventFilter(this);
     connect(m_btnDiaSeek, &QPushButton::clicked, this, [this] { ReportingFailures([this] { btnDiaSeekClick(); }); });
     connect(m_cxDiaSeek->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {

@@ -238,8 +238,6 @@ bool TfrmDiagnoseNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == WorkSpace() && event->type() == QEvent::Resize)
         FitBackPanel();
-    if (watched == m_edtDiaSeek && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_btnDiaSeek->setDefault(event->type() == QEvent::FocusIn && !m_edtDiaSeek->text().isEmpty());
     if (watched == m_pgcDiagnose->tabBar() && event->type() == QEvent::FocusIn)
         pgcDiagnoseEnter();
     if (event->type() == QEvent::KeyPress) {

@@ -65,19 +65,11 @@ TfrmDocWatchMini::TfrmDocWatchMini(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Document tracking"));
     m_grid->setObjectName(QStringLiteral("grdData"));
     m_grid->SetMoreText(QStringLiteral("more..."));
-    m_grid->SetColCount(4);
-    SetColumnWidths({87, 73, 78, 74});
+    m_grid->SetColumnWidths({87, 73, 78, 74});
     resize(401, 96);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
-}
-
-void TfrmDocWatchMini::SetColumnWidths(std::initializer_list<int> widths)
-{
-    int column = 0;
-    for (const int width : widths)
-        m_grid->SetColWidth(column++, width);
 }
 
 void TfrmDocWatchMini::LoadData()
@@ -106,7 +98,7 @@ void TfrmDocWatchMini::Reload()
 void TfrmDocWatchMini::LoadWatchCounts()
 {
     SetCaption(tr("Document tracking"));
-    SetColumnWidths({87, 73, 78, 74});
+    m_grid->SetColumnWidths({87, 73, 78, 74});
     m_grid->ClearGrid();
     const FacadeSession session = PartySession(Party());
     auto watched = FacadeProxy::Call(session, GetWatchCounts, session.unitId);
@@ -144,7 +136,7 @@ void TfrmDocWatchMini::LoadWatchCounts()
 void TfrmDocWatchMini::LoadStatusCounts()
 {
     SetCaption(tr("Document tracking") + QStringLiteral(", ") + tr("per status"));
-    SetColumnWidths({90, 90, 40, 40});
+    m_grid->SetColumnWidths({90, 90, 40, 40});
     m_grid->ClearGrid();
     const FacadeSession session = PartySession(Party());
     auto counts = FacadeProxy::Call(session, GetStatusCounts, session.unitId);

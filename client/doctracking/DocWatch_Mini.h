@@ -37,7 +37,6 @@ private:
     void Reload();
     void LoadWatchCounts();
     void LoadStatusCounts();
-    void SetColumnWidths(std::initializer_list<int> widths);
 
     TZVMiniColorGrid* m_grid;
 };

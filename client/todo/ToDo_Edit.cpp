@@ -323,10 +323,10 @@ void TfrmToDoEdit::SetPatient(int patientId)
 
 void TfrmToDoEdit::AddPatient()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    SetPatient(chosen->front());
+    SetPatient(patientId);
     (m_edtSubject->text().isEmpty() ? static_cast<QWidget*>(m_edtSubject) : m_memDescription)->setFocus();
     MarkModified();
     UpdateButtons();

@@ -503,9 +503,8 @@ void TfrmSMSEdit::RegardingClicked()
 
 void TfrmSMSEdit::AddPatientClicked()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (chosen && !chosen->isEmpty()) {
-        ShowPatient(chosen->first());
+    if (const int patientId = ChooseOnePatientID(true)) {
+        ShowPatient(patientId);
         m_rbPatient->setEnabled(true);
         m_rbRelative->setEnabled(true);
         m_chkIncludeInfo->setEnabled(true);

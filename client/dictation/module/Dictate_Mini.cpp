@@ -39,14 +39,6 @@ TfrmDictateMini::TfrmDictateMini(QWidget* owner, TZVBusDispatcher& bus)
     layout->addWidget(m_grid);
 }
 
-void TfrmDictateMini::SetColumnWidths(std::initializer_list<int> widths)
-{
-    m_grid->SetColCount(int(widths.size()));
-    int column = 0;
-    for (const int width : widths)
-        m_grid->SetColWidth(column++, width);
-}
-
 void TfrmDictateMini::LoadData()
 {
     TZVMiniFrame::LoadData();
@@ -84,10 +76,10 @@ void TfrmDictateMini::Fill()
     if (!Party())
         return;
     if (Params() == kCasebookVariant) {
-        SetColumnWidths({110, 60, 40, 30, 130});
+        m_grid->SetColumnWidths({110, 60, 40, 30, 130});
         FillLatest();
     } else {
-        SetColumnWidths({100, 60});
+        m_grid->SetColumnWidths({100, 60});
         FillCounts(Params() == kUntranscribedVariant ? DictateCodes::kCompleted : DictateCodes::kStarted);
     }
 }

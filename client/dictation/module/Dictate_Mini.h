@@ -34,7 +34,6 @@ private:
     void FillCounts(const QString& status);
     void FillLatest();
     void FitNameColumn(const QString& name);
-    void SetColumnWidths(std::initializer_list<int> widths);
 
     // Room beside a name that widens its column.
     static constexpr int kNameMargin = 16;

@@ -314,12 +314,13 @@ void TfrmEcClaimBasisView::FillGrid()
             group->SetIsGroup(true);
             SetCellText(*group, colCareProvider, m_data->UserName(owner));
         }
-        TClaimTotals totals;
+        TClaimSummary totals;
+        InitClaimSummary(totals);
         for (claims.First(); !claims.Eof(); claims.Next()) {
             if (grouped && IntOf(claims, "OwnedBy") != owner)
                 continue;
             FillRow(group ? *group->AddChildRow(QString()) : *m_grid->AddRow(0, false, QString()));
-            totals.Add(claims);
+            AddClaimToSummary(claims, totals, false);
         }
         FillClaimFooter(group ? *group->AddChildRow(QString()) : *m_grid->AddRow(0, false, QString()), kColumns, totals, true);
     }

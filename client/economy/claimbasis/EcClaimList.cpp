@@ -178,17 +178,15 @@ void TfrmEcClaimList::LoadList()
                                  QDateTime(m_from->date(), QTime(0, 0)), QDateTime(m_to->date(), QTime(0, 0)));
     bool mixed = false;
     std::optional<bool> previousNet;
-    TClaimTotals totals;
     for (m_claims->First(); !m_claims->Eof(); m_claims->Next()) {
         FillClaimRow(*m_grid->AddRow(0, false, QString()), *m_claims, Columns(), [this](int id) { return UserName(id); });
         AddClaimToSummary(*m_claims, m_summary, false);
-        totals.Add(*m_claims);
         const bool net = m_claims->FieldByName(QStringLiteral("NetCompensation")).AsBoolean();
         mixed = mixed || (previousNet && *previousNet != net);
         previousNet = net;
     }
-    if (totals.articles > 0)
-        FillClaimFooter(*m_grid->AddRow(0, false, QString()), Columns(), totals, false);
+    if (m_summary.Count > 0)
+        FillClaimFooter(*m_grid->AddRow(0, false, QString()), Columns(), m_summary, false);
     m_grid->GetColumn(ClaimColumnOf(Columns(), TClaimCell::Net))->SetVisible(mixed);
     m_claims->First();
 }

@@ -187,24 +187,15 @@ int ClaimColumnOf(const QList<TClaimColumn>& columns, TClaimCell cell)
     return -1;
 }
 
-void TClaimTotals::Add(const DataSet& claim)
-{
-    const qint64 reimbursement = claim.FieldByName(QStringLiteral("SubComp")).AsCurrencyRaw();
-    (FlagOf(claim, "Ackumulate") ? ack : noAck) += reimbursement;
-    claimed += claim.FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw();
-    fee += claim.FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw();
-    ++articles;
-}
-
-void FillClaimFooter(TZVTreeListRow& footer, const QList<TClaimColumn>& columns, const TClaimTotals& totals, bool withFee)
+void FillClaimFooter(TZVTreeListRow& footer, const QList<TClaimColumn>& columns, const TClaimSummary& totals, bool withFee)
 {
     footer.SetIsGroup(true);
-    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Article), QString::number(totals.articles));
-    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Ack), EcAmountText(totals.ack));
-    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::NoAck), EcAmountText(totals.noAck));
-    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Claim), EcAmountText(totals.claimed));
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Article), QString::number(totals.Count));
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Ack), EcAmountText(totals.ReimbAccumulated));
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::NoAck), EcAmountText(totals.ReimbNotAccumulated));
+    SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Claim), EcAmountText(totals.ClaimTotal));
     if (withFee)
-        SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Fee), EcAmountText(totals.fee));
+        SetCellText(footer, ClaimColumnOf(columns, TClaimCell::Fee), EcAmountText(totals.FeeTotal));
 }
 
 QString BuildClaimEditCommand(int trArticleClaimId, const DataSet& claim, const TClaimCommandContext& context)

@@ -62,20 +62,9 @@ void FillClaimRow(TZVTreeListRow& row, const DataSet& claim, const QList<TClaimC
 // The column of the cell, -1 when the grid has none.
 int ClaimColumnOf(const QList<TClaimColumn>& columns, TClaimCell cell);
 
-// What a claim grid's footer sums.
-struct TClaimTotals {
-    qint64 ack = 0;
-    qint64 noAck = 0;
-    qint64 claimed = 0;
-    qint64 fee = 0;
-    int articles = 0;
-
-    // Adds the current claim row.
-    void Add(const DataSet& claim);
-};
 // The footer row: the count of articles and the sums of "Ack", "No ack" and "Claim", and of "Fee"
 // when withFee, under their columns.
-void FillClaimFooter(TZVTreeListRow& footer, const QList<TClaimColumn>& columns, const TClaimTotals& totals, bool withFee);
+void FillClaimFooter(TZVTreeListRow& footer, const QList<TClaimColumn>& columns, const TClaimSummary& totals, bool withFee);
 
 // The agreement and module a claim command names.
 struct TClaimCommandContext {

@@ -167,7 +167,9 @@ void AddClaimToSummary(const DataSet& claims, TClaimSummary& summary, bool count
     const qint64 compensation = Raw(claims, "SubComp");
     (Flag(claims, "Ackumulate") ? summary.ReimbAccumulated : summary.ReimbNotAccumulated) += compensation;
     // As a line's claimed amount: a net compensation is claimed whole, any other less the fee.
-    summary.ClaimTotal += Flag(claims, "NetCompensation") ? compensation : compensation - Raw(claims, "SubFee");
+    const qint64 fee = Raw(claims, "SubFee");
+    summary.ClaimTotal += Flag(claims, "NetCompensation") ? compensation : compensation - fee;
+    summary.FeeTotal += fee;
     ++summary.Count;
     if (Int(claims, "Version") > 1)
         ++summary.NewVersionCount;

@@ -23,6 +23,7 @@ struct TClaimSummary {
     qint64 ReimbNotAccumulated = 0;
     int Count = 0;
     qint64 ClaimTotal = 0;
+    qint64 FeeTotal = 0;
     int NewVersionCount = 0;
     double Units = 0;
     QDateTime FirstDate;

@@ -44,20 +44,18 @@ ArticleKey ArticleKeyOfParams(const TZVParamList& params)
 }
 
 TfrmEconomyDkViewArticle::TfrmEconomyDkViewArticle(TZVEconomyDkData& module, QWidget* owner)
-    : TEDkViewFrame(owner), m_module(module),
-      m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
+    : TEDkViewFrame(owner), m_module(module)
 {
-    SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Article (DK)"));
     AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     edit->setProperty("Tag", kEditButtonTag);
     connect(edit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommandText()); });
-    connect(m_preview, &TfrmPreViewRich::OnJump, this,
+    connect(&Preview(), &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& link, int) { ExecuteCommand(this, link); });
     auto* layout = new QVBoxLayout(BackPanel());
-    layout->addWidget(m_preview);
+    layout->addWidget(&Preview());
     layout->addStretch();
 }
 
@@ -69,7 +67,7 @@ void TfrmEconomyDkViewArticle::InitializeFrame()
 
 void TfrmEconomyDkViewArticle::ShowCommand(const QString& commandText)
 {
-    m_preview->ClearRows();
+    Preview().ClearRows();
     TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     const TZVParamList& params = command.ParamList();
@@ -77,7 +75,7 @@ void TfrmEconomyDkViewArticle::ShowCommand(const QString& commandText)
         params.Lines().first().compare(QStringLiteral("Module|Articles"), Qt::CaseInsensitive) == 0)
         m_key = ArticleKeyOfParams(params);
     if (ViewState() == TViewState::vsView)
-        RenderArticlePreview(m_module.GetEconomyDk(), EconomyDkImages(), *m_preview, ArticleKeyText(m_key),
+        RenderArticlePreview(m_module.GetEconomyDk(), EconomyDkImages(), Preview(), ArticleKeyText(m_key),
                              TArticlePreviewKind::Full);
 }
 
@@ -91,12 +89,6 @@ QString TfrmEconomyDkViewArticle::EditCommandText() const
     macro.Module().ParamCommand().SetDataRowID(-1);
     macro.Module().ParamCommand().SetParamsText(KeyParams(m_key).GetText());
     return macro.ToString();
-}
-
-void TfrmEconomyDkViewArticle::DoStyleChanged(TModuleID moduleID)
-{
-    TEDkViewFrame::DoStyleChanged(moduleID);
-    m_preview->Reformat();
 }
 
 } // namespace qor::economydk

@@ -6,7 +6,6 @@
 namespace qor {
 class TZVEconomyDkData;
 class TZVParamList;
-class TfrmDataRowPreViewRich;
 } // namespace qor
 
 namespace qor::economydk {
@@ -29,16 +28,11 @@ public:
     void InitializeFrame() override;
     // The editor's command for the key, closing this view first.
     QString EditCommandText() const;
-    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
-
-protected:
-    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     void ShowCommand(const QString& commandText);
 
     TZVEconomyDkData& m_module;
-    TfrmDataRowPreViewRich* m_preview;
     ArticleKey m_key;
 };
 

@@ -7,7 +7,7 @@
 #include "EDkBillGridDelegate.h"
 #include "EDkBillPreview.h"
 #include "EDkDataSetCombo.h"
-#include "EDkPatientPick.h"
+#include "PatientFinder.h"
 #include "EDkPreviewImages.h"
 #include "EconomyDk.h"
 #include "EconomyDkSettings.h"
@@ -460,7 +460,7 @@ void TfrmEconomyDkEditBill::ApplyCommand(const QString& commandText)
         if (PartyPatientID() > 0)
             m_patientId = PartyPatientID();
         if (m_patientId == 0)
-            m_patientId = PickPatientID();
+            m_patientId = ChooseOnePatientID(true);
         if (m_patientId == 0) {
             CloseWithoutBill();
             return;

@@ -80,21 +80,19 @@ QLabel* AddValueRow(QFormLayout& form, const QString& caption, const char* name,
 } // namespace
 
 TfrmEconomyDkViewCollectiveBill::TfrmEconomyDkViewCollectiveBill(TZVEconomyDkData& module, QWidget* owner)
-    : TEDkViewFrame(owner), m_module(module),
-      m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
+    : TEDkViewFrame(owner), m_module(module)
 {
-    SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View CollectiveBill (DK)"));
     SetCanPrint(true);
     AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int id, const QString&, int) {
+    connect(&Preview(), &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int id, const QString&, int) {
         ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, id,
                                                {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}}));
     });
 
     auto* column = new QVBoxLayout(BackPanel());
-    column->addWidget(m_preview);
+    column->addWidget(&Preview());
     auto* components = Named(new QWidget(BackPanel()), QStringLiteral("pnlComponents"));
     auto* groups = new QVBoxLayout(components);
     const auto group = [components, groups](const QString& caption) {
@@ -138,8 +136,8 @@ void TfrmEconomyDkViewCollectiveBill::InitializeFrame()
 {
     TEDkViewFrame::InitializeFrame();
     LoadCollectiveBill();
-    TPreviewLoading loading(*m_preview);
-    TZVPanelHead& head = *m_preview->Head();
+    TPreviewLoading loading(Preview());
+    TZVPanelHead& head = *Preview().Head();
     head.SetImages(EconomyDkImages().Icons());
     head.SetImageIndex(kHeaderImage);
     head.SetCols(3);
@@ -182,12 +180,6 @@ void TfrmEconomyDkViewCollectiveBill::Print()
                          [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
                          {}},
                         m_collectiveBillId, false);
-}
-
-void TfrmEconomyDkViewCollectiveBill::DoStyleChanged(TModuleID moduleID)
-{
-    TEDkViewFrame::DoStyleChanged(moduleID);
-    m_preview->Reformat();
 }
 
 } // namespace qor::economydk

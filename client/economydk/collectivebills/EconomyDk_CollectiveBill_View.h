@@ -7,7 +7,6 @@ class QLabel;
 
 namespace qor {
 class TZVEconomyDkData;
-class TfrmDataRowPreViewRich;
 } // namespace qor
 
 namespace qor::economydk {
@@ -33,16 +32,12 @@ public:
     QLabel& TotalBillsCountLabel() const { return *lblTotalBillsCount; }
     QLabel& TotalReimbursementLabel() const { return *lblTotalReimbursement; }
 
-protected:
-    void DoStyleChanged(TModuleID moduleID) override;
-
 private:
     // The share rows of the card statuses, each colour class led by its card picture.
     void AddCardRows(QGridLayout& grid);
     void LoadCollectiveBill();
 
     TZVEconomyDkData& m_module;
-    TfrmDataRowPreViewRich* m_preview;
     QLabel* lblAgreementName;
     QLabel* lblTimePeriod;
     QLabel* lblTotalBillsCount;

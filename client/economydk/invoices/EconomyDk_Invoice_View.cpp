@@ -20,21 +20,19 @@
 namespace qor::economydk {
 
 TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWidget* owner)
-    : TEDkViewFrame(owner), m_module(module),
-      m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
+    : TEDkViewFrame(owner), m_module(module)
 {
-    SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Invoice (DK)"));
     SetCanPrint(true);
     AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     // A link's tag is the bill's id.
-    connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int, const QString&, int billId) {
+    connect(&Preview(), &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int, const QString&, int billId) {
         ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, billId,
                                                {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}}));
     });
     auto* layout = new QVBoxLayout(BackPanel());
-    layout->addWidget(m_preview);
+    layout->addWidget(&Preview());
     layout->addStretch();
 }
 
@@ -48,7 +46,7 @@ void TfrmEconomyDkViewInvoice::InitializeFrame()
     ShowInvoicePreview({m_module.GetEconomyDk(),
                         [frameData](int patientId) { return frameData ? frameData->GetPatientPerson(patientId) : TZVPerson(); },
                         EconomyDkImages(), EconomyDkImages()},
-                       *m_preview, QString::number(m_invoiceId), TInvoicePreviewKind::Full);
+                       Preview(), QString::number(m_invoiceId), TInvoicePreviewKind::Full);
 }
 
 void TfrmEconomyDkViewInvoice::Print()
@@ -58,12 +56,6 @@ void TfrmEconomyDkViewInvoice::Print()
         {Party(), m_module.GetEconomyDk(),
          [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); }, m_reportRunner},
         [frameData](int patientId) { return frameData ? frameData->GetPatient(patientId) : TZVPatient(); }, m_invoiceId, false);
-}
-
-void TfrmEconomyDkViewInvoice::DoStyleChanged(TModuleID moduleID)
-{
-    TEDkViewFrame::DoStyleChanged(moduleID);
-    m_preview->Reformat();
 }
 
 } // namespace qor::economydk

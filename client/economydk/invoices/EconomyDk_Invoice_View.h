@@ -5,7 +5,6 @@
 
 namespace qor {
 class TZVEconomyDkData;
-class TfrmDataRowPreViewRich;
 } // namespace qor
 
 namespace qor::economydk {
@@ -24,14 +23,9 @@ public:
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     int InvoiceID() const { return m_invoiceId; }
-    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
-
-protected:
-    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     TZVEconomyDkData& m_module;
-    TfrmDataRowPreViewRich* m_preview;
     TReportRunner m_reportRunner;
     int m_invoiceId = 0;
 };

@@ -6,7 +6,7 @@
 #include "DateUtils.h"
 #include "EDkDataSetCombo.h"
 #include "EDkInvoicePrint.h"
-#include "EDkPatientPick.h"
+#include "PatientFinder.h"
 #include "EDkPreviewImages.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Send_Invoice.h"
@@ -460,7 +460,7 @@ void TfrmEconomyDkMyWorkInvoices::DebitorChosen(int index)
 {
     if (index == m_lastDebitorIndex)
         return;
-    const int patientId = index == dbPatient ? PickPatientID() : 0;
+    const int patientId = index == dbPatient ? ChooseOnePatientID(true) : 0;
     if (index == dbPatient && patientId <= 0) {
         cbxDebitor->setCurrentIndex(m_lastDebitorIndex);
         return;
@@ -497,7 +497,7 @@ void TfrmEconomyDkMyWorkInvoices::ShowPatient(int patientId)
 
 void TfrmEconomyDkMyWorkInvoices::ChooseOtherPatient()
 {
-    if (const int patientId = PickPatientID(); patientId > 0)
+    if (const int patientId = ChooseOnePatientID(true); patientId > 0)
         ShowPatient(patientId);
 }
 

@@ -4,7 +4,7 @@
 #include "ControlHelpers.h"
 #include "EDkClientFacade.h"
 #include "EDkDataSetCombo.h"
-#include "EDkPatientPick.h"
+#include "PatientFinder.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Data.h"
 #include "FacadeErrors.h"
@@ -181,7 +181,7 @@ void TfrmEconomyDkEditReferral::ApplyCommand(const QString& commandText)
         if (PartyPatientID() > 0)
             m_patientId = PartyPatientID();
         if (m_patientId == 0)
-            m_patientId = PickPatientID();
+            m_patientId = ChooseOnePatientID(true);
         if (m_patientId == 0) {
             CloseWithoutReferral();
             return;

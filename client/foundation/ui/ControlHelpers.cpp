@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -23,6 +25,35 @@
 namespace qor {
 
 namespace {
+
+// Keeps a button the default while its edit has the focus; lives as long as the edit.
+class DefaultWhileFocused final : public QObject {
+public:
+    DefaultWhileFocused(QLineEdit& edit, QPushButton& button, bool needsText)
+        : QObject(&edit), m_edit(edit), m_button(&button), m_needsText(needsText)
+    {
+        edit.installEventFilter(this);
+        connect(&edit, &QLineEdit::textChanged, this, [this] { Update(m_edit.hasFocus()); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            Update(event->type() == QEvent::FocusIn);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Update(bool focused)
+    {
+        if (m_button)
+            m_button->setDefault(focused && (!m_needsText || !m_edit.text().isEmpty()));
+    }
+
+    QLineEdit& m_edit;
+    QPointer<QPushButton> m_button;
+    bool m_needsText;
+};
 
 bool NamesSizedControl(const QString& name)
 {
@@ -163,6 +194,11 @@ QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QSt
 void KeepWideEnoughFor(QAbstractScrollArea& view, int columnsWidth)
 {
     view.setMinimumWidth(columnsWidth + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth());
+}
+
+void KeepDefaultWhileFocused(QLineEdit& edit, QPushButton& button, bool needsText)
+{
+    new DefaultWhileFocused(edit, button, needsText);
 }
 
 QTreeWidget* NewCaptionedList(QWidget* parent, const QString& name, const QString& caption)

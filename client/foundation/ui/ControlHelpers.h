@@ -9,7 +9,9 @@ class QAbstractSpinBox;
 class QFormLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QObject;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -59,6 +61,10 @@ void FitColumnsWhole(View& view, int first = 0, int end = -1)
     }
     KeepWideEnoughFor(view, width);
 }
+
+// The button is the default one (Enter presses it) while the edit has the focus, with needsText
+// only while the edit also holds text.
+void KeepDefaultWhileFocused(QLineEdit& edit, QPushButton& button, bool needsText = false);
 
 // A text-only tool button with its object name and caption; AddTextToolButton also puts it at
 // the end of the tool bar, whose overflow arrow then lists it when it does not fit.

@@ -117,10 +117,9 @@ int TfrmPatientCards::AddPatient(int patientId, const QString& name)
 
 void TfrmPatientCards::btnAddPatientClick()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    const int patientId = chosen->first();
     const int index = AddPatient(patientId, QString());
     if (index == -1) {
         ShowMessageDlg(QStringLiteral("The patient is already in the list."), MsgDlgType::mtInformation, mbOK);

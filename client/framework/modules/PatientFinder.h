@@ -65,4 +65,12 @@ inline PatientFinder& RequirePatientFinder()
     return *finder;
 }
 
+// The installed finder's dialog (ChoosePatients); the first chosen patient's id, 0 when the user
+// cancels or chooses none.
+inline int ChooseOnePatientID(bool offerNewPatient)
+{
+    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(offerNewPatient);
+    return chosen && !chosen->isEmpty() ? chosen->first() : 0;
+}
+
 } // namespace qor

@@ -779,10 +779,9 @@ void TAttrib_Relatives::AddRelative()
 
 void TAttrib_Relatives::FindRelative()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
-    if (!chosen || chosen->isEmpty())
+    const int foundId = ChooseOnePatientID(false);
+    if (!foundId)
         return;
-    const int foundId = chosen->first();
     TZVFrameData& session = SessionFrameData();
     const std::unique_ptr<DataSet> patient = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetPatientData, foundId);
     DataSet addresses;

@@ -321,6 +321,7 @@ void TframeTemplateEditor::PageChanged()
     if (!preview)
         CycleSelected();
     AttachGrids();
+    CheckTimeScale();
 }
 
 void TframeTemplateEditor::AttachGrids()
@@ -372,7 +373,7 @@ void TframeTemplateEditor::BuildScaleMenu()
             action->setCheckable(true);
             m_scaleActions << action;
         }
-        connect(action, &QAction::triggered, this, [this, tag] { SetTimeScale(SteppedTimeScale(tag, m_timeScale)); });
+        connect(action, &QAction::triggered, this, [this, tag] { SetTimeScale(SteppedTimeScale(tag, TimeScale())); });
     }
 }
 
@@ -388,6 +389,7 @@ void TframeTemplateEditor::Initialize()
     SetPanelEnabled(m_slotPanel, false);
     SetPanelEnabled(m_gridPanel, false);
     m_initialized = true;
+    CheckTimeScale();
     m_picker->Load();
     UnitChosen();
 }
@@ -414,12 +416,26 @@ void TframeTemplateEditor::LoadEditorTimeTypes()
         m_typeBox->setCurrentIndex(0);
 }
 
+TSPDayPlanner& TframeTemplateEditor::ShownGrid() const
+{
+    return m_pages->currentIndex() == 0 ? *m_weekGrid : *m_dayGrid;
+}
+
+int TframeTemplateEditor::TimeScale() const
+{
+    return int(ShownGrid().TimeScale());
+}
+
 void TframeTemplateEditor::SetTimeScale(int index)
 {
-    m_timeScale = std::clamp(index, 0, kLastTimeScale);
+    ShownGrid().SetTimeScale(TSPTimeScale(std::clamp(index, 0, kLastTimeScale)));
+    CheckTimeScale();
+}
+
+void TframeTemplateEditor::CheckTimeScale()
+{
     for (int i = 0; i < m_scaleActions.size(); ++i)
-        m_scaleActions[i]->setChecked(i == m_timeScale);
-    (m_pages->currentIndex() == 0 ? m_weekGrid : m_dayGrid)->SetTimeScale(TSPTimeScale(m_timeScale));
+        m_scaleActions[i]->setChecked(i == TimeScale());
 }
 
 // The week grid's own: a scale chosen while the preview was shown went to the one-day grid.

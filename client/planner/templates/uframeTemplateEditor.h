@@ -46,9 +46,10 @@ public:
 
     // Fills the units and time types; the panels stay disabled until a cycle is chosen.
     void Initialize();
-    // 0 to 5: 5, 10, 15, 20, 30 or 60 minutes per row.
+    // 0 to 5: 5, 10, 15, 20, 30 or 60 minutes per row, of the grid the page shows (the week grid
+    // or the preview's day), each grid keeping its own.
     void SetTimeScale(int index);
-    int TimeScale() const { return m_timeScale; }
+    int TimeScale() const;
     void SaveCurrent();
     bool HasOverlappingSlots() const;
     // The selected cycle while the cycle list has the focus; nullptr otherwise.
@@ -123,6 +124,9 @@ private:
     void ShowSlot();
     QWidget* BuildPreviewPage();
     void PageChanged();
+    TSPDayPlanner& ShownGrid() const;
+    // The time scale menu ticks the shown grid's scale.
+    void CheckTimeScale();
     void AttachGrids();
     // The month and one-day grids without a resource, the month grid inactive.
     void ClearPreviewResources();
@@ -147,7 +151,6 @@ private:
     int m_busy = 0;
     bool m_changed = false;
     bool m_initialized = false;
-    int m_timeScale = 3;
 
     TFrmZvResourceSelect* m_picker = nullptr;
     QGroupBox* m_cycleGroup = nullptr;

@@ -1,5 +1,6 @@
 #include "PrescSearch.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,13 +91,6 @@ TZVPrescSearch::TZVPrescSearch(FacadeSession session, int userId, QWidget* paren
 
 TZVPrescSearch::~TZVPrescSearch() = default;
 
-bool TZVPrescSearch::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_searchText && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_btnSearch->setDefault(event->type() == QEvent::FocusIn);
-    return QWidget::eventFilter(watched, event);
-}
-
 void TZVPrescSearch::BuildSearchPage()
 {
     auto* page = Named(new QWidget(m_pageControl1), "TabSearch");
@@ -135,7 +128,7 @@ void TZVPrescSearch::BuildSearchPage()
     connect(m_searchText, &QLineEdit::textChanged, this,
             [this](const QString& value) { m_btnSearch->setEnabled(IsSearchText(value)); });
     connect(m_searchText, &QLineEdit::returnPressed, this, &TZVPrescSearch::Search);
-    m_searchText->installEventFilter(this);
+    KeepDefaultWhileFocused(*m_searchText, *m_btnSearch);
     connect(m_btnSearch, &QPushButton::clicked, this, &TZVPrescSearch::Search);
     connect(m_btnSameAtc, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* focused = m_cxTreeList->currentItem();

@@ -88,7 +88,6 @@ public:
 
 private:
     // "Search" is the default button while the search text has the focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void BuildSearchPage();
     void BuildTemplatePage();
     void FillTemplateLists();

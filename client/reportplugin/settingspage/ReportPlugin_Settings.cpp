@@ -142,10 +142,10 @@ void TZVReportPluginSettingsFrame::AddTestPatient()
         if (m_list->isVisible())
             m_list->setFocus();
     });
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(false);
+    if (!patientId)
         return;
-    const TZVPatient patient = SessionFrameData().GetPatient(chosen->first());
+    const TZVPatient patient = SessionFrameData().GetPatient(patientId);
     if (m_list->FindRow(colId, QString::number(patient.ID())) >= 0) {
         ShowMessageDlg(tr("This patient is already a testpatient."), MsgDlgType::mtInformation, mbOK);
         return;

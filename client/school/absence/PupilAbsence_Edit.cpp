@@ -283,11 +283,11 @@ void TfrmPupilAbsenceEdit::LoadAttendances(int patientId)
 
 void TfrmPupilAbsenceEdit::btnSearchClick()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
     m_chosenAttendance = 0;
-    LoadAttendances(chosen->front());
+    LoadAttendances(patientId);
 }
 
 void TfrmPupilAbsenceEdit::WriteFields()

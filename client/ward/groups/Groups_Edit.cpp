@@ -295,10 +295,9 @@ void TfrmGroupsEdit::AddMemberRow(MemberColumn idColumn, int id, const QString& 
 
 void TfrmGroupsEdit::AddPatient()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    const int patientId = chosen->first();
     bool member = false;
     for (int i = 0; i < m_cxMembers->topLevelItemCount() && !member; ++i)
         member = m_cxMembers->topLevelItem(i)->text(MemberPatientId) == QString::number(patientId);

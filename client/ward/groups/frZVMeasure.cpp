@@ -89,8 +89,9 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
         });
     }
     m_cxgMeasure->setRootIsDecorated(false);
-    for (QWidget* watched : std::initializer_list<QWidget*>{m_edtMSeek, m_cxgMeasure, m_cxtlMeasureFolder})
+    for (QWidget* watched : std::initializer_list<QWidget*>{m_cxgMeasure, m_cxtlMeasureFolder})
         watched->installEventFilter(this);
+    KeepDefaultWhileFocused(*m_edtMSeek, *m_btnSeek, true);
     connect(m_cxtlMeasureFolder, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* folder) {
         if (folder->childCount() > 0)
             m_cxtlMeasureFolder->scrollToItem(folder->child(folder->childCount() - 1));
@@ -113,10 +114,7 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
     m_listTimer.SetSingleShot(true);
     connect(m_cbMeasureLists, &QComboBox::activated, this, [this] { m_listTimer.Start(); });
     connect(&m_listTimer, &Timer::timeout, this, [this] { ReportingFailures([this] { ListChosen(); }); });
-    connect(m_edtMSeek, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_btnSeek->setEnabled(!text.isEmpty());
-        m_btnSeek->setDefault(!text.isEmpty());
-    });
+    connect(m_edtMSeek, &QLineEdit::textChanged, this, [this](const QString& text) { m_btnSeek->setEnabled(!text.isEmpty()); });
     connect(m_btnSeek, &QPushButton::clicked, this, &TfrMeasure::Search);
     connect(m_pgcMeasure, &QTabWidget::currentChanged, this, [this] {
         if (m_pgcMeasure->currentIndex() == 0)
@@ -271,13 +269,9 @@ void TfrMeasure::OfferRow(const QTreeWidgetItem* row)
 
 bool TfrMeasure::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool entered = event->type() == QEvent::FocusIn;
-    if (entered || event->type() == QEvent::FocusOut) {
-        if (watched == m_edtMSeek)
-            m_btnSeek->setDefault(entered && !m_edtMSeek->text().isEmpty());
-        else if (const QTreeWidgetItem* row = static_cast<QTreeWidget*>(watched)->currentItem(); entered && row)
+    if (event->type() == QEvent::FocusIn)
+        if (const QTreeWidgetItem* row = static_cast<QTreeWidget*>(watched)->currentItem())
             OfferRow(row);
-    }
     return QFrame::eventFilter(watched, event);
 }
 

@@ -369,10 +369,10 @@ void TfrmInPatientEdit::SetPatient(int patientId)
 
 void TfrmInPatientEdit::btnPatientClick()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    SetPatient(chosen->front());
+    SetPatient(patientId);
     MarkModified();
 }
 

@@ -79,16 +79,16 @@ QDateTime ReceivedAt(const QDateTime& now, const DemoMessage& message)
     return now.addDays(-message.daysAgo).addSecs(-60 * message.minutesAgo);
 }
 
-// The demo user's user id as a receiver's ID element; empty when the message names her by name only.
-QString ReceiverIdElement(Database& database, const DemoMessage& message)
+// The demo user's user id as a receiver's ID element; empty when the message names her by name only
+// or there is no demo user.
+QString ReceiverIdElement(const QVariant& demoUser, const DemoMessage& message)
 {
-    if (!message.receiverById)
+    if (!message.receiverById || demoUser.isNull())
         return QString();
-    const QVariant user = SqlQuery(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar();
-    return user.isNull() ? QString() : QStringLiteral("<ID>%1</ID>").arg(user.toInt());
+    return QStringLiteral("<ID>%1</ID>").arg(demoUser.toInt());
 }
 
-QByteArray DemoDocument(Database& database, const DemoMessage& message, int number, const QDateTime& sent)
+QByteArray DemoDocument(const QVariant& demoUser, const DemoMessage& message, int number, const QDateTime& sent)
 {
     const QString type = QString::fromLatin1(message.type);
     return QStringLiteral("<QorMessage><Envelope><Message ID=\"%1\" Type=\"%2\" TypeVersion=\"1.0\" Created=\"%3\"/>"
@@ -97,7 +97,7 @@ QByteArray DemoDocument(Database& database, const DemoMessage& message, int numb
                           "<Receiver>%8<Name>Anna Lindqvist</Name></Receiver></Header><Body><%2>%7</%2></Body></QorMessage>")
         .arg(QString::number(9000 + number), type, sent.toString(Qt::ISODate), QString::fromLatin1(message.sender.eid),
              QString::fromUtf8(message.sender.name), QString::fromLatin1(kDemoUnitEid), QString::fromUtf8(message.body),
-             ReceiverIdElement(database, message))
+             ReceiverIdElement(demoUser, message))
         .toUtf8();
 }
 
@@ -148,6 +148,12 @@ QVariant First(Database& database, const QString& select, const QVariantHash& bi
     return query.ExecScalar();
 }
 
+// The demo user's user id, null without her.
+QVariant DemoUserId(Database& database)
+{
+    return First(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'"));
+}
+
 QString SentDocument(const DemoSent& message, int messageId, const QDateTime& sent)
 {
     return QStringLiteral("<QorMessage><Envelope><Message ID=\"%1\" Type=\"%2\" Created=\"%3\"/>"
@@ -196,7 +202,7 @@ void AddSentMessages(Database& database, const QDateTime& now)
 {
     const QVariant unit = First(database, QStringLiteral("SELECT unit_id FROM unit_addresses WHERE eid = :eid"),
                                 {{QStringLiteral("eid"), QString::fromLatin1(kDemoUnitEid)}});
-    const QVariant user = First(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'"));
+    const QVariant user = DemoUserId(database);
     const QVariant userData = First(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
                                     {{QStringLiteral("user"), user}});
     const QVariant patient = First(database, QStringLiteral("SELECT MIN(patient_id) FROM patients"));
@@ -246,17 +252,18 @@ int AddCommunicationDemoData(Database& database)
     if (!HasDemoUnit(database) || HasMessages(database))
         return 0;
     const QDateTime now = Now();
+    const QVariant demoUser = DemoUserId(database);
     int added = 0;
     for (const DemoMessage& message : kMessages) {
         const QDateTime received = ReceivedAt(now, message);
         const int id = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
-                                        DemoDocument(database, message, added, received.addSecs(-120)));
+                                        DemoDocument(demoUser, message, added, received.addSecs(-120)));
         SetReceived(database, id, received);
         LeaveAsTheUserDid(database, id, message);
         ++added;
     }
     const QDateTime cutShortReceived = ReceivedAt(now, kCutShort);
-    const QByteArray whole = DemoDocument(database, kCutShort, added, cutShortReceived.addSecs(-120));
+    const QByteArray whole = DemoDocument(demoUser, kCutShort, added, cutShortReceived.addSecs(-120));
     const int unreadable = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
                                             whole.left(whole.indexOf("<Text>") + 20));
     SetReceived(database, unreadable, cutShortReceived);

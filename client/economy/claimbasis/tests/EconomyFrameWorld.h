@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CutTexts.h"
 #include "EconomyModuleHost.h"
 #include "EconomySessionTest.h"
 #include "FrameSetFacadeOperations.h"
@@ -9,11 +10,7 @@
 #include "SqlQuery.h"
 #include "ZVFrameData.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
 
 #include <memory>
 #include <string>
@@ -85,39 +82,6 @@ protected:
     static QString ParamOf(const TZVOpenModuleCommand& command, const char* name)
     {
         return command.ParamCommand().ParamList().GetParam(QString::fromLatin1(name));
-    }
-
-    // The texts of the area of the frame that show cut at 1024 px: labels, buttons, dates and group
-    // titles narrower than they ask for or reaching past the area's edge, joined by " | "; empty when
-    // everything shows whole, never for an area that shows nothing.
-    static std::string CutTexts(QWidget& frame, const QWidget& area)
-    {
-        QWidget& window = *frame.window();
-        window.resize(1024, 700);
-        window.show();
-        QCoreApplication::processEvents();
-        QStringList cut;
-        int shown = 0;
-        for (QWidget* widget : area.findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(&frame))
-                continue;
-            ++shown;
-            const bool whole = area.rect().contains(QRect(widget->mapTo(&area, QPoint(0, 0)), widget->size())) &&
-                               widget->width() >= widget->minimumSizeHint().width();
-            if (whole)
-                continue;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                cut << label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                cut << button->text();
-            else if (auto* date = qobject_cast<QDateEdit*>(widget))
-                cut << date->text();
-            else if (auto* group = qobject_cast<QGroupBox*>(widget))
-                cut << group->title();
-        }
-        if (shown == 0)
-            cut << QStringLiteral("(the area shows nothing)");
-        return cut.join(QStringLiteral(" | ")).toStdString();
     }
 };
 

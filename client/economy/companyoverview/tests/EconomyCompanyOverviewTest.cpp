@@ -139,7 +139,7 @@ TEST_P(EconomyCompanyOverviewTest, TheSelectionShowsItsChoicesLabelsAndDatesWhol
     View* view = OpenList();
     ASSERT_NE(view, nullptr);
     view->SlidePanel()->SlideOutNow();
-    EXPECT_EQ(CutTexts(*view, *view->SlidePanel()->Client()), "");
+    EXPECT_EQ(test::CutTexts(*view, *view->SlidePanel()->Client()), "");
 }
 
 TEST_P(EconomyCompanyOverviewTest, OnlyACompanyRowOpensItsInvoiceAndTheGroupRowStaysAloneWithoutCompanies)

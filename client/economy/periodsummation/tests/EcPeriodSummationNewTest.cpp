@@ -120,7 +120,7 @@ TEST_P(EcPeriodSummationNewTest, TheSettingsShowTheirTitleLabelAndDateWhole)
     View* view = OpenNew(m_daily);
     ASSERT_NE(view, nullptr);
     view->SlidePanel()->SlideOutNow();
-    EXPECT_EQ(CutTexts(*view, *view->SlidePanel()->Client()), "");
+    EXPECT_EQ(test::CutTexts(*view, *view->SlidePanel()->Client()), "");
 }
 
 TEST_P(EcPeriodSummationNewTest, APerRegisterTypeAsksForTheRegisterAndSumsOnlyItsSessions)

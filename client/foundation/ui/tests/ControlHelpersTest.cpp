@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -142,6 +144,35 @@ TEST(MakeStepOnlyTest, StepsButTakesNoTyping)
     EXPECT_EQ(start.time(), QTime(8, 0));
     PressKey(start, Qt::Key_Up);
     EXPECT_NE(start.time(), QTime(8, 0));
+}
+
+TEST(KeepDefaultWhileFocusedTest, TheButtonIsDefaultOnlyWhileTheEditHasTheFocusAndTextWhereNeeded)
+{
+    for (const bool needsText : {false, true}) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* search = new QLineEdit;
+        auto* other = new QLineEdit;
+        auto* find = new QPushButton(QStringLiteral("Find"));
+        for (QWidget* control : std::initializer_list<QWidget*>{search, other, find})
+            layout->addWidget(control);
+        KeepDefaultWhileFocused(*search, *find, needsText);
+        window.show();
+        QApplication::setActiveWindow(&window);
+
+        search->setFocus();
+        EXPECT_EQ(find->isDefault(), !needsText) << "focused, empty; needsText " << needsText;
+        search->setText(QStringLiteral("J45"));
+        EXPECT_TRUE(find->isDefault()) << "focused with text; needsText " << needsText;
+        search->clear();
+        EXPECT_EQ(find->isDefault(), !needsText) << "focused, cleared; needsText " << needsText;
+        search->setText(QStringLiteral("J45"));
+        other->setFocus();
+        EXPECT_FALSE(find->isDefault()) << "focus elsewhere; needsText " << needsText;
+        other->setText(QStringLiteral("x"));
+        search->setText(QStringLiteral("J4"));
+        EXPECT_FALSE(find->isDefault()) << "text set while unfocused; needsText " << needsText;
+    }
 }
 
 // How many rows of the image the text's ink covers (darker than a light grey on white).

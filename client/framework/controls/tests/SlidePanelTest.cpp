@@ -1,13 +1,17 @@
 #include "ZVSlidePanel.h"
 
+#include "CutTexts.h"
 #include "ManualTimers.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -154,6 +158,20 @@ TEST_F(SlidePanelTest, FixedPanelIgnoresTheMouse)
     EXPECT_TRUE(panel->IsOpen());
     EXPECT_EQ(slideIn.count(), 0);
     EXPECT_EQ(timers.ActiveCount(), 0);
+}
+
+// A group title wider than the panel's width shows cut until the panel fits its content.
+TEST_F(SlidePanelTest, FittingTheContentShowsAWideGroupTitleWhole)
+{
+    auto* group = new QGroupBox(QStringLiteral("Claims confirmed by the care provider this month"), panel->Client());
+    (new QVBoxLayout(group))->addWidget(new QLabel(QStringLiteral("Ack")));
+    (new QVBoxLayout(panel->Client()))->addWidget(group);
+    panel->resize(panel->width(), 300);
+    EXPECT_EQ(test::CutTexts(frame, *panel->Client()), "Claims confirmed by the care provider this month");
+
+    panel->FitWidthToContent();
+    EXPECT_GT(panel->PanelWidth(), TZVCustomSlidePanel::kDefaultPanelWidth);
+    EXPECT_EQ(test::CutTexts(frame, *panel->Client()), "");
 }
 
 TEST(PanelStateText, RoundTripsAndDefaultsToFixed)

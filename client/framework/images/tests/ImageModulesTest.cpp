@@ -113,7 +113,7 @@ TEST_F(ImageModulesTest, ModulePicturesKeepTheirIndexes)
         {41, "module_planner"},
         {43, "module_prescription"},
         {45, "module_presc_watch"},
-        {46, "module_sick_leave_lv"},
+        {46, "module_sick_leave"},
         {47, "module_sick_leave"},
         {48, "module_sms"},
         {49, "module_status"},

@@ -162,7 +162,7 @@ TEST(ModuleOverlayPictureTest, DeclaredModulesMarkTheirActionsWithTheirPicture)
         {TModuleID::miPlanner, "module_planner"},
         {TModuleID::miPrescription, "module_prescription"},
         {TModuleID::miSMS, "module_sms"},
-        {TModuleID::miSickLeaveLv, "module_sick_leave_lv"},
+        {TModuleID::miSickLeaveLv, "module_sick_leave"},
         {TModuleID::miSickList, "module_sick_leave"},
         {TModuleID::miStatus, "module_status"},
         {TModuleID::miSummary, "module_summary"},

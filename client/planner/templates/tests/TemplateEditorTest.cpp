@@ -491,6 +491,33 @@ TEST_P(TemplateEditorTest, TheTimeScaleMenuChecksTheChosenScale)
     EXPECT_FALSE(items[5]->isCheckable());
 }
 
+// The week grid and the month preview's day keep their own scales; the menu ticks the shown one's
+// and steps from it.
+TEST_P(TemplateEditorTest, TheTimeScaleMenuFollowsTheShownGrid)
+{
+    TframeTemplateEditor& editor = Open();
+    const QList<QAction*> items = editor.PlannerPopup()->actions();
+    ASSERT_EQ(items.size(), 7);
+    const auto checked = [&items] {
+        for (int i = 0; i < 5; ++i)
+            if (items[i]->isChecked())
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(checked(), editor.TimeScale()) << "ticked from the start";
+    items[2]->trigger(); // 15 min
+    editor.Pages()->setCurrentIndex(1);
+    EXPECT_EQ(editor.TimeScale(), int(TSPTimeScale::ts30Minutes)) << "the day grid's own";
+    EXPECT_EQ(checked(), int(TSPTimeScale::ts30Minutes));
+    items[5]->trigger(); // dec
+    EXPECT_EQ(checked(), int(TSPTimeScale::ts20Minutes));
+    editor.Pages()->setCurrentIndex(0);
+    EXPECT_EQ(checked(), int(TSPTimeScale::ts15Minutes));
+    EXPECT_EQ(editor.WeekGrid()->TimeScale(), TSPTimeScale::ts15Minutes);
+    items[6]->trigger(); // inc
+    EXPECT_EQ(editor.WeekGrid()->TimeScale(), TSPTimeScale::ts20Minutes);
+}
+
 TEST_P(TemplateEditorTest, TheMonthPreviewShowsTheChosenResourceMonthByMonth)
 {
     const QDate today = QDate::currentDate();

@@ -541,10 +541,10 @@ void TfrmClassAdmin::AddPupil()
     const int classId = SelectedClassId();
     if (classId <= 0)
         return;
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    AddPupilToClassChecked(chosen->first(), classId);
+    AddPupilToClassChecked(patientId, classId);
     LoadPupils(classId);
     m_changed();
 }

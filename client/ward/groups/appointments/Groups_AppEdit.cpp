@@ -168,14 +168,8 @@ QWidget* TfrmGroupsAppEdit::CreateInputPanel()
     m_cxMembers->setRootIsDecorated(false);
 
     // The texts belong to the focused occasion as they are typed: focusing another one shows its own.
-    const auto textChanged = [this] {
-        if (m_loading)
-            return;
-        StoreFields();
-        MarkModified();
-    };
-    connect(m_edtAppDescr, &QLineEdit::textChanged, this, textChanged);
-    connect(m_memAppMemo, &QPlainTextEdit::textChanged, this, textChanged);
+    connect(m_edtAppDescr, &QLineEdit::textChanged, this, &TfrmGroupsAppEdit::TextChanged);
+    connect(m_memAppMemo, &QPlainTextEdit::textChanged, this, &TfrmGroupsAppEdit::TextChanged);
     connect(m_dpStartDate, &TZVDropDownMonthCalendar::OnChange, this, &TfrmGroupsAppEdit::FieldChanged);
     connect(m_tpStartTime, &QLineEdit::textChanged, this, &TfrmGroupsAppEdit::FieldChanged);
     connect(m_spDuration, &QSpinBox::valueChanged, this, &TfrmGroupsAppEdit::FieldChanged);
@@ -383,13 +377,20 @@ void TfrmGroupsAppEdit::StoreFields()
     WriteOccasionRow(*row, occasion);
 }
 
-void TfrmGroupsAppEdit::FieldChanged()
+void TfrmGroupsAppEdit::TextChanged()
 {
     if (m_loading)
         return;
     StoreFields();
-    RefreshCollisions();
     MarkModified();
+}
+
+void TfrmGroupsAppEdit::FieldChanged()
+{
+    if (m_loading)
+        return;
+    TextChanged();
+    RefreshCollisions();
 }
 
 QList<QTreeWidgetItem*> TfrmGroupsAppEdit::Members(MemberColumn idColumn) const
@@ -447,12 +448,12 @@ bool TfrmGroupsAppEdit::LocateBooking(MemberColumn idColumn, int id)
     return m_bookings->Locate(FieldFor(idColumn), id);
 }
 
-void TfrmGroupsAppEdit::SetBookingDeleted(MemberColumn idColumn, int id, bool deleted)
+void TfrmGroupsAppEdit::MarkBookingDeleted(MemberColumn idColumn, int id)
 {
     if (!LocateBooking(idColumn, id))
         return;
     m_bookings->Edit();
-    m_bookings->FieldByName(kDeleted).SetAsBoolean(deleted);
+    m_bookings->FieldByName(kDeleted).SetAsBoolean(true);
     m_bookings->Post();
 }
 
@@ -507,10 +508,9 @@ void TfrmGroupsAppEdit::RefreshCollisions()
 
 void TfrmGroupsAppEdit::AddPatient()
 {
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
-    if (!chosen || chosen->isEmpty())
+    const int patientId = ChooseOnePatientID(true);
+    if (!patientId)
         return;
-    const int patientId = chosen->first();
     if (!FindMember(MemberPatientId, patientId)) {
         const TZVPatient patient = SessionFrameData().GetPatient(patientId);
         AddMember(MemberPatientId, patientId, PatientRowName(patient), false);
@@ -551,7 +551,7 @@ void TfrmGroupsAppEdit::ChooseUsersAndResources()
         return;
     for (const MemberColumn column : {MemberUserId, MemberResourceId})
         for (QTreeWidgetItem* row : Members(column)) {
-            SetBookingDeleted(column, row->text(column).toInt(), true);
+            MarkBookingDeleted(column, row->text(column).toInt());
             delete row;
         }
     const QList<const TZVSelectItem*> chosen = picker.GetSelectedUsers();
@@ -562,7 +562,6 @@ void TfrmGroupsAppEdit::ChooseUsersAndResources()
                 continue;
             const MemberColumn column = isResource ? MemberResourceId : MemberUserId;
             AddMember(column, (*entry)->ID, (*entry)->Name, true);
-            SetBookingDeleted(column, (*entry)->ID, false);
         }
     RefreshCollisions();
     MarkModified();
@@ -576,7 +575,7 @@ void TfrmGroupsAppEdit::RemoveParticipant()
     if (ViewState() == TViewState::vsEdit)
         for (const MemberColumn column : {MemberUserId, MemberResourceId})
             if (!row->text(column).isEmpty())
-                SetBookingDeleted(column, row->text(column).toInt(), true);
+                MarkBookingDeleted(column, row->text(column).toInt());
     delete row;
     UpdateButtons();
     RefreshCollisions();
@@ -596,11 +595,8 @@ void TfrmGroupsAppEdit::AddGroup()
                 item->setData(Qt::UserRole, group->groupId);
             }
             for (const auto& [userId, name] : group->users)
-                if (!FindMember(MemberUserId, userId)) {
+                if (!FindMember(MemberUserId, userId))
                     AddMember(MemberUserId, userId, name, true);
-                    // A participant removed before takes part again.
-                    SetBookingDeleted(MemberUserId, userId, false);
-                }
             for (const int patientId : group->patients)
                 if (!FindMember(MemberPatientId, patientId)) {
                     const TZVPatient patient = SessionFrameData().GetPatient(patientId);
@@ -732,6 +728,8 @@ bool TfrmGroupsAppEdit::Save()
             const int id = row->text(column).toInt();
             if (!isNew && LocateBooking(column, id)) {
                 m_bookings->Edit();
+                // A listed participant takes part, also one removed and brought back.
+                m_bookings->FieldByName(kDeleted).SetAsBoolean(false);
             } else {
                 m_bookings->Append();
                 m_bookings->FieldByName(FieldFor(column)).SetAsInteger(id);

@@ -83,8 +83,12 @@ private:
     QString ResourceName(int resourceId) const;
     // The booking row of the user or resource; moves the cursor there.
     bool LocateBooking(MemberColumn idColumn, int id);
-    void SetBookingDeleted(MemberColumn idColumn, int id, bool deleted);
+    // Marks the user's or resource's booking deleted; the save books the listed ones again.
+    void MarkBookingDeleted(MemberColumn idColumn, int id);
     void UpdateButtons() override;
+    // A description or comment typed: kept for the focused occasion.
+    void TextChanged();
+    // A date, time or duration changed: kept, and the collisions shown again.
     void FieldChanged();
 
     int m_groupId = -1;

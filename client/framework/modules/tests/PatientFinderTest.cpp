@@ -1,10 +1,8 @@
-#include "EDkPatientPick.h"
-
 #include "PatientFinder.h"
 
 #include <gtest/gtest.h>
 
-namespace qor::economydk {
+namespace qor {
 namespace {
 
 // Answers with the set choice and keeps what it was asked.
@@ -19,7 +17,7 @@ public:
     QList<bool> asked;
 };
 
-TEST(EDkPatientPickTest, TheSearchOffersRegisteringAndGivesTheFirstChosenPatientOrNone)
+TEST(PatientFinderTest, ChooseOnePatientGivesTheFirstChosenPatientOrNone)
 {
     const struct {
         std::optional<TDynIntegerArray> chosen;
@@ -29,7 +27,7 @@ TEST(EDkPatientPickTest, TheSearchOffersRegisteringAndGivesTheFirstChosenPatient
         RecordingFinder finder;
         finder.chosen = example.chosen;
         PatientFinder* const previous = InstallPatientFinder(&finder);
-        const int picked = PickPatientID();
+        const int picked = ChooseOnePatientID(true);
         InstallPatientFinder(previous);
         EXPECT_EQ(picked, example.picked);
         EXPECT_EQ(finder.asked, QList<bool>{true});
@@ -37,4 +35,4 @@ TEST(EDkPatientPickTest, TheSearchOffersRegisteringAndGivesTheFirstChosenPatient
 }
 
 } // namespace
-} // namespace qor::economydk
+} // namespace qor
