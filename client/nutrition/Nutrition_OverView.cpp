@@ -114,7 +114,8 @@ void TfrmNutritionOverView::AddLine(DataSet& rows)
 
 void TfrmNutritionOverView::LinesAdded()
 {
-    TreeList().WidenColumnsToContent({colTo});
+    TreeList().WidenColumnsToContent(
+        {colTo, colBreastMilk, colMothersMilkSubstitute, colNormalDiet, colSpecialDiet, colADVitamines, colOther});
 }
 
 void TfrmNutritionOverView::MarkSelection()

@@ -57,7 +57,8 @@ public:
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
-    // The end date shows whole, its year too (the first column, the start, widens itself).
+    // The end date shows whole, its year too (the first column, the start, widens itself), and so
+    // do the kinds' captions; the list scrolls sideways when they do not fit.
     void LinesAdded() override;
     // The selected row's bars are focused once the list reports the row: 200 ms after the
     // selection came to rest while the preview is open, at once while it is collapsed.

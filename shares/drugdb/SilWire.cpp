@@ -1,19 +1,97 @@
 #include "SilWire.h"
 
-#include <variant>
+#include <concepts>
+#include <functional>
 
 namespace qor::sil {
 
 namespace {
 
-template <typename Record>
-using Field = std::variant<QString Record::*, int Record::*, bool Record::*, float Record::*, QStringList Record::*,
-                           QList<Dosage> Record::*, QList<InteractionSection> Record::*>;
+SoapValue EncodeValue(const QString& name, const QString& value)
+{
+    return SoapValue::Text(name, value);
+}
 
+SoapValue EncodeValue(const QString& name, int value)
+{
+    return SoapValue::Int(name, value);
+}
+
+SoapValue EncodeValue(const QString& name, bool value)
+{
+    return SoapValue::Bool(name, value);
+}
+
+SoapValue EncodeValue(const QString& name, float value)
+{
+    return SoapValue::Float(name, value);
+}
+
+SoapValue EncodeValue(const QString& name, const QStringList& value)
+{
+    return SoapValue::TextArray(name, value);
+}
+
+template <typename Item>
+SoapValue EncodeValue(const QString& name, const QList<Item>& value)
+{
+    return ToSoapArray(value, name);
+}
+
+void DecodeValue(const SoapValue& record, const QString& name, QString& target)
+{
+    target = record.TextOf(name);
+}
+
+void DecodeValue(const SoapValue& record, const QString& name, int& target)
+{
+    target = record.IntOf(name);
+}
+
+void DecodeValue(const SoapValue& record, const QString& name, bool& target)
+{
+    target = record.BoolOf(name);
+}
+
+void DecodeValue(const SoapValue& record, const QString& name, float& target)
+{
+    target = record.FloatOf(name);
+}
+
+void DecodeValue(const SoapValue& record, const QString& name, QStringList& target)
+{
+    target = record.TextsOf(name);
+}
+
+// An absent array leaves the list as it is.
+template <typename Item>
+void DecodeValue(const SoapValue& record, const QString& name, QList<Item>& target)
+{
+    if (const SoapValue* array = record.Member(name))
+        target = FromSoapArray<Item>(*array);
+}
+
+// One field of a record under its wire name. Built from the field's own member pointer, so the
+// coding of each field is that of its type alone.
 template <typename Record>
-struct Member {
-    const char* wireName;
-    Field<Record> field;
+class Member {
+public:
+    // The field may be the record's own or one of its base's.
+    template <typename Value, typename Owner>
+    requires std::derived_from<Record, Owner> Member(const char* wireName, Value Owner::*ownerField)
+    {
+        Value Record::*field = ownerField;
+        const QString name = QString::fromLatin1(wireName);
+        m_encode = [name, field](const Record& record) { return EncodeValue(name, record.*field); };
+        m_decode = [name, field](const SoapValue& value, Record& record) { DecodeValue(value, name, record.*field); };
+    }
+
+    SoapValue Encode(const Record& record) const { return m_encode(record); }
+    void Decode(const SoapValue& value, Record& record) const { m_decode(value, record); }
+
+private:
+    std::function<SoapValue(const Record&)> m_encode;
+    std::function<void(const SoapValue&, Record&)> m_decode;
 };
 
 template <typename Record>
@@ -102,54 +180,6 @@ SoapType TypeOf()
     return {kSilNamespace, QString::fromLatin1(Layout<Record>::kName)};
 }
 
-template <typename Record>
-SoapValue EncodeMember(const Record& record, const Member<Record>& member)
-{
-    const QString name = QString::fromLatin1(member.wireName);
-    return std::visit(
-        [&](auto pointer) -> SoapValue {
-            using Value = std::remove_cvref_t<decltype(record.*pointer)>;
-            const Value& value = record.*pointer;
-            if constexpr (std::is_same_v<Value, QString>)
-                return SoapValue::Text(name, value);
-            else if constexpr (std::is_same_v<Value, int>)
-                return SoapValue::Int(name, value);
-            else if constexpr (std::is_same_v<Value, bool>)
-                return SoapValue::Bool(name, value);
-            else if constexpr (std::is_same_v<Value, float>)
-                return SoapValue::Float(name, value);
-            else if constexpr (std::is_same_v<Value, QStringList>)
-                return SoapValue::TextArray(name, value);
-            else
-                return ToSoapArray(value, name);
-        },
-        member.field);
-}
-
-template <typename Record>
-void DecodeMember(const SoapValue& value, const Member<Record>& member, Record& record)
-{
-    const QString name = QString::fromLatin1(member.wireName);
-    std::visit(
-        [&](auto pointer) {
-            using Value = std::remove_cvref_t<decltype(record.*pointer)>;
-            Value& target = record.*pointer;
-            if constexpr (std::is_same_v<Value, QString>)
-                target = value.TextOf(name);
-            else if constexpr (std::is_same_v<Value, int>)
-                target = value.IntOf(name);
-            else if constexpr (std::is_same_v<Value, bool>)
-                target = value.BoolOf(name);
-            else if constexpr (std::is_same_v<Value, float>)
-                target = value.FloatOf(name);
-            else if constexpr (std::is_same_v<Value, QStringList>)
-                target = value.TextsOf(name);
-            else if (const SoapValue* array = value.Member(name))
-                target = FromSoapArray<typename Value::value_type>(*array);
-        },
-        member.field);
-}
-
 } // namespace
 
 template <typename Record>
@@ -157,7 +187,7 @@ SoapValue ToSoap(const Record& record, const QString& elementName)
 {
     QList<SoapValue> members;
     for (const Member<Record>& member : Layout<Record>::Members())
-        members.append(EncodeMember(record, member));
+        members.append(member.Encode(record));
     return SoapValue::Record(elementName, TypeOf<Record>(), std::move(members));
 }
 
@@ -166,7 +196,7 @@ Record FromSoap(const SoapValue& value)
 {
     Record record;
     for (const Member<Record>& member : Layout<Record>::Members())
-        DecodeMember(value, member, record);
+        member.Decode(value, record);
     return record;
 }
 

@@ -85,6 +85,8 @@ TDocHeader::TDocHeader(QWidget* owner) : TDocFrame(owner)
     SetSendable(true);
     BuildControls();
     BuildAddressTree();
+    // The designed size is where the header starts: in the editor it takes the work area's width.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     resize(kWidth, kHeight);
 }
 

@@ -380,7 +380,7 @@ void TfrmDocumentEdit::ShowFocusedAttachment(bool refresh)
         BackPanel()->SetShadow(shadow > 0);
         BackPanel()->SetShadowWidth(shadow);
         BackPanel()->layout()->setContentsMargins(0, 0, shadow, shadow);
-        BackPanel()->setFixedSize(frame->size().expandedTo(frame->minimumSizeHint()) + QSize(shadow, shadow));
+        SizeBackPanelFor(*frame);
         BackPanel()->move(shadow, shadow);
         workspace.setColor(QPalette::Window, background.isValid() ? background : m_workspaceColor);
     }
@@ -393,6 +393,20 @@ void TfrmDocumentEdit::ShowFocusedAttachment(bool refresh)
             part->SetFocusDone(true);
     if (refresh)
         frame->update();
+}
+
+void TfrmDocumentEdit::SizeBackPanelFor(TDocFrame& frame)
+{
+    const int shadow = BackPanel()->Shadow() ? BackPanel()->ShadowWidth() : 0;
+    QSize size = frame.size().expandedTo(frame.minimumSizeHint());
+    if (FollowsAreaWidth(frame))
+        size.setWidth(std::max(WorkSpace()->viewport()->width() - 2 * shadow, frame.minimumSizeHint().width()));
+    BackPanel()->setFixedSize(size + QSize(shadow, shadow));
+}
+
+bool TfrmDocumentEdit::FollowsAreaWidth(TDocFrame& frame)
+{
+    return !frame.FillsClientArea() && (frame.sizePolicy().expandingDirections() & Qt::Horizontal);
 }
 
 bool TfrmDocumentEdit::FocusAttachment(int attachmentId)
@@ -540,6 +554,9 @@ bool TfrmDocumentEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress)
         setFocus(Qt::MouseFocusReason);
+    if (watched == WorkSpace()->viewport() && event->type() == QEvent::Resize)
+        if (TDocFrame* frame = FrameOf(m_cxTLDoc->currentItem()); frame && FollowsAreaWidth(*frame))
+            SizeBackPanelFor(*frame);
     return TZVToolFrame::eventFilter(watched, event);
 }
 

@@ -132,6 +132,10 @@ public:
 
     // The attachment tree and what it shows.
     void ShowFocusedAttachment(bool refresh);
+    // pnlBack holds a part that does not fill the work area at the part's own size, but a part
+    // that expands sideways takes the area's width; never below the part's minimum.
+    void SizeBackPanelFor(TDocFrame& frame);
+    static bool FollowsAreaWidth(TDocFrame& frame);
     // memImageProps shows the focused part's information, hidden when it has none.
     void ShowImageInfo();
     // "Edit forms design": the printouts' forms with the document's "DocumentInfo".

@@ -84,6 +84,10 @@ constexpr int kArticleIdRole = Qt::UserRole;
 // A new payment row's line: its ArticleIndex.
 constexpr int kArticleIndexRole = Qt::UserRole;
 constexpr int kArticleNameColumn = 2;
+constexpr int kNarrowestChoiceBox = 150;
+// The margins of the new payment page and its columns: narrow, so that the columns fit beside the
+// navigator of a small screen.
+constexpr int kColumnMargin = 4;
 
 QString CashRegisterCaption()
 {
@@ -347,6 +351,7 @@ QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetMain"));
     auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
     layout->addWidget(BuildTopStrip(page));
     m_columns = new QSplitter(Qt::Horizontal, page);
     m_columns->setObjectName(QStringLiteral("SplitterColumns"));
@@ -382,6 +387,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("PanelLeftGround"));
     auto* form = new QFormLayout(column);
+    form->setContentsMargins(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
     m_ecUnitText = new QLabel(column);
     m_ecUnitText->setObjectName(QStringLiteral("LabelEcUnitText"));
     m_ecUnit = new QComboBox(column);
@@ -404,8 +410,10 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     }
     m_liableLabel = labels[1];
     m_qorUnitLabel = labels[2];
+    // The boxes take the column's width; narrow, they still show a unit's name of some length.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (QComboBox* box : {m_ecUnit, m_category, m_liable, m_qorUnit}) {
-        box->setMinimumWidth(180);
+        box->setMinimumWidth(kNarrowestChoiceBox);
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     // Entered, a list of more than one entry opens; a claim being edited keeps its unit.
@@ -456,6 +464,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("PanelMiddleGround"));
     auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
     m_articlePages = new QTabWidget(column);
     m_articlePages->setObjectName(QStringLiteral("PageControlArticleType"));
     auto* articles = new QWidget(m_articlePages);

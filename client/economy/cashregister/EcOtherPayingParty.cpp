@@ -72,23 +72,22 @@ TEcOtherPayingParty::TEcOtherPayingParty(TThisEcSession& session, QWidget* paren
     QPushButton* clearRelative = button(tr("Clear"), "ButtonClearPresetRelative");
     m_buttons = {selectCompany, clearCompany, selectRelative, clearRelative};
 
+    // The company above the relative, each with its buttons below it, so that the group is no
+    // wider than two buttons side by side.
     auto* layout = new QGridLayout(this);
-    auto* company = new QVBoxLayout;
-    company->addWidget(new QLabel(tr("Company/Organisation:"), this));
-    for (QLabel* label : {m_companyName, m_companyAddress1, m_companyAddress2})
-        company->addWidget(label);
-    company->addStretch();
-    auto* relative = new QVBoxLayout;
-    relative->addWidget(new QLabel(tr("Relative:"), this));
-    for (QLabel* label : m_relativeLabels)
-        relative->addWidget(label);
-    relative->addStretch();
-    layout->addLayout(company, 0, 0, 1, 2);
-    layout->addWidget(selectCompany, 1, 0);
-    layout->addWidget(clearCompany, 1, 1);
-    layout->addLayout(relative, 0, 2, 1, 2);
-    layout->addWidget(selectRelative, 1, 2);
-    layout->addWidget(clearRelative, 1, 3);
+    int row = 0;
+    const auto addPayer = [this, layout, &row](const QString& caption, const QList<QLabel*>& labels, QPushButton* choose,
+                                               QPushButton* clear) {
+        layout->addWidget(new QLabel(caption, this), row++, 0, 1, 3);
+        for (QLabel* label : labels)
+            layout->addWidget(label, row++, 0, 1, 3);
+        layout->addWidget(choose, row, 0);
+        layout->addWidget(clear, row++, 1);
+    };
+    addPayer(tr("Company/Organisation:"), {m_companyName, m_companyAddress1, m_companyAddress2}, selectCompany, clearCompany);
+    addPayer(tr("Relative:"), m_relativeLabels, selectRelative, clearRelative);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(row, 1);
 
     ChooseAddress = [this]() -> std::optional<int> {
         TZVAddressFormList addresses(window());

@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -393,6 +394,27 @@ TEST_P(NutritionFramesTest, TheOverviewShowsBothDatesOfAPeriodWhole)
     ASSERT_EQ(list.GetRowCount(), 1);
     for (const int column : {int(TfrmNutritionOverView::colFrom), int(TfrmNutritionOverView::colTo)})
         EXPECT_GE(test::RoomBeyondText(list, *list.GetRow(0), column), 0) << CellText(list.GetRow(0), column).toStdString();
+}
+
+// Beside the casebook's navigator of a 1024 pixel wide main window the kinds' captions show whole;
+// the list scrolls within its area rather than widening the frame.
+TEST_P(NutritionFramesTest, TheKindsCaptionsShowWholeWithoutWideningTheFrame)
+{
+    // The frame area beside the casebook's navigator in a 1024 x 768 main window.
+    const QSize frameArea(740, 560);
+    AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1), .kinds = {kBreastMilk}});
+    auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
+    overview->resize(frameArea);
+    overview->show();
+    QCoreApplication::processEvents();
+    const TZVTreeList& list = overview->TreeList();
+    const QHeaderView& header = *list.GetGrid().header();
+    for (TNutritionKind kind : kNutritionKinds) {
+        const int column = TfrmNutritionOverView::colBreastMilk + int(kind);
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << NutritionKindName(kind).toStdString();
+    }
+    EXPECT_LE(overview->minimumSizeHint().width(), frameArea.width());
+    EXPECT_LE(list.mapTo(overview.get(), QPoint(list.width(), 0)).x(), frameArea.width()) << "the list stays in its area";
 }
 
 // With the preview collapsed the list reports its selection at once, and the bars follow it.

@@ -37,6 +37,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -891,6 +893,32 @@ TEST_P(DocumentEditTest, TheEditorOfAStoredLetterLooksAsItShould)
     ASSERT_TRUE(editor->grab().save(text));
     EXPECT_FALSE(TextPart(*editor, 0).isHidden());
     EXPECT_TRUE(editor->Header()->isHidden());
+}
+
+// The header takes the width of the editor's work area, narrower or wider than its designed width,
+// so that it never scrolls sideways: beside the casebook's navigator of a 1024 and of a 1280
+// pixel wide main window.
+TEST_P(DocumentEditTest, TheHeaderFollowsTheWidthOfTheWorkArea)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"Note", "x\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    ASSERT_NE(editor, nullptr);
+    TDocHeader& header = *editor->Header();
+    const QWidget& viewport = *editor->WorkSpace()->viewport();
+    const QWidget& name = *Control<QLineEdit>(header, "edtDocName");
+    m_owner.show();
+    for (const QSize area : {QSize(740, 560), QSize(1000, 800)}) {
+        m_owner.resize(area);
+        editor->resize(area);
+        editor->show();
+        QCoreApplication::processEvents();
+        const std::string size = std::to_string(area.width());
+        EXPECT_EQ(editor->WorkSpace()->horizontalScrollBar()->maximum(), 0) << size;
+        EXPECT_EQ(header.width(), viewport.width()) << size;
+        const int nameEnd = name.mapTo(&header, QPoint(name.width(), 0)).x();
+        EXPECT_GT(nameEnd, header.width() - 30) << size << ": the name reaches to the right";
+        EXPECT_LE(nameEnd, header.width()) << size;
+    }
 }
 
 // A register with a clinic that takes documents and a lab without an electronic address.

@@ -90,6 +90,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -1547,6 +1550,41 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAm
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: Region   Reimb level: 1  No limit"));
+}
+
+// Beside the navigator of a 1024 pixel wide main window every page of the view fits the frame
+// without a sideways scroll, every button on it whole.
+TEST_P(EcCashRegisterViewTest, EveryPageFitsBesideTheNavigatorOfA1024PixelWideWindow)
+{
+    // The frame area beside the navigator in a 1024 x 768 main window.
+    const QSize frameArea(620, 560);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    m_owner.resize(frameArea);
+    view->resize(frameArea);
+    m_owner.show();
+    view->show();
+    const QWidget& viewport = *view->WorkSpace()->viewport();
+    const auto expectFits = [&](const QWidget& page, const QString& name) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->WorkSpace()->horizontalScrollBar()->maximum(), 0) << name.toStdString();
+        for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(view) || qobject_cast<const QTabBar*>(button->parentWidget()))
+                continue;
+            const std::string shown = name.toStdString() + ": " + button->text().toStdString();
+            EXPECT_GE(button->width(), std::min(button->minimumSizeHint().width(), button->maximumWidth())) << shown;
+            EXPECT_LE(button->mapTo(&viewport, QPoint(button->width() - 1, 0)).x(), viewport.rect().right()) << shown;
+        }
+    };
+    QTabWidget& patientPages = view->PatientPanel();
+    for (int index = 0; index < patientPages.count(); ++index) {
+        patientPages.setCurrentIndex(index);
+        expectFits(*patientPages.currentWidget(), patientPages.tabText(index));
+    }
+    for (const int page : {TfrmeconomyOverView::pgAccounting, TfrmeconomyOverView::pgPaymentList}) {
+        view->Pages().setCurrentIndex(page);
+        expectFits(*view->Pages().currentWidget(), view->Pages().tabText(page));
+    }
 }
 
 TEST_P(EcCashRegisterViewTest, TheAgreementStandsBesideTheVisitDateAboveTheColumns)

@@ -259,10 +259,12 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
         };
         EXPECT_EQ(xml.contains(QStringLiteral("<DispenseBefore>")), c.dispenseBefore.isValid()) << c.what;
         EXPECT_EQ(xml.contains(QStringLiteral("<ValidPeriod>")), c.validPeriod.isValid()) << c.what;
-        if (c.dispenseBefore.isValid())
+        if (c.dispenseBefore.isValid()) {
             EXPECT_TRUE(xml.contains(dateElement("DispenseBefore", c.dispenseBefore))) << c.what;
-        if (c.validPeriod.isValid())
+        }
+        if (c.validPeriod.isValid()) {
             EXPECT_TRUE(xml.contains(dateElement("ValidPeriod", c.validPeriod))) << c.what;
+        }
     }
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
