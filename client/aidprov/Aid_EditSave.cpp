@@ -9,6 +9,7 @@
 #include "FrameAidBase.h"
 #include "FrameAidSearch.h"
 #include "MessageDialogs.h"
+#include "PrescFormReports.h"
 #include "PrescFormSupport.h"
 #include "PrescriptionSettings.h"
 #include "PrescriptionSvCommon.h"

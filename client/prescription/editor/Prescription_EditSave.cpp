@@ -8,6 +8,7 @@
 #include "FacadeProxy.h"
 #include "LanguageCodes.h"
 #include "MessageDialogs.h"
+#include "PrescFormReports.h"
 #include "PrescFormSupport.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSettings.h"

@@ -11,7 +11,7 @@ class DataSet;
 struct FacadeSession;
 
 // The interval periods, dosage texts, ATC matching and sent-version state the Danish edition
-// shares with the Swedish one live in client/prescription/common (PrescriptionSvCommon.h,
+// shares with the Swedish one live in client/framework/prescsupport/common (PrescriptionSvCommon.h,
 // PrescriptionTexts.h).
 
 // How a new form goes out; carried as the data of combo items.
