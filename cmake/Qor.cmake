@@ -206,13 +206,13 @@ function(qor_facade_range area out)
 endfunction()
 
 # The program of a group, made by its first test: its objects are its tests' object libraries.
-# Tests above the platform know every area's server code texts, as the programs do; the platform's
-# own tests give the texts they need themselves.
+# Tests above the platform know every area's server code texts and make the server's demo with our
+# demo plug-ins, as the programs do; the platform's own tests give the texts they need themselves.
 function(qor_add_test_program name main folder)
   add_executable(${name})
   target_link_libraries(${name} PRIVATE qor_test_main_${main})
   if(NOT folder MATCHES "^platform/")
-    target_link_libraries(${name} PRIVATE qor_facade_error_texts)
+    target_link_libraries(${name} PRIVATE qor_facade_error_texts qor_demo_plugins_registered)
   endif()
   # Test programs hold the objects of every test of their group: an optimised build leaves their
   # debug info out.
@@ -452,12 +452,13 @@ function(qor_add_client_module_declarations)
   qt_add_resources(qor_framework_images qor_module_pictures PREFIX /qor/images FILES ${pictures})
 endfunction()
 
-# qor_add_benchmark(<name> SOURCES ... DEPS ...)
+# qor_add_benchmark(<name> SOURCES ... DEPS ...): a benchmark makes the server's demo with our demo
+# plug-ins, as the programs do.
 function(qor_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} qor_demo_plugins_registered benchmark::benchmark)
   target_link_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--strip-debug>)
   qor_use_pch(${name} core)
 endfunction()

@@ -6,7 +6,6 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "OpenModuleCommand.h"
-#include "PatTypes.h"
 #include "PatientFinder.h"
 #include "UserFramesetSettings.h"
 #include "ZVFrameData.h"

@@ -13,7 +13,7 @@
 #include "ReportPluginFacadeOperations.h"
 #include "ReportPluginSchema.h"
 #include "SqlQuery.h"
-#include "SummationExportDemoData.h"
+#include "EconomyPluginDemoData.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         EconomyDemoWorld::SetUp();
         if (IsSkipped())
             return;
-        AddSummationExportDemoData(Db());
+        AddEconomyPluginDemoData(Db());
         // The demo user with her data, as a login gives her; the files she logs name her.
         const int annaData = SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
                                  .Bind(QStringLiteral("user"), m_anna)
@@ -85,7 +85,7 @@ TEST_P(SummationExportServerTest, TheDemoModuleOffersTheKeptPluginAsBankfil)
         return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).ExecScalar().toInt();
     };
     const int plugins = count("report_plugins"), queries = count("report_plugin_queries"), exports = count("ec_file_exports");
-    EXPECT_EQ(AddSummationExportDemoData(Db()), 0) << "a second run adds nothing";
+    EXPECT_EQ(AddEconomyPluginDemoData(Db()), 0) << "a second run adds nothing";
     EXPECT_EQ(count("report_plugins"), plugins);
     EXPECT_EQ(count("report_plugin_queries"), queries);
     EXPECT_EQ(count("ec_file_exports"), exports);

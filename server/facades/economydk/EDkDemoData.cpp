@@ -1,4 +1,5 @@
-#include "BillValidationResource.h"
+#include "EDkDemoPlugins.h"
+
 #include "Clock.h"
 #include "DemoWriter.h"
 #include "EDkAdminFacade.h"
@@ -114,20 +115,6 @@ void AddPriceListTables(DemoWriter& writer)
 const QList<int> kDemoBillLines = {101, 2101};
 const QList<int> kDemoVaccinationLines = {101, 8001};
 constexpr int kDemoVaccinationArticle = 8001;
-
-// Our bill validation library, so that bills can be validated and saved.
-void AddValidationLibrary(DemoWriter& writer)
-{
-    const BillValidationResource validation = BuiltBillValidationLibrary();
-    if (validation.library.isEmpty())
-        return;
-    writer.Ensure(QStringLiteral("SELECT libraryid FROM edk_validation_libraries"),
-                  QStringLiteral("INSERT INTO edk_validation_libraries (description, library, signature) VALUES "
-                                 "(:description, :library, :signature)"),
-                  {{QStringLiteral("description"), EDkAdminFacade::kValidationLibraryDescription},
-                   {QStringLiteral("library"), validation.library},
-                   {QStringLiteral("signature"), validation.signature}});
-}
 
 const DemoGroup kDemoPaymentTypes[] = {{"1", "Cash"}, {"2", "Card"}, {"3", "Transfer"}};
 
@@ -331,10 +318,16 @@ void AddPatientData(DemoWriter& writer, const QVariantHash& row)
 
 } // namespace
 
+PluginDemoRows& EDkDemoPlugins()
+{
+    static PluginDemoRows plugins;
+    return plugins;
+}
+
 void AddEDkDemoData(Database& database)
 {
     DemoWriter writer(database);
-    AddValidationLibrary(writer);
+    EDkDemoPlugins().AddTo(writer);
     const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
                                       {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
     const QVariant user = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "PluginDemoRows.h"
+
 namespace qor {
 
 class Database;
 
-// Our demo library as the school casebook printout; the number of rows added.
+// The demo's casebook printout libraries, registered by the program that builds them.
+PluginDemoRows& ExternalPrintoutDemoPlugins();
+
+// The registered demo printouts; the number of rows added.
 int AddExternalPrintoutDemoData(Database& database);
 
 } // namespace qor

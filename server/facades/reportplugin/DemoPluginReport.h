@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportDemoPlugin.h"
+#include "PluginDemoRows.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +18,7 @@ struct DemoPluginReport {
     QString name;
     QString description;
     int runParam = 0;
-    ReportDemoPlugin built;
+    SignedDemoLibrary built;
     QList<std::pair<QString, QString>> queries;
 };
 

@@ -1,9 +1,9 @@
 #include "ServerArea.h"
 
+#include "EconomyPluginDemoData.h"
 #include "ReportPluginDemoData.h"
 #include "ReportPluginFacadeOperations.h"
 #include "ReportPluginSchema.h"
-#include "SummationExportDemoData.h"
 
 namespace qor {
 
@@ -14,9 +14,9 @@ ServerArea ReportPluginArea(const ServerModules&)
             .addDemoData = AddReportPluginDemoData};
 }
 
-ServerArea SummationExportArea(const ServerModules&)
+ServerArea EconomyPluginReportArea(const ServerModules&)
 {
-    return {.addDemoData = AddSummationExportDemoData};
+    return {.addDemoData = AddEconomyPluginDemoData};
 }
 
 } // namespace qor

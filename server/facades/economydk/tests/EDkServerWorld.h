@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CasebookWorld.h"
-#include "EconomyDk.h"
 
 namespace qor::test {
 
@@ -15,15 +14,13 @@ protected:
 // anna works at Norrby, bo at Söderby. Norrby has the agreements "Region" and "Insurer",
 // Söderby "South". anna works under Region (with AutoComplete and code "B") and South, bo
 // under South. The price list holds articles 101 and 102 of speciality SPC-80 and 101 of
-// ABC-12. Märta is a patient.
-class EDkWorld : public CasebookWorld<EDkServer> {
+// ABC-12. Märta is a patient. The client's door to it for anna and bo: EDkWorld.h of the client's
+// test support.
+class EDkServerWorld : public CasebookWorld<EDkServer> {
 protected:
-    EDkWorld() : CasebookWorld({}) {}
+    EDkServerWorld() : CasebookWorld({}) {}
 
     void SetUp() override;
-
-    economydk::TEconomyDk Anna() const { return economydk::TEconomyDk({kEmbeddedServerName, m_anna, m_norrby}); }
-    economydk::TEconomyDk Bo() const { return economydk::TEconomyDk({kEmbeddedServerName, m_bo, m_soderby}); }
 
     int AddAgreement(int unitId, const QString& shortName);
     void AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode);
@@ -47,8 +44,6 @@ protected:
     };
     // Received the day after its date, with a summary naming its care provider.
     int AddReferral(const Referral& referral);
-    // Anna's bill of the patient under the agreement that refers to the referral; its id.
-    int SaveReferredBill(int agreementId, int patientId, int referralId);
     // Märta's payment under the agreement of the bill or the invoice (null: none) at 11:30 on the
     // day, of the payment type with the description, created by the user data id; its id.
     struct Payment {

@@ -1,4 +1,4 @@
-#include "EDkWorld.h"
+#include "EDkServerWorld.h"
 
 #include "AddressSchema.h"
 #include "CardReadSchema.h"
@@ -24,7 +24,7 @@ void EDkServer::RegisterFacades(Dispatcher& dispatcher) const
     RegisterEDkClientFacade(dispatcher);
 }
 
-void EDkWorld::SetUp()
+void EDkServerWorld::SetUp()
 {
     CasebookWorld::SetUp();
     if (IsSkipped())
@@ -44,7 +44,7 @@ void EDkWorld::SetUp()
                                     .birthDate = QDate(1948, 3, 12)});
 }
 
-int EDkWorld::AddAgreement(int unitId, const QString& shortName)
+int EDkServerWorld::AddAgreement(int unitId, const QString& shortName)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreements (unitid, shortname, name, agreementnr) VALUES "
                                          "(:unit, :short, :name, :nr) RETURNING agreementid"))
@@ -56,7 +56,7 @@ int EDkWorld::AddAgreement(int unitId, const QString& shortName)
         .toInt();
 }
 
-void EDkWorld::AddGroups()
+void EDkServerWorld::AddGroups()
 {
     const struct {
         const char* code;
@@ -78,7 +78,7 @@ void EDkWorld::AddGroups()
             .Exec();
 }
 
-int EDkWorld::AddReferralType(int referralType, const QString& description)
+int EDkServerWorld::AddReferralType(int referralType, const QString& description)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, "
                                          "specialitynr) VALUES (:type, :description, 'SPC', '80') "
@@ -89,7 +89,7 @@ int EDkWorld::AddReferralType(int referralType, const QString& description)
         .toInt();
 }
 
-int EDkWorld::AddReferral(const Referral& referral)
+int EDkServerWorld::AddReferral(const Referral& referral)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_referrals (agreementid, patientid, agreementnr, careliable, "
                                          "received, referraldate, referraltypeid, referraltypetext, summary, "
@@ -108,18 +108,7 @@ int EDkWorld::AddReferral(const Referral& referral)
         .toInt();
 }
 
-int EDkWorld::SaveReferredBill(int agreementId, int patientId, int referralId)
-{
-    auto bill = Anna().NewBill();
-    bill->Rows().Append();
-    bill->Set(economydk::TBillSet::AgreementID, agreementId);
-    bill->Set(economydk::TBillSet::PatientID, patientId);
-    bill->Set(economydk::TBillSet::ReferralID, referralId);
-    bill->Rows().Post();
-    return Anna().SaveBill(*bill, nullptr);
-}
-
-int EDkWorld::AddPayment(const Payment& payment)
+int EDkServerWorld::AddPayment(const Payment& payment)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_payments (agreementid, patientid, edkbillid, edkinvoiceid, "
                                          "paymentdate, paymenttypeid, amount, created, createdby) VALUES (:agreement, "
@@ -138,7 +127,7 @@ int EDkWorld::AddPayment(const Payment& payment)
         .toInt();
 }
 
-void EDkWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode)
+void EDkServerWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "
                                   "defaultinconvieniencecode) VALUES (:agreement, :user, :auto, :code)"))
@@ -149,7 +138,7 @@ void EDkWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, 
         .Exec();
 }
 
-void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee)
+void EDkServerWorld::AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO edk_articles (articlenr, inconveniencecode, specialitytype, "
                                   "specialitynr, patientfee, taxpercentage, mainarticle) VALUES (:nr, 'A', :type, "
@@ -161,8 +150,8 @@ void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QS
         .Exec();
 }
 
-void EDkWorld::AddArticleCode(int articleNr, const QString& specialityType, const QString& specialityNr, const QString& code,
-                              const QString& text)
+void EDkServerWorld::AddArticleCode(int articleNr, const QString& specialityType, const QString& specialityNr,
+                                    const QString& code, const QString& text)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "
                                   "specialitynr, articlecode, articletext) VALUES (:nr, 'A', :type, :snr, :code, :text)"))
@@ -174,7 +163,7 @@ void EDkWorld::AddArticleCode(int articleNr, const QString& specialityType, cons
         .Exec();
 }
 
-void EDkWorld::AddCardRead(int unitId, int patientId, const QDateTime& created)
+void EDkServerWorld::AddCardRead(int unitId, int patientId, const QDateTime& created)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO card_reads (created, unit_id, patient_id) VALUES (:created, :unit, "
                                   ":patient)"))
@@ -184,7 +173,7 @@ void EDkWorld::AddCardRead(int unitId, int patientId, const QDateTime& created)
         .Exec();
 }
 
-int EDkWorld::RowCount(const QString& table)
+int EDkServerWorld::RowCount(const QString& table)
 {
     return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ") + table).ExecScalar().toInt();
 }
