@@ -230,6 +230,9 @@ void TfrmEditApointment::BuildTimePanel()
     connect(m_date, &TZVCustomDropDownMonthCalendar::OnEditValueChanged, this, &TfrmEditApointment::AppDateChanged);
     connect(m_date, &QLineEdit::editingFinished, this, &TfrmEditApointment::AppDateExit);
     connect(m_start, &QLineEdit::editingFinished, this, &TfrmEditApointment::DateTimePicker1Change);
+    // A time picked from the drop-down counts at once; connected after the picker's own handler,
+    // so the picker holds the picked time by then.
+    connect(m_start->MainPanel(), &TZVMainPanel::AcceptRequested, this, &TfrmEditApointment::DateTimePicker1Change);
     connect(m_duration, &QLineEdit::textEdited, this, [this] {
         if (Idle())
             DetailsChanged();

@@ -252,6 +252,27 @@ TEST_P(AppointmentEditTest, PickerAndDurationEditsMoveTheItemInFiveMinuteSteps)
     EXPECT_TRUE(frame.IsModified());
 }
 
+// A time chosen in the picker's drop-down moves the appointment at once, not only when the
+// picker is left.
+TEST_P(AppointmentEditTest, ATimePickedFromTheDropDownMovesTheItemAtOnce)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 32)));
+    auto* picker = Child<TZVTimePicker>("DateTimePicker1");
+    picker->DropDown();
+    TZVMainPanel& scale = *picker->MainPanel();
+    int eleven = -1;
+    for (int i = 0; i < scale.TimeList().Count(); ++i)
+        if (scale.TimeList().Item(i).Minute == 11 * 60)
+            eleven = i;
+    ASSERT_GE(eleven, 0);
+    scale.SelectIndex(eleven);
+    QTest::keyClick(&scale, Qt::Key_Return);
+    EXPECT_FALSE(picker->IsDroppedDown());
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(11, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(11, 32)));
+    EXPECT_TRUE(frame.IsModified());
+}
+
 TEST_P(AppointmentEditTest, AllDayUsesTheMarkerTimesAndHidesTheSearch)
 {
     TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
