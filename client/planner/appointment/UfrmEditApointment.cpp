@@ -1022,6 +1022,7 @@ void TfrmEditApointment::lstbResourcesClick()
     TzvPlannerResource* participant = SelectedParticipant();
     if (!participant)
         return;
+    m_patients->ClearSelection();
     TzvAppointments& appointments = m_owner.Appointments();
     for (int i = 0; i < appointments.Count(); ++i) {
         TzvAppointment* appointment = appointments.GetAppointment(i);

@@ -273,6 +273,35 @@ TEST_P(AppointmentEditTest, ATimePickedFromTheDropDownMovesTheItemAtOnce)
     EXPECT_TRUE(frame.IsModified());
 }
 
+// A click in the patient list or in the participant list takes the selection from the other;
+// the patient's card stays.
+TEST_P(AppointmentEditTest, OnlyThePatientOrTheParticipantClickedLastIsSelected)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    frame.show();
+    QApplication::processEvents();
+    auto* patients = Child<QListWidget>("lstPatients");
+    auto* participants = Child<QListWidget>("lstbResources");
+    const auto* cards = frame.findChild<TfrmPatientCards*>(QStringLiteral("frmPatientCards1"));
+    const auto click = [](QListWidget* list) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    };
+    ASSERT_EQ(patients->count(), 1);
+    ASSERT_EQ(participants->count(), 1);
+    EXPECT_EQ(participants->selectedItems().size(), 1) << "opened on its participant";
+    EXPECT_TRUE(patients->selectedItems().isEmpty());
+    EXPECT_EQ(cards->ShownPatientID(), m_karin);
+
+    click(patients);
+    EXPECT_EQ(patients->selectedItems().size(), 1);
+    EXPECT_TRUE(participants->selectedItems().isEmpty());
+    click(participants);
+    EXPECT_EQ(participants->selectedItems().size(), 1);
+    EXPECT_TRUE(patients->selectedItems().isEmpty());
+    EXPECT_EQ(cards->ShownPatientID(), m_karin);
+    EXPECT_FALSE(cards->findChild<QPushButton*>(QStringLiteral("btnRemove"))->isEnabled()) << "no patient selected to remove";
+}
+
 TEST_P(AppointmentEditTest, AllDayUsesTheMarkerTimesAndHidesTheSearch)
 {
     TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
