@@ -1170,8 +1170,10 @@ void TfrmEditApointment::AttachmentsPasted()
 
 void TfrmEditApointment::AttachmentDeleted()
 {
-    if (m_attachments->Tree().NodeCount() > 0)
+    if (m_attachments->Tree().NodeCount() > 0 || !m_attachments->PasteButton()->isEnabled())
         setFocus();
+    else
+        m_attachments->PasteButton()->setFocus();
     if (TzvAppointment* current = m_owner.Appointments().Current())
         RebuildLinksFromTree(*current, -1);
     UpdatePatientControls();

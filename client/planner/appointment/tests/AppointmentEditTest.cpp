@@ -11,6 +11,8 @@
 #include "ModalDialogs.h"
 #include "UFrmZvResourceSelect.h"
 #include "frmVersionInfo.h"
+#include "uframeAttatchment.h"
+#include "ZVAttatchmentTree.h"
 #include "PlannerPatientOverView.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -164,6 +166,36 @@ TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPa
 
 // The planner beside the details gives up the room the patient's card needs: a long name and
 // the personal id are shown whole.
+// After the last link is deleted the focus goes to Paste when it can paste; else it stays on the
+// details.
+TEST_P(AppointmentEditTest, DeletingTheLastLinkFocusesPasteWhenItCanPaste)
+{
+    for (const bool canPaste : {true, false}) {
+        SCOPED_TRACE(canPaste ? "links on the clipboard" : "nothing to paste");
+        CopyKarinsRow(77);
+        TfrmplannerEdit& frame = Open(PasteLinkParams());
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        Child<QTabWidget>("PageControl1")->setCurrentWidget(Child<QWidget>("tsAttachment"));
+        TfrmAttatchments& attachments = frame.Details().AttachmentFrame();
+        if (!canPaste)
+            m_frameData.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+        attachments.UpdateButtons();
+        ASSERT_EQ(attachments.PasteButton()->isEnabled(), canPaste);
+        ASSERT_GT(attachments.Tree().NodeCount(), 0);
+        attachments.Tree().SelectIndex(attachments.Tree().NodeCount() - 1);
+        Child<QPushButton>("btnDelete")->setFocus();
+        attachments.btnDeleteClick();
+        ASSERT_EQ(attachments.Tree().NodeCount(), 0);
+        EXPECT_EQ(frame.Appointments().Current()->DataRowLinkCount(), 0);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName().toStdString(), canPaste ? "btnPaste" : "frmEditApointment");
+        m_frame.reset();
+    }
+}
+
 TEST_P(AppointmentEditTest, ThePatientCardShowsALongNameAndTheIdWhole)
 {
     SqlQuery(Db(), "UPDATE patients SET name = :name WHERE patient_id = :patient")
