@@ -36,7 +36,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,6 +51,9 @@ namespace qor {
 namespace {
 
 constexpr int kConflictImage = 60;
+// A participant line's name starts this far right of the line's left edge, after the room of
+// the conflict mark.
+constexpr int kParticipantNameIndent = 20;
 
 QString Tr(const char* text)
 {
@@ -88,6 +93,30 @@ void GiveUncolouredEntriesTheDefaultColour(QComboBox& types)
         types.setItemData(i, kDefaultTypeColor, Qt::DecorationRole);
     }
 }
+
+// A participant line: the background, the conflict mark (the line's icon) at the left edge and
+// the name after the mark's room, whether the mark is shown or not.
+class ParticipantLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem line = option;
+        initStyleOption(&line, index);
+        QStyle* style = line.widget ? line.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &line, painter, line.widget);
+        const QSize mark = line.decorationSize;
+        if (!line.icon.isNull())
+            line.icon.paint(painter, QRect(QPoint(line.rect.left(), line.rect.center().y() - mark.height() / 2), mark));
+        const bool selected = line.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(line.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(line.font);
+        painter->drawText(line.rect.adjusted(kParticipantNameIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, line.text);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -147,6 +176,7 @@ void TfrmEditApointment::BuildTopPanel()
     auto* row = new QHBoxLayout;
     m_participants = Named(new QListWidget(top), QStringLiteral("lstbResources"));
     m_participants->setMaximumHeight(70);
+    m_participants->setItemDelegate(new ParticipantLineDelegate(m_participants));
     row->addWidget(m_participants, 1);
     auto* buttons = new QVBoxLayout;
     m_addResource = Named(new QPushButton(Tr("Add"), top), QStringLiteral("btnAddResource"));

@@ -334,6 +334,57 @@ TEST_P(AppointmentEditTest, OnlyThePatientOrTheParticipantClickedLastIsSelected)
     EXPECT_FALSE(cards->findChild<QPushButton*>(QStringLiteral("btnRemove"))->isEnabled()) << "no patient selected to remove";
 }
 
+// The first column of a participant line's name as drawn, and whether something is drawn in the
+// conflict mark's room before it.
+struct DrawnParticipantLine {
+    int nameLeft = -1;
+    bool markDrawn = false;
+};
+
+DrawnParticipantLine DrawParticipantLine(QListWidget& participants)
+{
+    const QRect line = participants.visualItemRect(participants.item(0));
+    const QImage image = participants.viewport()->grab().toImage();
+    const QColor background = image.pixelColor(line.right() - 1, line.center().y());
+    const auto inked = [&](int x) {
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
+                    std::abs(pixel.blue() - background.blue()) >
+                120)
+                return true;
+        }
+        return false;
+    };
+    DrawnParticipantLine drawn;
+    for (int x = line.left(); x < line.left() + 17; ++x)
+        drawn.markDrawn = drawn.markDrawn || inked(x);
+    for (int x = line.left() + 17; x < line.right() && drawn.nameLeft < 0; ++x)
+        if (inked(x))
+            drawn.nameLeft = x - line.left();
+    return drawn;
+}
+
+// The name of a participant stands 20 pixels in, with and without the conflict mark before it.
+TEST_P(AppointmentEditTest, AParticipantsNameStandsAfterTheRoomOfTheConflictMark)
+{
+    Store(QDateTime(kMonday, QTime(11, 15)), 30);
+    const std::pair<QTime, bool> cases[] = {{QTime(9, 0), false}, {QTime(11, 0), true}};
+    for (const auto& [start, conflict] : cases) {
+        SCOPED_TRACE(conflict ? "overlapping" : "free");
+        TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, start), 30)));
+        frame.show();
+        QApplication::processEvents();
+        auto* participants = Child<QListWidget>("lstbResources");
+        ASSERT_EQ(participants->count(), 1);
+        const DrawnParticipantLine drawn = DrawParticipantLine(*participants);
+        EXPECT_EQ(drawn.markDrawn, conflict);
+        EXPECT_GE(drawn.nameLeft, 20);
+        EXPECT_LE(drawn.nameLeft, 22);
+        m_frame.reset();
+    }
+}
+
 TEST_P(AppointmentEditTest, AllDayUsesTheMarkerTimesAndHidesTheSearch)
 {
     TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
