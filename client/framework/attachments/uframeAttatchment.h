@@ -46,6 +46,7 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool value) { m_readOnly = value; }
     TZVAttatchmentTree& Tree() const { return *m_tree; }
+    QPushButton* PasteButton() const { return m_btnPaste; }
     // The row preview shown in the tree's pop-up; nullptr while none is shown.
     QWidget* PreviewControl() const { return m_preview; }
 

@@ -273,6 +273,12 @@ void TfrmPatientCards::SelectFirstPatient()
     UpdateButtons();
 }
 
+void TfrmPatientCards::ClearSelection()
+{
+    SelectIndex(-1);
+    UpdateButtons();
+}
+
 bool TfrmPatientCards::FocusAddButton()
 {
     if (!m_btnAdd->isEnabled() || !m_btnAdd->isVisibleTo(this))

@@ -44,6 +44,8 @@ public:
     int SelectedIndex() const;
     // Selects the first patient without showing it; nothing when the list is empty.
     void SelectFirstPatient();
+    // Leaves no patient selected; the card keeps its patient and no event fires.
+    void ClearSelection();
     // Gives the Add button the focus when it can take it; whether it did.
     bool FocusAddButton();
 

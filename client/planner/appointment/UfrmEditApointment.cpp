@@ -36,7 +36,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,6 +51,9 @@ namespace qor {
 namespace {
 
 constexpr int kConflictImage = 60;
+// A participant line's name starts this far right of the line's left edge, after the room of
+// the conflict mark.
+constexpr int kParticipantNameIndent = 20;
 
 QString Tr(const char* text)
 {
@@ -88,6 +93,30 @@ void GiveUncolouredEntriesTheDefaultColour(QComboBox& types)
         types.setItemData(i, kDefaultTypeColor, Qt::DecorationRole);
     }
 }
+
+// A participant line: the background, the conflict mark (the line's icon) at the left edge and
+// the name after the mark's room, whether the mark is shown or not.
+class ParticipantLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem line = option;
+        initStyleOption(&line, index);
+        QStyle* style = line.widget ? line.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &line, painter, line.widget);
+        const QSize mark = line.decorationSize;
+        if (!line.icon.isNull())
+            line.icon.paint(painter, QRect(QPoint(line.rect.left(), line.rect.center().y() - mark.height() / 2), mark));
+        const bool selected = line.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(line.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(line.font);
+        painter->drawText(line.rect.adjusted(kParticipantNameIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, line.text);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -147,6 +176,7 @@ void TfrmEditApointment::BuildTopPanel()
     auto* row = new QHBoxLayout;
     m_participants = Named(new QListWidget(top), QStringLiteral("lstbResources"));
     m_participants->setMaximumHeight(70);
+    m_participants->setItemDelegate(new ParticipantLineDelegate(m_participants));
     row->addWidget(m_participants, 1);
     auto* buttons = new QVBoxLayout;
     m_addResource = Named(new QPushButton(Tr("Add"), top), QStringLiteral("btnAddResource"));
@@ -230,6 +260,9 @@ void TfrmEditApointment::BuildTimePanel()
     connect(m_date, &TZVCustomDropDownMonthCalendar::OnEditValueChanged, this, &TfrmEditApointment::AppDateChanged);
     connect(m_date, &QLineEdit::editingFinished, this, &TfrmEditApointment::AppDateExit);
     connect(m_start, &QLineEdit::editingFinished, this, &TfrmEditApointment::DateTimePicker1Change);
+    // A time picked from the drop-down counts at once; connected after the picker's own handler,
+    // so the picker holds the picked time by then.
+    connect(m_start->MainPanel(), &TZVMainPanel::AcceptRequested, this, &TfrmEditApointment::DateTimePicker1Change);
     connect(m_duration, &QLineEdit::textEdited, this, [this] {
         if (Idle())
             DetailsChanged();
@@ -1019,6 +1052,7 @@ void TfrmEditApointment::lstbResourcesClick()
     TzvPlannerResource* participant = SelectedParticipant();
     if (!participant)
         return;
+    m_patients->ClearSelection();
     TzvAppointments& appointments = m_owner.Appointments();
     for (int i = 0; i < appointments.Count(); ++i) {
         TzvAppointment* appointment = appointments.GetAppointment(i);
@@ -1166,8 +1200,10 @@ void TfrmEditApointment::AttachmentsPasted()
 
 void TfrmEditApointment::AttachmentDeleted()
 {
-    if (m_attachments->Tree().NodeCount() > 0)
+    if (m_attachments->Tree().NodeCount() > 0 || !m_attachments->PasteButton()->isEnabled())
         setFocus();
+    else
+        m_attachments->PasteButton()->setFocus();
     if (TzvAppointment* current = m_owner.Appointments().Current())
         RebuildLinksFromTree(*current, -1);
     UpdatePatientControls();

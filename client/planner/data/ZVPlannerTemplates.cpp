@@ -10,7 +10,6 @@
 #include "Planner_ResourcesAndFunctions.h"
 #include "TmTemplateAdminFacade.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -385,8 +384,7 @@ TzvTemplatePeriod* TZVPlannerSource::CreateOneDayOverride(const TSPPlannerResour
     dayPeriod->SetToDate(day);
     dayPeriod->SetSortOrder(0);
     dayPeriod->SetOneDayOverride(true);
-    dayPeriod->SetName(QStringLiteral("ONE_DAY_TEMPLATE_OVEERIDE") +
-                       QLocale().toString(OleDateToDateTime(day).date(), QLocale::ShortFormat));
+    dayPeriod->SetName(QStringLiteral("ONE_DAY_TEMPLATE_OVEERIDE") + DateToShortStr(OleDateToDateTime(day).date()));
     dayPeriod->SetNumDays(1);
     for (const auto& item : m_templateItems)
         if (item->UnitID() == resource.UnitID && item->ResourceID() == resource.ResourceID && DayOf(item->StartTime()) == day)

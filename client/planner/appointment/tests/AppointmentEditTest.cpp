@@ -11,6 +11,8 @@
 #include "ModalDialogs.h"
 #include "UFrmZvResourceSelect.h"
 #include "frmVersionInfo.h"
+#include "uframeAttatchment.h"
+#include "ZVAttatchmentTree.h"
 #include "PlannerPatientOverView.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -164,6 +166,36 @@ TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPa
 
 // The planner beside the details gives up the room the patient's card needs: a long name and
 // the personal id are shown whole.
+// After the last link is deleted the focus goes to Paste when it can paste; else it stays on the
+// details.
+TEST_P(AppointmentEditTest, DeletingTheLastLinkFocusesPasteWhenItCanPaste)
+{
+    for (const bool canPaste : {true, false}) {
+        SCOPED_TRACE(canPaste ? "links on the clipboard" : "nothing to paste");
+        CopyKarinsRow(77);
+        TfrmplannerEdit& frame = Open(PasteLinkParams());
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        Child<QTabWidget>("PageControl1")->setCurrentWidget(Child<QWidget>("tsAttachment"));
+        TfrmAttatchments& attachments = frame.Details().AttachmentFrame();
+        if (!canPaste)
+            m_frameData.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+        attachments.UpdateButtons();
+        ASSERT_EQ(attachments.PasteButton()->isEnabled(), canPaste);
+        ASSERT_GT(attachments.Tree().NodeCount(), 0);
+        attachments.Tree().SelectIndex(attachments.Tree().NodeCount() - 1);
+        Child<QPushButton>("btnDelete")->setFocus();
+        attachments.btnDeleteClick();
+        ASSERT_EQ(attachments.Tree().NodeCount(), 0);
+        EXPECT_EQ(frame.Appointments().Current()->DataRowLinkCount(), 0);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName().toStdString(), canPaste ? "btnPaste" : "frmEditApointment");
+        m_frame.reset();
+    }
+}
+
 TEST_P(AppointmentEditTest, ThePatientCardShowsALongNameAndTheIdWhole)
 {
     SqlQuery(Db(), "UPDATE patients SET name = :name WHERE patient_id = :patient")
@@ -250,6 +282,107 @@ TEST_P(AppointmentEditTest, PickerAndDurationEditsMoveTheItemInFiveMinuteSteps)
     EXPECT_EQ(duration->text(), "00:05");
     EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 0)));
     EXPECT_TRUE(frame.IsModified());
+}
+
+// A time chosen in the picker's drop-down moves the appointment at once, not only when the
+// picker is left.
+TEST_P(AppointmentEditTest, ATimePickedFromTheDropDownMovesTheItemAtOnce)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 32)));
+    auto* picker = Child<TZVTimePicker>("DateTimePicker1");
+    picker->DropDown();
+    TZVMainPanel& scale = *picker->MainPanel();
+    int eleven = -1;
+    for (int i = 0; i < scale.TimeList().Count(); ++i)
+        if (scale.TimeList().Item(i).Minute == 11 * 60)
+            eleven = i;
+    ASSERT_GE(eleven, 0);
+    scale.SelectIndex(eleven);
+    QTest::keyClick(&scale, Qt::Key_Return);
+    EXPECT_FALSE(picker->IsDroppedDown());
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(11, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(11, 32)));
+    EXPECT_TRUE(frame.IsModified());
+}
+
+// A click in the patient list or in the participant list takes the selection from the other;
+// the patient's card stays.
+TEST_P(AppointmentEditTest, OnlyThePatientOrTheParticipantClickedLastIsSelected)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    frame.show();
+    QApplication::processEvents();
+    auto* patients = Child<QListWidget>("lstPatients");
+    auto* participants = Child<QListWidget>("lstbResources");
+    const auto* cards = frame.findChild<TfrmPatientCards*>(QStringLiteral("frmPatientCards1"));
+    const auto click = [](QListWidget* list) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    };
+    ASSERT_EQ(patients->count(), 1);
+    ASSERT_EQ(participants->count(), 1);
+    EXPECT_EQ(participants->selectedItems().size(), 1) << "opened on its participant";
+    EXPECT_TRUE(patients->selectedItems().isEmpty());
+    EXPECT_EQ(cards->ShownPatientID(), m_karin);
+
+    click(patients);
+    EXPECT_EQ(patients->selectedItems().size(), 1);
+    EXPECT_TRUE(participants->selectedItems().isEmpty());
+    click(participants);
+    EXPECT_EQ(participants->selectedItems().size(), 1);
+    EXPECT_TRUE(patients->selectedItems().isEmpty());
+    EXPECT_EQ(cards->ShownPatientID(), m_karin);
+    EXPECT_FALSE(cards->findChild<QPushButton*>(QStringLiteral("btnRemove"))->isEnabled()) << "no patient selected to remove";
+}
+
+// The first column of a participant line's name as drawn, and whether something is drawn in the
+// conflict mark's room before it.
+struct DrawnParticipantLine {
+    int nameLeft = -1;
+    bool markDrawn = false;
+};
+
+DrawnParticipantLine DrawParticipantLine(QListWidget& participants)
+{
+    const QRect line = participants.visualItemRect(participants.item(0));
+    const QImage image = participants.viewport()->grab().toImage();
+    const QColor background = image.pixelColor(line.right() - 1, line.center().y());
+    const auto inked = [&](int x) {
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
+                    std::abs(pixel.blue() - background.blue()) >
+                120)
+                return true;
+        }
+        return false;
+    };
+    DrawnParticipantLine drawn;
+    for (int x = line.left(); x < line.left() + 17; ++x)
+        drawn.markDrawn = drawn.markDrawn || inked(x);
+    for (int x = line.left() + 17; x < line.right() && drawn.nameLeft < 0; ++x)
+        if (inked(x))
+            drawn.nameLeft = x - line.left();
+    return drawn;
+}
+
+// The name of a participant stands 20 pixels in, with and without the conflict mark before it.
+TEST_P(AppointmentEditTest, AParticipantsNameStandsAfterTheRoomOfTheConflictMark)
+{
+    Store(QDateTime(kMonday, QTime(11, 15)), 30);
+    const std::pair<QTime, bool> cases[] = {{QTime(9, 0), false}, {QTime(11, 0), true}};
+    for (const auto& [start, conflict] : cases) {
+        SCOPED_TRACE(conflict ? "overlapping" : "free");
+        TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, start), 30)));
+        frame.show();
+        QApplication::processEvents();
+        auto* participants = Child<QListWidget>("lstbResources");
+        ASSERT_EQ(participants->count(), 1);
+        const DrawnParticipantLine drawn = DrawParticipantLine(*participants);
+        EXPECT_EQ(drawn.markDrawn, conflict);
+        EXPECT_GE(drawn.nameLeft, 20);
+        EXPECT_LE(drawn.nameLeft, 22);
+        m_frame.reset();
+    }
 }
 
 TEST_P(AppointmentEditTest, AllDayUsesTheMarkerTimesAndHidesTheSearch)

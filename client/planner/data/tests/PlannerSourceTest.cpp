@@ -291,6 +291,18 @@ TEST_P(PlannerSourceTest, AClearedDayIsStoredAsAnOverrideThatWinsAndIsFoundAgain
     EXPECT_NE(m_source->FindTemplateItemAt(anna, At(kMonday.addDays(8), 8, 10)), nullptr) << "next Tuesday keeps its slots";
 }
 
+// The override is named after its day in the tree's short date form, whose year has four digits.
+TEST_P(PlannerSourceTest, AnOverrideIsNamedAfterItsDayInTheShortDateForm)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const TSPPlannerResource anna = Resource(m_norrby, m_anna);
+    m_source->ClearDayTemplate(anna, At(kMonday.addDays(1), 0));
+    QLocale::setDefault(saved);
+    EXPECT_EQ(SqlQuery(Db(), "SELECT name FROM tm_periods WHERE one_day_override = TRUE").ExecScalar().toString().toStdString(),
+              "ONE_DAY_TEMPLATE_OVEERIDE3/3/2026");
+}
+
 TEST_P(PlannerSourceTest, SavedPeriodsTakeTheirServerIdsAndDeletedOnesGo)
 {
     TzvTemplatePeriod* period = m_source->AddTemplatePeriod(m_norrby, m_anna);
