@@ -41,7 +41,7 @@ public:
     QTextTable* AddTable(int rows, int columns, int paraStyle);
     // A writer into the cell, which it fills from its start.
     RichWriter Cell(QTextTable& table, int row, int column) const;
-    // Gives the cell the properties of the cell format when no paragraph took them (below).
+    // Gives a writer's cell (the constructor above) its cell format when no paragraph took it.
     void FinishCell();
 
     QTextCursor& Cursor() { return m_cursor; }
