@@ -1,9 +1,10 @@
 // Opening a casebook of 700 casebook notes in the chronological records view on the embedded
 // default server (the server library in process with the demo data, on a SQLite file and, with
 // QOR_BENCH_PG_URL or QOR_TEST_PG_URL set, on a PostgreSQL schema of its own), in process and
-// over loopback HTTP: the journal fetched, every entry written and the view painted. First
-// opening: the cache empty and the casebook never opened, so every note is read and rendered
-// and the renderings go to the cache; cached opening: the rows read from the cache.
+// over loopback HTTP: the journal fetched, every entry written, the view painted and the entries
+// laid out to the last. First opening: the cache empty and the casebook never opened, so every
+// note is read and rendered and the renderings go to the cache; cached opening: the rows read
+// from the cache.
 #include "CaseBookMemoFacade.h"
 #include "RequestCountingEndpoint.h"
 #include "CaseBookNote.h"
@@ -23,10 +24,13 @@
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPixmap>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +123,10 @@ public:
         int calls = 0;
         // From the start of the opening to the journal's first entries on screen.
         double firstPaintMs = 0;
+        // From the start of the opening to every entry written into the view and the view
+        // painted; the view lays the entries below its first screen out later, while idle or
+        // when they are scrolled to.
+        double writtenMs = 0;
     };
 
     // A casebook container freshly opened: its modules and the journal's view, rendered and
@@ -146,10 +154,14 @@ public:
         view.Render();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
-        if (view.JournalView()->document()->blockCount() < kNotes)
-            throw std::runtime_error("not every entry is written");
+        const double writtenMs = double(clock.nsecsElapsed()) / 1e6;
+        // The opening ends with the last entry laid out, as the view's idle layout would leave it.
+        QTextDocument& document = *view.JournalView()->document();
+        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+        if (document.blockCount() < kNotes || document.lastBlock().layout()->lineCount() == 0)
+            throw std::runtime_error("not every entry is written and laid out");
         m_party.SetContainer(nullptr);
-        return {m_counting->calls - before, firstPaint.ms};
+        return {m_counting->calls - before, firstPaint.ms, writtenMs};
     }
 
     // The journal's read alone, as the client's journal makes it (the call and its reply
@@ -244,20 +256,28 @@ BenchJournal& Journal(Backend backend)
     return *journal;
 }
 
+// The calls of one opening and the openings' mean times.
+void SetOpeningCounters(benchmark::State& state, int calls, const BenchJournal::Opening& sums)
+{
+    state.counters["calls"] = calls;
+    state.counters["first_paint_ms"] = sums.firstPaintMs / double(state.iterations());
+    state.counters["written_ms"] = sums.writtenMs / double(state.iterations());
+}
+
 void BM_OpenCasebookFirstTime(benchmark::State& state, Backend backend, bool overHttp)
 {
     BenchJournal& journal = Journal(backend);
     BenchJournal::Opening opening;
-    double firstPaints = 0;
+    BenchJournal::Opening sums;
     for (auto _ : state) {
         state.PauseTiming();
         journal.Forget();
         state.ResumeTiming();
         opening = journal.Open(overHttp);
-        firstPaints += opening.firstPaintMs;
+        sums.firstPaintMs += opening.firstPaintMs;
+        sums.writtenMs += opening.writtenMs;
     }
-    state.counters["calls"] = opening.calls;
-    state.counters["first_paint_ms"] = firstPaints / double(state.iterations());
+    SetOpeningCounters(state, opening.calls, sums);
 }
 
 void BM_OpenCasebookCached(benchmark::State& state, Backend backend, bool overHttp)
@@ -265,13 +285,13 @@ void BM_OpenCasebookCached(benchmark::State& state, Backend backend, bool overHt
     BenchJournal& journal = Journal(backend);
     journal.Open(overHttp);
     BenchJournal::Opening opening;
-    double firstPaints = 0;
+    BenchJournal::Opening sums;
     for (auto _ : state) {
         opening = journal.Open(overHttp);
-        firstPaints += opening.firstPaintMs;
+        sums.firstPaintMs += opening.firstPaintMs;
+        sums.writtenMs += opening.writtenMs;
     }
-    state.counters["calls"] = opening.calls;
-    state.counters["first_paint_ms"] = firstPaints / double(state.iterations());
+    SetOpeningCounters(state, opening.calls, sums);
 }
 
 void BM_FetchJournalCached(benchmark::State& state, Backend backend, bool overHttp)

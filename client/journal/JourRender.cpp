@@ -50,27 +50,21 @@ QString ModuleTitle(int moduleId)
     return Tr("Module %1").arg(moduleId);
 }
 
-// Vertical rules in the button-face colour between the columns, kCellGap pixels between the
-// cells' contents, none above or below them.
-void DrawColumnRules(QTextTable& table)
+// The cells of a column: vertical rules in the button-face colour between the columns, kCellGap
+// pixels between the cells' contents, none above or below them.
+QTextTableCellFormat ColumnCellFormat(int column)
 {
-    const QBrush rule(QGuiApplication::palette().color(QPalette::Button));
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int column = 0; column < table.columns(); ++column) {
-            QTextTableCell cell = table.cellAt(row, column);
-            QTextTableCellFormat format = cell.format().toTableCellFormat();
-            format.setLeftPadding(column == 0 ? 0 : kCellGap / 2.0);
-            format.setRightPadding(column + 1 == table.columns() ? 0 : kCellGap / 2.0);
-            format.setTopPadding(0);
-            format.setBottomPadding(0);
-            if (column + 1 < table.columns()) {
-                format.setRightBorder(1);
-                format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                format.setRightBorderBrush(rule);
-            }
-            cell.setFormat(format);
-        }
+    QTextTableCellFormat format;
+    format.setLeftPadding(column == 0 ? 0 : kCellGap / 2.0);
+    format.setRightPadding(column + 1 == kColumns ? 0 : kCellGap / 2.0);
+    format.setTopPadding(0);
+    format.setBottomPadding(0);
+    if (column + 1 < kColumns) {
+        format.setRightBorder(1);
+        format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setRightBorderBrush(QGuiApplication::palette().color(QPalette::Button));
     }
+    return format;
 }
 
 } // namespace
@@ -105,6 +99,8 @@ QString SignImageResource(int index)
 TJournalRenderer::TJournalRenderer(QTextDocument& document, RichStyleSheet& sheet, TJournalRenderOptions options)
     : m_document(document), m_sheet(sheet), m_options(std::move(options)), m_tableFormat(TableFormat())
 {
+    for (int column = 0; column < kColumns; ++column)
+        m_cellFormats.append(ColumnCellFormat(column));
 }
 
 int TJournalRenderer::TitlePara() const
@@ -173,13 +169,12 @@ int TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
             EnsureSignImage(SignImageOf(*rows[index].row));
         WriteRow(*table, index + 1, rows[index]);
     }
-    DrawColumnRules(*table);
     return table->rows();
 }
 
 RichWriter TJournalRenderer::CellWriter(QTextTable& table, int row, int column) const
 {
-    return RichWriter(table.cellAt(row, column).firstCursorPosition(), m_sheet);
+    return RichWriter(table.cellAt(row, column), m_sheet, m_cellFormats[column]);
 }
 
 void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& entry) const
@@ -197,32 +192,45 @@ void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& en
     CellWriter(table, 0, kSignColumn).AddParagraph(QString(), rs::kNormalText, m_options.headingPara);
 }
 
+// Every cell of the row is written through its column's writer, which gives it the column's
+// cell format.
 void TJournalRenderer::WriteRow(QTextTable& table, int rowIndex, const TTableRow& row)
 {
+    RichWriter title = CellWriter(table, rowIndex, kTitleColumn);
     switch (row.kind) {
     case TTableRow::Time:
-        CellWriter(table, rowIndex, kTitleColumn).AddParagraph(row.text, rs::kTitleText, rs::kJournalTextPara);
-        return;
+        title.AddParagraph(row.text, rs::kTitleText, rs::kJournalTextPara);
+        break;
     case TTableRow::Owner:
-        CellWriter(table, rowIndex, kTitleColumn).AddParagraph(row.text, rs::kNormalText, rs::kSubKeywordPara);
-        return;
+        title.AddParagraph(row.text, rs::kNormalText, rs::kSubKeywordPara);
+        break;
     case TTableRow::Item:
+        WriteItemTitle(title, row);
         break;
     }
-    RichWriter title = CellWriter(table, rowIndex, kTitleColumn);
-    WriteItemTitle(title, row);
+    title.FinishCell();
 
     RichWriter content = CellWriter(table, rowIndex, kContentColumn);
-    if (row.compressed) {
-        content.AddParagraph(QString(), rs::kLinkText, rs::kJournalTextPara);
-        content.AppendLink(Tr("More..."), rs::kLinkText, row.row->DataRowID);
-    } else if (row.itemIndex >= 0) {
-        row.row->Item(row.itemIndex).Content().WriteTo(content);
-    }
-    if (row.itemIndex <= 0 && m_signImages.contains(SignImageOf(*row.row))) {
+    if (row.kind == TTableRow::Item)
+        WriteItemContent(content, row);
+    content.FinishCell();
+
+    RichWriter sign = CellWriter(table, rowIndex, kSignColumn);
+    if (row.kind == TTableRow::Item && row.itemIndex <= 0 && m_signImages.contains(SignImageOf(*row.row))) {
         QTextImageFormat image;
         image.setName(SignImageResource(SignImageOf(*row.row)));
-        table.cellAt(rowIndex, kSignColumn).firstCursorPosition().insertImage(image);
+        sign.Cursor().insertImage(image);
+    }
+    sign.FinishCell();
+}
+
+void TJournalRenderer::WriteItemContent(RichWriter& writer, const TTableRow& row) const
+{
+    if (row.compressed) {
+        writer.AddParagraph(QString(), rs::kLinkText, rs::kJournalTextPara);
+        writer.AppendLink(Tr("More..."), rs::kLinkText, row.row->DataRowID);
+    } else if (row.itemIndex >= 0) {
+        row.row->Item(row.itemIndex).Content().WriteTo(writer);
     }
 }
 

@@ -64,6 +64,7 @@ private:
     void WriteHeading(QTextTable& table, const TZVJournalEntry& entry) const;
     void WriteRow(QTextTable& table, int rowIndex, const TTableRow& row);
     void WriteItemTitle(RichWriter& writer, const TTableRow& row);
+    void WriteItemContent(RichWriter& writer, const TTableRow& row) const;
     void EnsureSubKeywordTabStops(int count);
     void EnsureSignImage(int index);
     RichWriter CellWriter(QTextTable& table, int row, int column) const;
@@ -74,6 +75,8 @@ private:
     RichStyleSheet& m_sheet;
     TJournalRenderOptions m_options;
     QTextTableFormat m_tableFormat;
+    // The cell format of each column, made once.
+    QList<QTextTableCellFormat> m_cellFormats;
     QSet<int> m_signImages;
 };
 

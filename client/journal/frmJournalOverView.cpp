@@ -568,10 +568,13 @@ std::unique_ptr<QTextDocument> TfrmJournalOverView::NewJournalDocument(RichStyle
 }
 
 // The view frees the document it showed before, its child; the view stays where it was scrolled.
+// A document without a page size is not laid out when the view takes it, only once the view
+// gave it its width.
 void TfrmJournalOverView::ShowJournalDocument(std::unique_ptr<QTextDocument> document)
 {
     QScrollBar* scroll = m_rvJournal->verticalScrollBar();
     const int position = scroll->value();
+    document->setPageSize(QSizeF(0, 0));
     document->setParent(m_rvJournal);
     m_rvJournal->setDocument(document.release());
     scroll->setValue(position);

@@ -34,6 +34,11 @@ RichWriter::RichWriter(QTextDocument& document, const RichStyleSheet& sheet) : m
 
 RichWriter::RichWriter(const QTextCursor& cursor, const RichStyleSheet& sheet) : m_cursor(cursor), m_sheet(&sheet) {}
 
+RichWriter::RichWriter(const QTextTableCell& cell, const RichStyleSheet& sheet, const QTextTableCellFormat& cellFormat)
+    : m_cursor(cell.firstCursorPosition()), m_sheet(&sheet), m_pendingCell(cell), m_pendingCellFormat(cellFormat)
+{
+}
+
 bool RichWriter::InFreshBlock() const
 {
     const QTextBlock block = m_cursor.block();
@@ -46,11 +51,19 @@ void RichWriter::AddParagraph(const QString& text, int textStyle, int paraStyle)
     const QTextBlockFormat blockFormat = RichBlockFormat(*m_sheet, paraStyle);
     if (InFreshBlock()) {
         m_cursor.setBlockFormat(blockFormat);
-        m_cursor.setBlockCharFormat(charFormat);
+        if (m_pendingCellFormat) {
+            QTextCharFormat cellFormat = charFormat;
+            cellFormat.merge(*m_pendingCellFormat);
+            m_cursor.setBlockCharFormat(cellFormat);
+            m_pendingCellFormat.reset();
+        } else {
+            m_cursor.setBlockCharFormat(charFormat);
+        }
     } else {
         m_cursor.insertBlock(blockFormat, charFormat);
     }
-    m_cursor.insertText(text, charFormat);
+    if (!text.isEmpty())
+        m_cursor.insertText(text, charFormat);
 }
 
 void RichWriter::Append(const QString& text, int textStyle)
@@ -97,6 +110,13 @@ QTextTable* RichWriter::AddTable(int rows, int columns, int paraStyle)
 RichWriter RichWriter::Cell(QTextTable& table, int row, int column) const
 {
     return RichWriter(table.cellAt(row, column).firstCursorPosition(), *m_sheet);
+}
+
+void RichWriter::FinishCell()
+{
+    if (m_pendingCellFormat)
+        m_pendingCell.setFormat(*m_pendingCellFormat);
+    m_pendingCellFormat.reset();
 }
 
 std::optional<int> RichWriter::LinkTag(const QUrl& href)

@@ -2,12 +2,13 @@
 
 #include <QString>
 #include <QTextCursor>
+#include <QTextFormat>
+#include <QTextTable>
 
 #include <optional>
 
 class QImage;
 class QTextDocument;
-class QTextTable;
 class QUrl;
 
 namespace qor {
@@ -23,6 +24,10 @@ public:
     // At the end of the document.
     RichWriter(QTextDocument& document, const RichStyleSheet& sheet);
     RichWriter(const QTextCursor& cursor, const RichStyleSheet& sheet);
+    // Into the cell from its start, the cell taking the properties of cellFormat (paddings,
+    // borders): with the look of the paragraph written into its empty first block, in one change
+    // of the cell's format, or at FinishCell when no paragraph went there.
+    RichWriter(const QTextTableCell& cell, const RichStyleSheet& sheet, const QTextTableCellFormat& cellFormat);
 
     void AddParagraph(const QString& text, int textStyle, int paraStyle);
     // Continues the current paragraph.
@@ -36,6 +41,8 @@ public:
     QTextTable* AddTable(int rows, int columns, int paraStyle);
     // A writer into the cell, which it fills from its start.
     RichWriter Cell(QTextTable& table, int row, int column) const;
+    // Gives a writer's cell (the constructor above) its cell format when no paragraph took it.
+    void FinishCell();
 
     QTextCursor& Cursor() { return m_cursor; }
 
@@ -49,6 +56,9 @@ private:
 
     QTextCursor m_cursor;
     const RichStyleSheet* m_sheet;
+    // The cell whose format is still to be given, and that format.
+    QTextTableCell m_pendingCell;
+    std::optional<QTextTableCellFormat> m_pendingCellFormat;
 };
 
 } // namespace qor

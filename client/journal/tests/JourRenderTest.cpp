@@ -1,12 +1,15 @@
 #include "IDataRow.h"
 #include "JourEntry.h"
 #include "JourRender.h"
+#include "RichFormats.h"
 #include "RichViewStyle.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFragment>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -34,9 +37,9 @@ protected:
         m_entry.AddRow(row);
     }
 
-    QTextTable* RenderedTable()
+    QTextTable* RenderedTable(const TJournalRenderOptions& options = {})
     {
-        TJournalRenderer(m_document, m_sheet, {}).RenderEntry(m_entry);
+        TJournalRenderer(m_document, m_sheet, options).RenderEntry(m_entry);
         for (QTextFrame* frame : m_document.rootFrame()->childFrames()) {
             if (auto* table = qobject_cast<QTextTable*>(frame))
                 return table;
@@ -78,6 +81,45 @@ TEST_F(JourRenderTest, ColumnsAreSeparatedByVerticalRulesInTheButtonFaceColourOn
                 EXPECT_EQ(cell.rightBorderBrush().color(), buttonFace);
             }
         }
+    }
+}
+
+// Cells with text and cells left empty (the time row of the time view, a sign column without a
+// picture) alike get their column's paddings and rules; a cell keeps the look of its
+// first paragraph, which sizes it while it is empty.
+TEST_F(JourRenderTest, EveryCellHasItsColumnsPaddingsAndRulesAndItsFirstParagraphsLook)
+{
+    for (const bool timeView : {false, true}) {
+        SCOPED_TRACE(timeView ? "time view" : "date view");
+        m_document.clear();
+        TJournalRenderOptions options;
+        options.timeView = timeView;
+        QTextTable* table = RenderedTable(options);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rows(), timeView ? 4 : 3) << "heading, the time view's time row, items";
+        int emptyCells = 0;
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                SCOPED_TRACE(row * 10 + column);
+                const QTextTableCell cell = table->cellAt(row, column);
+                const QTextTableCellFormat format = cell.format().toTableCellFormat();
+                EXPECT_EQ(format.leftPadding(), column == 0 ? 0 : 2.5);
+                EXPECT_EQ(format.rightPadding(), column + 1 == table->columns() ? 0 : 2.5);
+                EXPECT_EQ(format.topPadding(), 0);
+                EXPECT_EQ(format.bottomPadding(), 0);
+                EXPECT_EQ(format.rightBorder(), column + 1 < table->columns() ? 1 : 0);
+                const QTextBlock first = cell.firstCursorPosition().block();
+                if (ParaStyleOf(first.blockFormat()) < 0) {
+                    ++emptyCells;
+                    EXPECT_EQ(TextStyleOf(format), -1);
+                } else if (first.begin().atEnd()) {
+                    EXPECT_GE(TextStyleOf(format), 0) << "an empty paragraph";
+                } else {
+                    EXPECT_EQ(TextStyleOf(format), TextStyleOf(first.begin().fragment().charFormat()));
+                }
+            }
+        }
+        EXPECT_GE(emptyCells, timeView ? 4 : 2);
     }
 }
 

@@ -47,7 +47,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -383,6 +388,32 @@ TEST_P(JournalModuleTest, TheFirstEntriesShowWhileTheRestIsWritten)
     EXPECT_GT(shownWhileRendering, 0) << "the first screen shows before the rendering ends";
     EXPECT_LT(shownWhileRendering, 120);
     EXPECT_EQ(Text(*view).count("Visit "), 120);
+}
+
+// The complete record, written off screen and then shown, holds every entry in order and is laid
+// out at the view's width to its last entry.
+TEST_P(JournalModuleTest, TheCompleteRecordHoldsEveryEntryInOrderAtTheViewsWidth)
+{
+    constexpr int kEntries = 120;
+    for (int day = 0; day < kEntries; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    view->window()->resize(900, 400);
+    view->window()->show();
+    view->Render();
+    QList<int> shown;
+    for (const QRegularExpressionMatch& match : QRegularExpression("Visit (\\d+)").globalMatch(Text(*view)))
+        shown.append(match.captured(1).toInt());
+    QList<int> newestFirst;
+    for (int day = kEntries - 1; day >= 0; --day)
+        newestFirst.append(day);
+    EXPECT_EQ(shown, newestFirst);
+
+    QTextDocument& document = *view->JournalView()->document();
+    EXPECT_EQ(document.pageSize().width(), view->JournalView()->viewport()->width());
+    const qreal height = document.documentLayout()->documentSize().height();
+    EXPECT_GT(height, kEntries * QFontMetricsF(document.defaultFont()).lineSpacing());
+    EXPECT_GT(document.lastBlock().layout()->lineCount(), 0);
 }
 
 TEST_P(JournalModuleTest, TheFirstScreenFillsTheViewAndNoMore)
