@@ -43,7 +43,7 @@ std::optional<TAtcChoice> ChooseWithDialog(QWidget* owner)
 } // namespace
 
 TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
-    : TZVToolFrame(owner), m_chooseAtc(ChooseWithDialog), m_btnSave(nullptr), m_btnSign(nullptr),
+    : TZVButtonsToolFrame(owner), m_chooseAtc(ChooseWithDialog), m_btnSave(nullptr), m_btnSign(nullptr),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New attention"));
@@ -64,7 +64,7 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     m_strip->SetOnVersionSelected(
         [this](QObject*) {
             LoadRow(m_dataRowID, m_strip->GetVersion());
-            UpdateToolBar();
+            UpdateButtons();
         },
         this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
@@ -140,7 +140,7 @@ void TfrmAttentionEdit::InitializeFrame()
         NewRow();
         m_strip->hide();
     }
-    UpdateToolBar();
+    UpdateButtons();
     m_edtText->setFocus();
 }
 
@@ -284,27 +284,6 @@ void TfrmAttentionEdit::btnSignClick()
     CloseFrame();
 }
 
-bool TfrmAttentionEdit::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateToolBar();
-    return changed;
-}
-
-void TfrmAttentionEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateToolBar();
-}
-
-void TfrmAttentionEdit::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateToolBar();
-}
-
 bool TfrmAttentionEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -318,7 +297,7 @@ bool TfrmAttentionEdit::eventFilter(QObject* watched, QEvent* event)
     return TZVToolFrame::eventFilter(watched, event);
 }
 
-void TfrmAttentionEdit::UpdateToolBar()
+void TfrmAttentionEdit::UpdateButtons()
 {
     if (!Party())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 #include "frmATC.h"
 
 #include <functional>
@@ -26,7 +26,7 @@ using TAttentionAtcChooser = std::function<std::optional<TAtcChoice>(QWidget* ow
 // The kind comes from the kinds offered for the patient's sex; only a hypersensitivity takes an
 // ATC code. "Si&gn" saves and signs, or signs the loaded version unchanged; the server signs as
 // the session's user.
-class TfrmAttentionEdit : public TZVToolFrame {
+class TfrmAttentionEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -37,14 +37,11 @@ public:
 
     void InitializeFrame() override;
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
 
     // The ATC code dialog of the session by default.
     void SetAtcChooser(TAttentionAtcChooser chooser) { m_chooseAtc = std::move(chooser); }
 
 protected:
-    void DoWorkForChanged(const TZVParty* party) override;
     // Escape in the comment closes the frame; typing in the kind list is ignored.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,7 +54,7 @@ private:
     QString SelectedKind() const;
     void SetAtc(const QString& code, const QString& description);
     void StoreInputs();
-    void UpdateToolBar();
+    void UpdateButtons() override;
     void btnNewATCClick();
     void btnSaveClick();
     void btnSignClick();

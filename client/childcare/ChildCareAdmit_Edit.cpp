@@ -196,7 +196,7 @@ void TfrmChildCareAdmitEdit::DischargeClicked()
         ToDate().Clear();
         EntryList().setCurrentIndex(0);
     }
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildCareAdmitEdit::ChildOrderLeft()

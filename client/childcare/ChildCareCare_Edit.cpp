@@ -130,7 +130,7 @@ void TfrmChildCareCareEdit::ApplyOtherAddress()
         edit->setEnabled(other);
     for (QWidget* control : std::initializer_list<QWidget*>{&EntryList(), &NewButton(), &RemoveButton()})
         control->setEnabled(!other);
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildCareCareEdit::ZipCodeLeft()

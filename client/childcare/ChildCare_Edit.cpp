@@ -163,7 +163,7 @@ void TfrmChildCareEdit::EntryAdded(int, const QString& name)
     m_centreName = name;
     FillEntryList();
     CentreChosen();
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildCareEdit::EntryRemoved()
@@ -171,7 +171,7 @@ void TfrmChildCareEdit::EntryRemoved()
     SetEntryID(0);
     FillEntryList();
     MarkModified();
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildCareEdit::SetPatient(int patientId)

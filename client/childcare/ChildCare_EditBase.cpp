@@ -43,7 +43,7 @@ const QString kPasteLink = QStringLiteral("PasteLink");
 } // namespace
 
 TfrmChildCareEditBase::TfrmChildCareEditBase(TChildCareKind kind, const TEditTexts& texts, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_kind(kind), m_texts(texts)
+    : TZVButtonsToolFrame(owner, bus), m_kind(kind), m_texts(texts)
 {
     SetModuleId(TModuleID::miChildCare);
     SetCaption(texts.newCaption);
@@ -134,7 +134,7 @@ void TfrmChildCareEditBase::InitializeFrame()
     FillEntryList();
     AfterInitialize();
     m_initialized = true;
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildCareEditBase::SetupVersionInfo()
@@ -256,7 +256,7 @@ bool TfrmChildCareEditBase::IsAdministrator() const
     return frameData && frameData->AdminLevel() != 0;
 }
 
-void TfrmChildCareEditBase::UpdateToolBar()
+void TfrmChildCareEditBase::UpdateButtons()
 {
     const bool canEdit = m_versionInfo->CanEdit();
     const FrameToolBarState states = EditFrameToolBarButtons(Party(), canEdit && IsModified(), ViewState(), ModuleId());
@@ -269,26 +269,6 @@ void TfrmChildCareEditBase::UpdateToolBar()
         m_btnRemove->setEnabled(false);
     }
     UpdateOwnToolBar();
-}
-
-bool TfrmChildCareEditBase::MarkModified()
-{
-    const bool marked = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateToolBar();
-    return marked;
-}
-
-void TfrmChildCareEditBase::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateToolBar();
-}
-
-void TfrmChildCareEditBase::DoWorkForChanged(const TZVParty*)
-{
-    UpdateToolBar();
 }
 
 bool TfrmChildCareEditBase::IsSameCommand(const QString& paramCommand) const
@@ -360,7 +340,7 @@ void TfrmChildCareEditBase::NewEntry()
 void TfrmChildCareEditBase::EntryAdded(int, const QString&)
 {
     FillEntryList();
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildCareEditBase::RemoveEntry()
@@ -378,7 +358,7 @@ void TfrmChildCareEditBase::RemoveEntry()
 void TfrmChildCareEditBase::EntryRemoved()
 {
     FillEntryList();
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildCareEditBase::SaveClicked()

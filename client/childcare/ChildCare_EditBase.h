@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildCareKinds.h"
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ class TZVDropDownMonthCalendar;
 // record loaded from the command ("CCGUID", vsNew or vsEdit), "From"/"To" dates, a comment and
 // the list of address-register entries (centres, schools or care places) with "&New..." and
 // "&Remove..." for administrators. A change marks the frame modified only once it is initialized.
-class TfrmChildCareEditBase : public TZVToolFrame {
+class TfrmChildCareEditBase : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -59,9 +59,6 @@ public:
 
     // TZVFrame
     void InitializeFrame() override;
-    bool MarkModified() override;
-    void ClearModified() override;
-    void DoWorkForChanged(const TZVParty* party) override;
     bool IsSameCommand(const QString& paramCommand) const override;
     void Print() override;
 
@@ -88,7 +85,7 @@ protected:
     void ShowAddress();
     void ClearAddress();
     bool IsAdministrator() const;
-    void UpdateToolBar();
+    void UpdateButtons() override;
 
     // The kind's hooks.
     virtual void NewRecord() = 0;

@@ -66,7 +66,7 @@ const TZVDataRowLinkList* LinkClipboard()
 
 } // namespace
 
-TfrmToDoEdit::TfrmToDoEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus)
+TfrmToDoEdit::TfrmToDoEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVButtonsToolFrame(owner, bus)
 {
     SetModuleId(TModuleID::miToDo);
     SetCaption(tr("New to do"));
@@ -385,26 +385,6 @@ void TfrmToDoEdit::UpdateButtons()
     m_btnRemove->setVisible(patientChoice);
     m_btnAddPatient->setEnabled(m_patientId <= 0);
     m_btnRemove->setEnabled(m_patientId > 0);
-}
-
-bool TfrmToDoEdit::MarkModified()
-{
-    const bool marked = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateButtons();
-    return marked;
-}
-
-void TfrmToDoEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateButtons();
-}
-
-void TfrmToDoEdit::DoWorkForChanged(const TZVParty*)
-{
-    UpdateButtons();
 }
 
 void TfrmToDoEdit::DoModuleNotify(int value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ToDoSettings.h"
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ class TZVPatientAddressCard;
 // links to casebooks and rows. A new item in a casebook takes its patient and a link to it; in
 // "My work" the user adds a patient. Saving an item checked completed deletes it instead when
 // the settings ask for that (always, or after asking).
-class TfrmToDoEdit : public TZVToolFrame {
+class TfrmToDoEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -62,9 +62,6 @@ public:
     // False in view state; a facade failure raises and leaves the frame modified.
     bool Save() override;
     void Print() override;
-    bool MarkModified() override;
-    void ClearModified() override;
-    void DoWorkForChanged(const TZVParty* party) override;
     void DoModuleNotify(int value) override;
     void PasteLinks() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
@@ -84,7 +81,7 @@ private:
     bool PrepareNew();
     void SetPatient(int patientId);
     void TakeCopiedLinks();
-    void UpdateButtons();
+    void UpdateButtons() override;
     void SetInputsEnabled(bool enabled);
     QString CheckedPriority() const;
     bool InMyWork() const;

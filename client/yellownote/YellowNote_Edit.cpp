@@ -62,7 +62,7 @@ QLabel* ScopePicture(QWidget* owner, const QString& name, int imageIndex)
 
 } // namespace
 
-TfrmYellowNoteEdit::TfrmYellowNoteEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus)
+TfrmYellowNoteEdit::TfrmYellowNoteEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVButtonsToolFrame(owner, bus)
 {
     SetModuleId(TModuleID::miYellowNote);
     SetCaption(tr("New yellow note"));
@@ -156,7 +156,7 @@ void TfrmYellowNoteEdit::ApplyParams()
     default:
         return;
     }
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 QString TfrmYellowNoteEdit::SignatureLine()
@@ -194,32 +194,12 @@ void TfrmYellowNoteEdit::LoadPreview()
     BackPanel()->setMinimumSize(kBackSize.width(), m_preview->height() + 2 * kBorderWidth);
 }
 
-void TfrmYellowNoteEdit::UpdateToolBar()
+void TfrmYellowNoteEdit::UpdateButtons()
 {
     const FrameToolBarState states = EditFrameToolBarButtons(Party(), IsModified(), ViewState(), ModuleId());
     if (const std::optional<bool> enabled = states.Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
     ShowOnToolBar(m_btnSave, ViewState() != TViewState::vsView);
-}
-
-bool TfrmYellowNoteEdit::MarkModified()
-{
-    const bool marked = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateToolBar();
-    return marked;
-}
-
-void TfrmYellowNoteEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateToolBar();
-}
-
-void TfrmYellowNoteEdit::DoWorkForChanged(const TZVParty*)
-{
-    UpdateToolBar();
 }
 
 bool TfrmYellowNoteEdit::Save()

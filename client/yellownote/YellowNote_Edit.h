@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ class TfrmPreViewRich;
 // id from the parameters "<state>:<NoteID>:". The scope is "This unit" or "This casebook"; a
 // new note starts with the user's DefaultNewUnit, a patient-administration container allows
 // unit notes only. Save stores the note and closes the frame; a failed store leaves it open.
-class TfrmYellowNoteEdit : public TZVToolFrame {
+class TfrmYellowNoteEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -41,9 +41,6 @@ public:
     // False without a loaded note; a facade failure raises and leaves the frame modified.
     bool Save() override;
     void Print() override;
-    bool MarkModified() override;
-    void ClearModified() override;
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     void BuildControls();
@@ -51,7 +48,7 @@ private:
     void LoadForEditing();
     void LoadNew();
     void LoadPreview();
-    void UpdateToolBar();
+    void UpdateButtons() override;
     void SaveClicked();
     // Today's date, two blanks, the user's initials and a line break.
     static QString SignatureLine();

@@ -47,7 +47,7 @@ const QString kPriorities = QStringLiteral("LMH");
 } // namespace
 
 TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_comboBox1(Named(new QComboBox(BackPanel()), QStringLiteral("ComboBox1"))),
+    : TZVButtonsToolFrame(owner, bus), m_comboBox1(Named(new QComboBox(BackPanel()), QStringLiteral("ComboBox1"))),
       m_listBox1(Named(new QListWidget(BackPanel()), QStringLiteral("ListBox1"))), m_priority(new QButtonGroup(this)),
       m_memo1(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo1"))),
       m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2"))),
@@ -90,7 +90,7 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     m_strip->SetOnVersionSelected(
         [this](QObject*) {
             LoadRow(m_strip->GetVersion());
-            UpdateToolBar();
+            UpdateButtons();
         },
         this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
@@ -173,12 +173,6 @@ void TfrmDictateEdit::FrameEntered()
     ActivateTape();
 }
 
-void TfrmDictateEdit::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateToolBar();
-}
-
 bool TfrmDictateEdit::LeaveChanges()
 {
     if (!IsModified())
@@ -239,7 +233,7 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
         SetCaption(tr("New dictation"));
     }
     ClearModified();
-    UpdateToolBar();
+    UpdateButtons();
     ActivateTape();
 }
 
@@ -317,21 +311,7 @@ void TfrmDictateEdit::EnableControls()
         input->setEnabled(true);
 }
 
-bool TfrmDictateEdit::MarkModified()
-{
-    const bool modified = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateToolBar();
-    return modified;
-}
-
-void TfrmDictateEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateToolBar();
-}
-
-void TfrmDictateEdit::UpdateToolBar()
+void TfrmDictateEdit::UpdateButtons()
 {
     const std::optional<NoteStripInput> strip = ViewState() == TViewState::vsEdit
                                                     ? std::optional<NoteStripInput>(m_strip->ToolBarInput())

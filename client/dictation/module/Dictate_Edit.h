@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <memory>
 #include <optional>
@@ -24,7 +24,7 @@ class TZVDictateData;
 // it as completed ("F"), "Draft" as started ("D"), "Si&gn" saves and signs; a changed recording
 // is uploaded with the row. The last template of a casebook type is remembered when the module's
 // setting "RemeberTemplateType" is on.
-class TfrmDictateEdit : public TZVToolFrame {
+class TfrmDictateEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -36,8 +36,6 @@ public:
     void InitializeFrame() override;
     // Stores the row, with the recording when the tape changed; false when the base refuses.
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
     // A view command waits until the frame is left; an edit or new command reloads the frame,
     // or waits while the frame is modified.
     bool IsSameCommand(const QString& paramCommand) const override;
@@ -45,8 +43,6 @@ public:
     // A waiting command runs once the changes are saved or dropped (the user is asked), closing
     // this frame.
     void FrameEntered() override;
-    // Working for another user changes what the tool bar offers.
-    void DoWorkForChanged(const TZVParty* party) override;
 
     TzvDictationTape* Tape() const { return m_tape; }
     int DataRowID() const { return m_dataRowId; }
@@ -66,7 +62,7 @@ private:
     void ShowTemplateTerms();
     void ShowRow();
     void EnableControls();
-    void UpdateToolBar();
+    void UpdateButtons() override;
     void ActivateTape();
     void RememberTemplate();
     void SaveAndClose(bool asDraft);

@@ -115,7 +115,8 @@ QString SeriesAppointmentParams(const QString& serialId, const QString& primaryI
 }
 
 TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_plannerData(plannerData), m_source(std::make_unique<TZVPlannerSource>(plannerData.Session()))
+    : TZVButtonsToolFrame(owner, bus), m_plannerData(plannerData),
+      m_source(std::make_unique<TZVPlannerSource>(plannerData.Session()))
 {
     setObjectName(QStringLiteral("frmplannerEdit"));
     ShowTitle(Tr("Planner"));
@@ -350,7 +351,7 @@ void TfrmplannerEdit::Open(TXMLQorModuleDataExchange& document, QString& warning
     auto finish = qScopeGuard([&] {
         m_source->EndUpdate(true);
         Synchronise();
-        RefreshButtons();
+        UpdateButtons();
         m_details->SetLoaded(true);
         m_details->FinishSetup();
         ClearModified();
@@ -545,24 +546,10 @@ void TfrmplannerEdit::Synchronise()
     m_source->EndUpdate(true);
 }
 
-void TfrmplannerEdit::RefreshButtons()
+void TfrmplannerEdit::UpdateButtons()
 {
     m_details->UpdatePatientControls();
     m_btnSave->setEnabled(m_details->ParticipantCount() > 0 && m_versionInfo->CanEdit());
-}
-
-bool TfrmplannerEdit::MarkModified()
-{
-    const bool marked = TZVToolFrame::MarkModified();
-    if (IsModified())
-        RefreshButtons();
-    return marked;
-}
-
-void TfrmplannerEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    RefreshButtons();
 }
 
 void TfrmplannerEdit::ShowParticipantWeek(TzvPlannerResource* participant)
@@ -651,11 +638,6 @@ void TfrmplannerEdit::SaveLocalSettings(TRegItem& item)
     TZVToolFrame::SaveLocalSettings(item);
     TZVCustomSettings(&item).WriteString(kPreviewMinimizedKey,
                                          m_patientOverview->IsPreviewOpen() ? QStringLiteral("0") : QStringLiteral("-1"));
-}
-
-void TfrmplannerEdit::DoWorkForChanged(const TZVParty*)
-{
-    RefreshButtons();
 }
 
 void TfrmplannerEdit::DoLinkClipboardChanged()

@@ -3,7 +3,7 @@
 #include "ModuleDataExchange.h"
 #include "UfrmEditApointment.h"
 #include "ZVAppointments.h"
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <QPointer>
 #include <map>
@@ -33,7 +33,7 @@ QString SeriesAppointmentParams(const QString& serialId, const QString& primaryI
 // patient's appointments on the right. It holds its own appointments and a private planner
 // source in edit mode with one plan item per appointment; a new booking's time is reserved on
 // the server while the frame is open.
-class TfrmplannerEdit : public TZVToolFrame, public IAppointmentPanelOwner {
+class TfrmplannerEdit : public TZVButtonsToolFrame, public IAppointmentPanelOwner {
     Q_OBJECT
 
 public:
@@ -46,15 +46,12 @@ public:
     void InitializeFrame() override;
     // False only when the user cancelled a double-booking question.
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
     // The same answer; a "PasteLink" command for a new appointment pastes the links.
     bool TakeSameCommand(const QString& paramCommand) override;
     QMenu* GetModuleMenu(QMenu* popup) override;
     void TogglePreview() override;
-    // The work-for change refreshes the buttons, a new link clipboard the attachments' buttons.
-    void DoWorkForChanged(const TZVParty* party) override;
+    // A new link clipboard refreshes the attachments' buttons.
     void DoLinkClipboardChanged() override;
     void Print() override {}
     void RefreshData() override {}
@@ -93,7 +90,7 @@ private:
     void ShowTitle(const QString& title);
     void Reserve();
     void Synchronise();
-    void RefreshButtons();
+    void UpdateButtons() override;
     void ShowParticipantWeek(TzvPlannerResource* participant);
     void ShowPatientOverview(const TZVPatient& patient);
     void ShowWeekOf(TDateTime time);

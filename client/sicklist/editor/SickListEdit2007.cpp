@@ -88,7 +88,7 @@ void FillPrintJournalFields(DataSet& print, const TZVParty& party)
 } // namespace
 
 TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
+    : TZVButtonsToolFrame(owner, bus), m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
       m_form(new TSickListEditForm(BackPanel()))
 {
     SetCaption(tr("New Sickleave (SV)"));
@@ -165,7 +165,7 @@ void TfrmSickListEdit2007::ApplyOpenCommand()
     default:
         return;
     }
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmSickListEdit2007::LoadRow(int dataRowId, int version)
@@ -213,7 +213,7 @@ bool TfrmSickListEdit2007::AskExtendSections()
 void TfrmSickListEdit2007::VersionSelected()
 {
     LoadRow(m_dataRowId, m_strip->GetVersion());
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmSickListEdit2007::LoadCertificate(const QString& xmlData)
@@ -381,26 +381,6 @@ void TfrmSickListEdit2007::SaveUserSettings(TRegItem& item)
     TZVSickListSettings(&item).SetSendToOutBox(m_cbSend->isChecked());
 }
 
-bool TfrmSickListEdit2007::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateToolBar();
-    return changed;
-}
-
-void TfrmSickListEdit2007::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateToolBar();
-}
-
-void TfrmSickListEdit2007::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateToolBar();
-}
-
 void TfrmSickListEdit2007::HandleEscape(bool& handled)
 {
     // An extension is left by its buttons only.
@@ -491,7 +471,7 @@ int TfrmSickListEdit2007::GetSentVersionState(int dataRowId, int version)
     return sent->Locate(QStringLiteral("Version"), version) ? 2 : 1;
 }
 
-void TfrmSickListEdit2007::UpdateToolBar()
+void TfrmSickListEdit2007::UpdateButtons()
 {
     if (!Party())
         return;

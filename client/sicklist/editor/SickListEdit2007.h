@@ -2,7 +2,7 @@
 
 #include "FacadeOp.h"
 #include "SickListCertificateFields.h"
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -18,7 +18,7 @@ class TSickListMemo;
 // "New Sickleave (SV)" / "Edit Sickleave (SV)" / "Extend Sickleave (SV)": a sick-leave
 // certificate written on the paper form's pages, checked, stored, signed and sent. Extending
 // copies the chosen points of an earlier certificate into a new row and continues its period.
-class TfrmSickListEdit2007 : public TZVToolFrame {
+class TfrmSickListEdit2007 : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -34,8 +34,6 @@ public:
     void Print() override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
-    bool MarkModified() override;
-    void ClearModified() override;
     void HandleEscape(bool& handled) override;
 
     // The checks before saving and printing; a refusal is shown and its field focused.
@@ -51,7 +49,6 @@ public:
     const TSickListFlags& CopyFlags() const { return m_copyFlags; }
 
 protected:
-    void DoWorkForChanged(const TZVParty* party) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,7 +76,7 @@ private:
     bool CheckMemoLength(TSickListMemo& memo);
     bool CanSendCertificate();
     int GetSentVersionState(int dataRowId, int version);
-    void UpdateToolBar();
+    void UpdateButtons() override;
     // Tab and Shift+Tab across the pages: past a page's last field to the next page, back from a
     // page's first field to the last field of the page before; true when it moved the focus.
     bool TabKey(QObject* watched, bool shift);

@@ -157,7 +157,7 @@ void OpenInsurersOnInsurerChoice(QComboBox& payer, QComboBox& insurer)
     });
 }
 
-TfrmTalonEdit::TfrmTalonEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus)
+TfrmTalonEdit::TfrmTalonEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVButtonsToolFrame(owner, bus)
 {
     SetModuleId(TModuleID::miTalon);
     SetCaption(tr("New Talon"));
@@ -439,7 +439,7 @@ void TfrmTalonEdit::InitFromCommand()
         ApplyNewTalonDefaults();
     }
     ShowStoredTalonInfo(ViewState() == TViewState::vsEdit);
-    UpdateToolBar();
+    UpdateButtons();
     UpdateInsuranceEnabled();
     if (ViewState() == TViewState::vsNew || continued)
         CountContact(contactType, emergency);
@@ -857,32 +857,12 @@ void TfrmTalonEdit::SaveClicked()
         CloseFrame();
 }
 
-void TfrmTalonEdit::UpdateToolBar()
+void TfrmTalonEdit::UpdateButtons()
 {
     const FrameToolBarState states = EditFrameToolBarButtons(Party(), IsModified() && m_versionInfo->CanEdit(), ViewState(),
                                                              ModuleId());
     if (const std::optional<bool> enabled = states.Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
-}
-
-bool TfrmTalonEdit::MarkModified()
-{
-    const bool marked = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateToolBar();
-    return marked;
-}
-
-void TfrmTalonEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateToolBar();
-}
-
-void TfrmTalonEdit::DoWorkForChanged(const TZVParty*)
-{
-    UpdateToolBar();
 }
 
 } // namespace qor

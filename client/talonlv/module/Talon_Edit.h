@@ -3,7 +3,7 @@
 #include "NameValue.h"
 #include "TalonLvFacade.h"
 #include "TalonReferrals.h"
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <QDate>
 #include <QPointer>
@@ -37,7 +37,7 @@ class TfrmVersionInfo;
 // change handler enables it first).
 void OpenInsurersOnInsurerChoice(QComboBox& payer, QComboBox& insurer);
 
-class TfrmTalonEdit : public TZVToolFrame {
+class TfrmTalonEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -72,11 +72,8 @@ public:
     void LoadUserSettings(TRegItem& item) override;
     // False when the validation fails or the number dialog is left; facade failures raise.
     bool Save() override;
-    bool MarkModified() override;
     // 21: the patient's talon attributes were saved and are read again.
     void DoModuleNotify(int value) override;
-    void ClearModified() override;
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     // The module told that an editor is open, until this one goes.
@@ -112,7 +109,7 @@ private:
     // The speciality code at the user's default speciality index.
     QString DefaultSpecialityCode() const;
     void UpdateInsuranceEnabled();
-    void UpdateToolBar();
+    void UpdateButtons() override;
     void SomethingChanged();
     void SaveClicked();
     // The series and number labels and the version strip, for a stored talon only.
