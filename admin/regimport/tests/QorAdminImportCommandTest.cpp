@@ -1,3 +1,5 @@
+#include "Database.h"
+#include "DemoPluginRows.h"
 #include "ModuleRegisterFile.h"
 #include "ScopedEnv.h"
 #include "ServerAssembly.h"
@@ -86,6 +88,16 @@ TEST_F(QorAdminImportCommandTest, TheAdministratorsPasswordOnTheInputImportsTheF
     const TRun run = Run(ImportArguments(), QByteArray(kDemoPassword) + "\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors.constData();
     EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
+}
+
+// The demo the console makes holds our demo plug-ins as the client's and the server's do.
+TEST_F(QorAdminImportCommandTest, TheDemoTheConsoleMakesKeepsOurDemoPlugins)
+{
+    const TRun run = Run(ImportArguments(), QByteArray(kDemoPassword) + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.constData();
+    const test::ScopedEnv home("QOR_HOME", m_home.path().toUtf8());
+    Database database(QStringLiteral("sqlite:") + DefaultEmbeddedDatabasePath());
+    EXPECT_EQ(test::MissingDemoPluginRows(database), QStringList());
 }
 
 TEST_F(QorAdminImportCommandTest, ANewUsersFirstImportSaysTheNewDemoPasswordInsteadOfWaitingForAClick)

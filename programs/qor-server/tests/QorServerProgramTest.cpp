@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "Database.h"
+#include "DemoPluginRows.h"
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
@@ -104,18 +105,7 @@ TEST_F(QorServerProgramTest, TheDemoKeepsOurDemoPluginsWithTheirSignedLibraries)
     const Finished run = Run({"--db", DatabaseUrl(), "--init-demo"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     Database database(DatabaseUrl());
-    const struct {
-        const char* select;
-        int rows;
-    } kept[] = {
-        {"SELECT COUNT(*) FROM edk_validation_libraries WHERE LENGTH(library) > 0 AND LENGTH(signature) = 64", 1},
-        {"SELECT COUNT(*) FROM external_printouts WHERE LENGTH(library) > 0 AND LENGTH(signature) = 64", 3},
-        {"SELECT COUNT(*) FROM report_plugins WHERE LENGTH(library) > 0 AND LENGTH(signature) = 64", 2},
-        {"SELECT COUNT(*) FROM report_templates WHERE TemplateName = 'QorReportPluginDemo'", 1},
-        {"SELECT COUNT(*) FROM ec_file_exports WHERE description = 'Bankfil'", 1},
-    };
-    for (const auto& [select, rows] : kept)
-        EXPECT_EQ(SqlQuery(database, QString::fromLatin1(select)).ExecScalar().toInt(), rows) << select;
+    EXPECT_EQ(test::MissingDemoPluginRows(database), QStringList());
 }
 
 TEST_F(QorServerProgramTest, AGivenDemoPasswordIsNotPrinted)
