@@ -42,7 +42,7 @@ namespace qor::test {
 namespace {
 
 // The overviews whose preview shows all the time; every other one opens with it minimised.
-const QStringList kOverviewsWithOpenPreview = {QStringLiteral("TfrmSummaryOverView")};
+const QStringList kOverviewsWithOpenPreview = {QStringLiteral("qor::TfrmSummaryOverView")};
 
 // Error messages the demo shows on purpose: a step that shows one of these (by its start) passes.
 const QStringList kExpectedErrors = {
