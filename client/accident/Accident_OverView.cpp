@@ -41,7 +41,6 @@ TfrmAccidentOverView::TfrmAccidentOverView(QWidget* owner, TZVBusDispatcher& bus
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
     SetupColumns();
-    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceList(SortOrderOptions(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")), TPreviewSelection::TimerWhileOpen);
     SetDateAscending(true);
 }

@@ -106,7 +106,6 @@ TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& b
     PreViewSlide()->SetMaxAutoConstraints(80);
     PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, new QLabel, m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },
                                   .open = [this] { return OpenView(); },
                                   .showPreview = [this] { UpdatePreview(); },

@@ -99,8 +99,6 @@ void TfrmCaseMyWorkOverView::BuildControls()
                                           },
                                       .showPreview = [this] { ShowPreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
-    // The preview starts minimised unless the local settings open it.
-    PreViewSlide()->Button()->SetMiniMized(true);
     QList<TZVTreeList::ColumnDef> columns = {{tr("Case types"), 70},     {tr("Patient ID"), 85}, {tr("Name"), 120},
                                              {tr("Case name"), 70},      {tr("Started"), 70},    {tr("Ended"), 70},
                                              {tr("Care provider"), 120}, {tr("Casebook"), 70},   {tr("Comment"), 100}};

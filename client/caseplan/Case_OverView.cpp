@@ -179,8 +179,6 @@ void TfrmCaseOverView::BuildControls()
                                           },
                                       .showPreview = [this] { ShowPreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
-    // The preview starts minimised unless the local settings open it.
-    PreViewSlide()->Button()->SetMiniMized(true);
     m_treeList->SetOnRowDblClick([this](TZVTreeListRow& row) {
         if (!Cell(&row, colCaseId).isEmpty())
             RunSelected();

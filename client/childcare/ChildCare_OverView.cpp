@@ -99,7 +99,6 @@ void TfrmChildCareOverView::BuildControls()
     optionsLayout->addStretch();
     m_preview = Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreview"));
     PlaceOverviewList(*m_treeList, options, m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });
     ConnectOverviewRows(*m_treeList, {.updateButtons = [this] { UpdateToolBar(); },

@@ -111,7 +111,6 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
     WorkSpace()->setWidgetResizable(true);
     PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
 
     m_previewTimer->setObjectName(QStringLiteral("TimerNodeChange"));
     m_previewTimer->setSingleShot(true);

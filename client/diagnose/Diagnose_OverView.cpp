@@ -137,7 +137,6 @@ TfrmDiagnoseOverView::TfrmDiagnoseOverView(QWidget* owner, TZVBusDispatcher& bus
     BuildToolBar();
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
-    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, BuildOptions(), m_preview);
     SetupColumns();

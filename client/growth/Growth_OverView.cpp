@@ -148,7 +148,6 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
     list.GetColumn(colComment)->SetMinWidth(kCommentWidth);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOnCanCheck([](TZVTreeListRow& row, bool& allow) { allow = !CellText(&row, colDataRowID).trimmed().isEmpty(); });
-    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 

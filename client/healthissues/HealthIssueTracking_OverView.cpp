@@ -109,7 +109,6 @@ TfrmHealthIssueTrackingOverView::TfrmHealthIssueTrackingOverView(QWidget* owner,
         connect(close, &QToolButton::clicked, this, &TfrmHealthIssueTrackingOverView::StoreDefaults, Qt::DirectConnection);
     SetupColumns();
     PlaceOverviewList(*m_list, CreateOptions(), m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& text, int) { ExecuteCommand(this, text); });
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },

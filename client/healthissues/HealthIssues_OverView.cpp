@@ -67,7 +67,6 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
     list.GetColumn(colTracking)->SetImages(ImageModule2().Common_Images16().Icons());
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
-    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 TfrmHealthIssuesOverView::~TfrmHealthIssuesOverView() = default;

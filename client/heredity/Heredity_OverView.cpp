@@ -55,7 +55,6 @@ TfrmHeredityOverView::TfrmHeredityOverView(QWidget* owner, TZVBusDispatcher& bus
     list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
-    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 std::unique_ptr<DataSet> TfrmHeredityOverView::FetchRows()

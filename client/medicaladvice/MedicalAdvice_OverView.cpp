@@ -49,7 +49,6 @@ TfrmMedicalAdviceOverView::TfrmMedicalAdviceOverView(QWidget* owner, TZVBusDispa
     list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")));
-    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 TfrmMedicalAdviceOverView::~TfrmMedicalAdviceOverView() = default;

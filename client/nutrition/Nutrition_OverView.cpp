@@ -57,7 +57,6 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
     list.GetGrid().SetKeyColumn(colDataRowID);
     PlaceList(SortOrderOptions(QStringLiteral("RBtnDescending"), QStringLiteral("RBtnAscending")),
               TPreviewSelection::TimerWhileOpen);
-    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceGraph();
 }
 

@@ -23,7 +23,9 @@ TfrmSummaryOverView::TfrmSummaryOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miSummary, tr("Summary"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
+    // The summary's text shows below the list all the time.
     KeepPreviewState(QString());
+    PreViewSlide()->Button()->SetMiniMized(false);
     PreViewSlide()->Button()->hide();
     ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     QList<TZVTreeList::ColumnDef> columns = {{tr("Date"), 80},

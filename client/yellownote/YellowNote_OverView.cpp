@@ -80,7 +80,6 @@ void TfrmYellowNoteOverView::BuildControls()
     m_treeList = Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"));
     m_preview = Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreview"));
     PlaceOverviewList(*m_treeList, Named(new QWidget(SlidePanel()->Client()), QStringLiteral("pnlOptions")), m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     ConnectOverviewRows(*m_treeList, {.updateButtons = [this] { UpdateToolBar(); },
                                       .open = [this] { return OpenSelectedNote(); },
                                       .showPreview = [this] { ShowPreview(); },

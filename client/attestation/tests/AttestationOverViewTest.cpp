@@ -149,6 +149,7 @@ TEST_F(AttestationOverViewTest, SigningTheFocusedEntrySignsItAtTheServerAndRemov
     const int row = NoteRows(*overview).front();
     const int dataRowId = list.GetRow(row)->GetCell(Overview::colDataRowID)->GetText().toInt();
     ASSERT_TRUE(Unsigned(AttestationFacade::GetOwnUnsigned).contains(dataRowId));
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
     list.SetSelectedIndex(row);
     overview->ShowPreview();
     ASSERT_NE(overview->EntryPreview(), nullptr);
@@ -309,6 +310,7 @@ TEST_F(AttestationOverViewTest, AGroupRowPreviewsItsPatientAndTheByDateLayoutGro
 {
     auto overview = OpenAs(QStringLiteral("anna"));
     TZVTreeList& list = *overview->List();
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
     list.SetSelectedIndex(0);
     overview->ShowPreview();
     EXPECT_EQ(overview->EntryPreview(), nullptr);

@@ -106,7 +106,6 @@ void TfrmBookMemoOverView::BuildControls()
     m_preview = Named(new TfrmDataRowPreViewRich(PreViewSlide()), QStringLiteral("frmPreview"));
     PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (!miniMized)
             ShowPreview();

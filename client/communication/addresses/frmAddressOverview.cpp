@@ -84,7 +84,6 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     PreViewSlide()->SetContent(m_preview);
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
-    PreViewSlide()->Button()->SetMiniMized(true);
 
     connect(btnNew, &QToolButton::clicked, this, [this] { NewAddress(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { EditAddress(); });

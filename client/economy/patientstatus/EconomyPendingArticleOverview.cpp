@@ -58,7 +58,6 @@ TfrmEconomyPendingArticleOverview::TfrmEconomyPendingArticleOverview(IFrameDataS
     gotoAction->setObjectName(QStringLiteral("GotoCashRegister1"));
     connect(gotoAction, &QAction::triggered, this, [this] { GotoCashRegister(); });
     PlaceOverviewList(*m_list, new QLabel, new QLabel);
-    PreViewSlide()->Button()->SetMiniMized(true);
     m_list->SetOnContextPopup([this] { m_popup->popup(QCursor::pos()); });
     ConnectOverviewRows(*m_list, {.updateButtons = [] {},
                                   .open =

@@ -75,7 +75,6 @@ ArticleKey ArticleKeyOfRow(const TZVTreeListRow& row)
 TfrmEconomyDkMyWorkArticles::TfrmEconomyDkMyWorkArticles(TZVEconomyDkData& module, QWidget* owner)
     : TfrmEconomyDkOverview(module, owner, tr("Articles (DK)"), kHelpContext, colArticleNr)
 {
-    PreViewSlide()->Button()->SetMiniMized(true);
     SetCanPrint(true);
     SetMessageFlags(TBusFlags(Events().Flags() | kBusReceiveOwnPosts));
     Events().SetOnReceiveString(

@@ -95,7 +95,6 @@ TfrmEconomyDkBills::TfrmEconomyDkBills(TZVEconomyDkData& module, QWidget* owner)
     Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
     SetHelpContext(this, kHelpContext);
     StartOverview(tr("Bills (DK)"), QStringLiteral("btnCancel"));
-    PreViewSlide()->Button()->SetMiniMized(true);
     SetCanPrint(true);
     SetCanRefresh(true);
     timerBillSelection = new QTimer(this);

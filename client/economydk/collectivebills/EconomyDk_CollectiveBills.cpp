@@ -32,7 +32,6 @@ constexpr int kCollectiveBillMade = 4;
 TfrmEconomyDkCollectiveBills::TfrmEconomyDkCollectiveBills(TZVEconomyDkData& module, QWidget* owner)
     : TfrmEconomyDkOverview(module, owner, tr("CollectiveBills (DK)"), kHelpContext, colId)
 {
-    PreViewSlide()->Button()->SetMiniMized(true);
     SetCanPrint(true);
     btnView = AddCommandButton("btnView", tr("&View"), kViewTag, [this] { OpenFocused(); });
     ToolBar()->addSeparator();

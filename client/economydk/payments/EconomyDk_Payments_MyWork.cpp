@@ -79,7 +79,6 @@ void ShowPaymentPreview(const TEconomyDk& economy, TfrmPreViewRich& preview, con
 TfrmEconomyDkMyWorkPayments::TfrmEconomyDkMyWorkPayments(TZVEconomyDkData& module, QWidget* owner)
     : TfrmEconomyDkOverview(module, owner, tr("Payments (DK)"), kHelpContext, colPaymentId)
 {
-    PreViewSlide()->Button()->SetMiniMized(true);
     btnView = AddCommandButton("btnView", tr("&View"), kViewTag, [this] { OpenFocused(); });
     btnView->setEnabled(false);
     ToolBar()->addSeparator();

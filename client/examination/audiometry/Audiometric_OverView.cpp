@@ -62,7 +62,6 @@ TfrmAudiometricOverView::TfrmAudiometricOverView(QWidget* owner, TZVBusDispatche
     connect(m_btnGraph, &QToolButton::clicked, this, [this] { Act([this] { btnGraphClick(); }); });
     AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
-    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 void TfrmAudiometricOverView::InitializeFrame()

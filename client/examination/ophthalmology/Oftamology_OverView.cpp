@@ -55,7 +55,6 @@ TfrmOftamologyOverView::TfrmOftamologyOverView(QWidget* owner, TZVBusDispatcher&
     list.SetOptions(tgoChecked);
     PlaceList(SortOrderOptions(QStringLiteral("rbDesc"), QStringLiteral("rbAsc"),
                                {tr("Date order"), tr("Descending"), tr("Ascending")}));
-    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 std::unique_ptr<DataSet> TfrmOftamologyOverView::FetchRows()

@@ -56,7 +56,6 @@ TfrmOptometryOverView::TfrmOptometryOverView(QWidget* owner, TZVBusDispatcher& b
     list.SetOptions(tgoChecked);
     AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
-    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 std::unique_ptr<DataSet> TfrmOptometryOverView::FetchRows()

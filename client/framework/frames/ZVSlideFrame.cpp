@@ -23,6 +23,8 @@ TZVSlideFrame::TZVSlideFrame(QWidget* owner, TZVBusDispatcher& bus)
     m_slidePanel->SetPanelState(TPanelState::spSlide);
     UseCommonSlideImages(*m_slidePanel);
     m_preview->setObjectName(QStringLiteral("PreViewSlide"));
+    // Overviews start with the preview minimised; a kept state or the frame itself opens it.
+    m_preview->Button()->SetMiniMized(true);
     // The panels' own buttons are for the mouse; Tab goes to the frame's controls.
     for (QToolButton* button : findChildren<QToolButton*>())
         button->setFocusPolicy(Qt::NoFocus);
@@ -116,6 +118,11 @@ void TZVSlideFrame::ConnectOverviewRows(TZVTreeList& list, TOverviewRows rows)
             key = 0;
     });
     list.SetOnSelectRow([show = rows.showPreview](int) { show(); });
+    // The list follows the state the slide is in now as it follows every later change.
+    if (m_preview->IsMiniMized() && rows.selection == TPreviewSelection::PauseWhileMinimised)
+        list.GetGrid().PauseSelectionReports();
+    else if (rows.selection == TPreviewSelection::TimerWhileOpen)
+        list.GetGrid().SetSelectRowTimer(!m_preview->IsMiniMized());
     connect(m_preview, &TZVPreViewSlide::OnChangeState, this,
             [&grid = list.GetGrid(), show = rows.showPreview, selection = rows.selection](TZVPreViewSlide*, bool miniMized) {
                 switch (selection) {

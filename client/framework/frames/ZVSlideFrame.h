@@ -27,9 +27,9 @@ struct TOverviewRows {
 };
 
 // A tool frame with the slide panel "ZVSlidePanel" at the right (sliding when created) and the
-// preview slide "PreViewSlide" below the work space. Base of the overview frames. The panel
-// state is kept in the local item under the settings prefix + "Slide", the preview's state too
-// when the frame asks for it with KeepPreviewState.
+// preview slide "PreViewSlide" below the work space (minimised when created). Base of the
+// overview frames. The panel state is kept in the local item under the settings prefix +
+// "Slide", the preview's state too when the frame asks for it with KeepPreviewState.
 class TZVSlideFrame : public TZVToolFrame {
     Q_OBJECT
 

@@ -89,7 +89,6 @@ void TfrmDataRowPrivacyOverView::BuildControls()
         if (!miniMized)
             ShowPreview();
     });
-    PreViewSlide()->Button()->SetMiniMized(true);
 
     auto* slide = new QVBoxLayout(SlidePanel()->Client());
     slide->addWidget(BuildOptions());

@@ -71,7 +71,6 @@ TLabWatchFrame::TLabWatchFrame(const QString& caption, int helpContext, const TC
     PlaceOverviewList(*m_list, BuildOptions(), m_preview);
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
-    PreViewSlide()->Button()->SetMiniMized(true);
     m_list->GetGrid().SetSelectRowTimer(false);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& text, int) { ExecuteCommand(this, text); });

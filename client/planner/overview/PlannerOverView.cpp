@@ -203,7 +203,6 @@ TfrmplannerOverView::TfrmplannerOverView(IPlannerOverviewHost& host, QWidget* ow
     PreViewSlide()->SetContent(m_previewHost);
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
-    PreViewSlide()->Button()->SetMiniMized(true);
     m_dayPreviewPanel->setStyleSheet(QStringLiteral("QFrame#DayPreviewPanel { background: red; }"));
     (new QVBoxLayout(m_dayPreviewPanel))->setContentsMargins(0, 0, 0, 0);
 

@@ -138,7 +138,6 @@ TfrmplannerReception::TfrmplannerReception(IReceptionHost& host, QWidget* owner,
     m_preview->setObjectName(QStringLiteral("frmPreview"));
     PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool minimized) {
         m_list->GetGrid().SetSelectRowTimer(!minimized);
         if (!minimized)

@@ -132,7 +132,6 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
                                       },
                                   .showPreview = [this] { ReportingFailures([this] { ShowEntryPreview(); }); },
                                   .selection = TPreviewSelection::TimerWhileOpen});
-    PreViewSlide()->Button()->SetMiniMized(true);
     m_list->SetOnCopy([this] { CopyRows(); });
     m_list->GetGrid().SetOnDragData([this] { return EntryDragData(); });
     connect(m_list->GetGrid().header(), &QHeaderView::sectionClicked, this, [this](int column) {

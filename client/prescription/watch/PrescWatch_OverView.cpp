@@ -96,7 +96,6 @@ TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher&
             m_btnView->click();
     });
     m_list->SetOnCanCheck([this](TZVTreeListRow& row, bool& allow) { allow = !Cell(&row, colDataRowID).isEmpty(); });
-    PreViewSlide()->Button()->SetMiniMized(true);
     m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { ShowPreview(); }); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         m_list->GetGrid().SetSelectRowTimer(!miniMized);

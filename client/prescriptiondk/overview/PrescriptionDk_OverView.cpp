@@ -132,8 +132,6 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
                                               .printoutsFirst = true},
                                              kAllPrescriptionsDkReport, kCurrentPrescriptionsDkReport);
     PlaceOverviewList(*m_list, options, m_preview);
-    // Closed until the local settings open it.
-    PreViewSlide()->Button()->SetMiniMized(true);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 

@@ -95,8 +95,6 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
                                               .printouts = QStringLiteral("cbPrintouts")},
                                              kPrescAllReport, kPrescCurrentReport);
     PlaceOverviewList(*m_list, options, m_preview);
-    // Closed until the local settings open it.
-    PreViewSlide()->Button()->SetMiniMized(true);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 

@@ -61,8 +61,6 @@ void TfrmAbsenceOverViewBase::FinishOverview(QWidget* options)
                                   .open = [this] { return OpenView(); },
                                   .showPreview = [this] { ShowPreview(); },
                                   .selection = TPreviewSelection::PauseWhileMinimised});
-    // The preview starts minimised unless the local settings open it.
-    PreViewSlide()->Button()->SetMiniMized(true);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });
 }

@@ -95,7 +95,6 @@ TfrmClassAdminOverView::TfrmClassAdminOverView(QWidget* owner, TZVBusDispatcher&
     m_preview = Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreViewRich"));
     PlaceOverviewList(*m_treeList, BuildFilters(), m_preview);
     PlaceBelowSlideTop(*m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     SetUpColumns();
     ConnectOverviewRows(*m_treeList, {.updateButtons = [this] { UpdateToolButtons(); },
                                       .open =

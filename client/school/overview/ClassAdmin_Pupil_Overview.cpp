@@ -135,7 +135,6 @@ void TfrmPupilOverview::BuildControls()
     m_preview = Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreViewRich"));
     PlaceOverviewList(*m_treeList, options, m_preview);
     PlaceBelowSlideTop(*m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     m_treeList->SetColumns({{tr("From"), 100},
                             {tr("To"), 70},
                             {tr("Class"), 100},

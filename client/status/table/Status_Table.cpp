@@ -202,7 +202,6 @@ TfrmStatusTable::TfrmStatusTable(QWidget* owner, TZVBusDispatcher& bus)
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildSelection());
     PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
-    PreViewSlide()->Button()->SetMiniMized(true);
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (!miniMized)
             ReportingFailures([this] { RefreshPreview(); });

@@ -137,7 +137,6 @@ TfrmGroupsOverView::TfrmGroupsOverView(QWidget* owner, TZVBusDispatcher& bus)
     slide.setMinimumHeight(10);
     slide.SetAutoConstraints(30);
     slide.SetMaxAutoConstraints(80);
-    slide.Button()->SetMiniMized(true);
     PlaceOverviewList(*m_list, BuildSortPanel(), m_preview);
     SetUpColumns();
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },

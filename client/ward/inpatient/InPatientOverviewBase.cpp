@@ -80,8 +80,6 @@ void TInPatientOverviewBase::BuildOverview(const QString& caption, QWidget* sele
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& command, int) { ExecuteCommand(this, command); });
     PlaceOverviewList(*m_treeList, selectionPanel, m_preview);
-    // Closed until the user opens it or the stored "PreView" state says otherwise.
-    PreViewSlide()->Button()->SetMiniMized(true);
     ConnectOverviewRows(*m_treeList, {.updateButtons = [this] { UpdateToolButtons(); },
                                       .open =
                                           [this] {

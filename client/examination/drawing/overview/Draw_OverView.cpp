@@ -124,7 +124,6 @@ TfrmDrawOverView::TfrmDrawOverView(QWidget* owner, TZVBusDispatcher& bus)
                                .showPreview = [this] { SelectionChanged(); },
                                .selection = TPreviewSelection::TimerWhileOpen});
     connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this] { Refresh(); });
-    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 TfrmDrawOverView::~TfrmDrawOverView() = default;

@@ -1,5 +1,6 @@
 #include "CommonIcons.h"
 #include "FrameTestSupport.h"
+#include "ManualTimers.h"
 #include "PreViewSlide.h"
 #include "ModuleContexts.h"
 #include "RegItem.h"
@@ -222,6 +223,54 @@ TEST_F(FrameSettingsTest, AnOverviewsPreviewSlideShowsTheRowAsItsSelectionModeSa
         EXPECT_EQ(list->GetGrid().GetSelectRowTimer(), c.timerWhenMinimised);
         frame->PreViewSlide()->Button()->SetMiniMized(false);
         EXPECT_EQ(shows, c.showsWhenMinimised + 1);
+        EXPECT_TRUE(list->GetGrid().GetSelectRowTimer());
+        delete frame;
+    }
+}
+
+// A fresh overview shows its preview minimised, and its list behaves from the start as it does
+// after the user minimised the preview: no preview is shown for a row chosen meanwhile, and
+// opening the preview shows the chosen row.
+TEST_F(FrameSettingsTest, AnOverviewStartsWithItsPreviewMinimisedAndItsListFollowsThatState)
+{
+    const struct {
+        const char* name;
+        TPreviewSelection selection;
+        bool timerWhileMinimised;
+        bool reportsWhileMinimised;
+    } cases[] = {{"keep reporting", TPreviewSelection::KeepReporting, true, true},
+                 {"pause", TPreviewSelection::PauseWhileMinimised, true, false},
+                 {"timer while open", TPreviewSelection::TimerWhileOpen, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualTimers timers;
+        TTestFrame* frame = NewFrame(TModuleID::miLab, 0, false);
+        EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
+        auto* list = new TZVTreeList(frame);
+        list->SetColCount(1);
+        for (const char* text : {"a", "b"})
+            list->AddRow(0, false, QString::fromLatin1(text));
+        frame->PlaceOverviewList(*list, new QWidget, new QWidget);
+        int reports = 0;
+        int shows = 0;
+        frame->ConnectOverviewRows(*list, {.updateButtons = [] {},
+                                           .open = [] { return true; },
+                                           .showPreview =
+                                               [&] {
+                                                   ++shows;
+                                                   reports += frame->PreViewSlide()->IsMiniMized() ? 1 : 0;
+                                               },
+                                           .selection = c.selection});
+        EXPECT_EQ(list->GetGrid().GetSelectRowTimer(), c.timerWhileMinimised);
+
+        list->SetSelectedIndex(1);
+        timers.Advance(1000);
+        EXPECT_EQ(reports > 0, c.reportsWhileMinimised);
+
+        shows = 0;
+        frame->PreViewSlide()->Button()->SetMiniMized(false);
+        timers.Advance(1000);
+        EXPECT_GE(shows, 1) << "opening the preview shows the chosen row";
         EXPECT_TRUE(list->GetGrid().GetSelectRowTimer());
         delete frame;
     }

@@ -81,7 +81,7 @@ TEST_P(MailOverviewTest, MyWorkListsInboxDraftsAndFoldersHoldingMessagesByCreati
     EXPECT_EQ(Rows(*frame), QStringList({"Inbox", "  newer*", "  older*", "Draft", "  my draft", "Zeta",
                                          "  12 Mar 1948 Öberg, Märta - filed*"}))
         << "an empty folder has no group; a draft is never unread";
-    frame->TogglePreview();
+    ASSERT_TRUE(frame->PreViewSlide()->IsMiniMized()) << "so the first row stays unread";
     frame->SortOrder().AscendingButton().click();
     EXPECT_EQ(Rows(*frame).mid(0, 3), QStringList({"Inbox", "  older*", "  newer*"}));
 
@@ -149,6 +149,7 @@ TEST_P(MailOverviewTest, ACasebookListsOnlyItsPatientsMessagesAndThePreviewMarks
     auto frame = Open();
     EXPECT_EQ(Rows(*frame), QStringList({"Inbox", "  about Märta*", "Draft"}));
     EXPECT_FALSE(frame->PatientChoice().isEnabled());
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
     SelectRow(*frame, QStringLiteral("about Märta"));
     ASSERT_EQ(frame->SelectedMailID(), martas);
     frame->ShowPreview();

@@ -11,8 +11,10 @@
 #include "ErrorLogFile.h"
 #include "FramesetPage.h"
 #include "PostgresTests.h"
+#include "PreViewSlide.h"
 #include "ServerTestDatabase.h"
 #include "ZVFrame.h"
+#include "ZVSlideFrame.h"
 #include "Pictures.h"
 #include "ZVTreeNavigator.h"
 
@@ -38,6 +40,9 @@
 
 namespace qor::test {
 namespace {
+
+// The overviews whose preview shows all the time; every other one opens with it minimised.
+const QStringList kOverviewsWithOpenPreview = {QStringLiteral("qor::TfrmSummaryOverView")};
 
 // Error messages the demo shows on purpose: a step that shows one of these (by its start) passes.
 const QStringList kExpectedErrors = {
@@ -408,6 +413,18 @@ protected:
         return frames;
     }
 
+    // An overview's preview as the frame opened: minimised, or open for the overviews that always
+    // show it. No step opens a preview, so a state the walk kept is a minimised one too.
+    void ExpectPreviewAsOpened(const TZVFrame& frame) const
+    {
+        const auto* overview = qobject_cast<const TZVSlideFrame*>(&frame);
+        if (!overview || !overview->PreViewSlide()->isVisibleTo(overview))
+            return;
+        const QString name = QString::fromLatin1(frame.metaObject()->className());
+        EXPECT_EQ(overview->PreViewSlide()->IsMiniMized(), !kOverviewsWithOpenPreview.contains(name))
+            << m_step.toStdString() << ": the preview of " << name.toStdString();
+    }
+
     // Closes the frame as its tab's close does; a modified one is kept on the first "Close without
     // saving?" and closed on the second.
     void CancelFrame(TZVFrame& frame)
@@ -452,8 +469,10 @@ protected:
             if (shown && m_alive)
                 shown(shownBefore);
             for (const QPointer<TZVFrame>& frame : OpenFrames()) {
-                if (frame && !before.contains(frame))
+                if (frame && !before.contains(frame)) {
+                    ExpectPreviewAsOpened(*frame);
                     CancelFrame(*frame);
+                }
             }
             Settle();
         } catch (const std::exception& error) {
