@@ -343,15 +343,15 @@ void TfrmDocumentOverView::LoadDocuments()
         }
         m_ddcalTo->SetDate(shownTo.date());
         m_ddcalFrom->SetDate(shownFrom.date());
-        m_list->ExpandMarkedRows();
         int expanded = 0;
         for (int index = 0; index < m_list->GetRowCount() && expanded < m_nodesToExpand; ++index) {
             TZVTreeListRow* row = m_list->GetRow(index);
             if (!Cell(row, colDataRowID).isEmpty()) {
-                m_list->GetGrid().expand(m_list->GetModel().IndexOf(*row)); // loads the attachments on demand
+                row->SetExpanded(true);
                 ++expanded;
             }
         }
+        m_list->ExpandMarkedRows(); // a document row loads its attachments as it expands
         const int found = selectedId.isEmpty() ? -1 : m_list->FindRow(colDataRowID, selectedId);
         if (found >= 1)
             m_list->SetSelectedIndex(found);
