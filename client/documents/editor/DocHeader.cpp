@@ -3,7 +3,7 @@
 #include "DataSet.h"
 #include "DocWatch.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "FacadeProxy.h"
 #include "ZVFrameData.h"
 
@@ -404,7 +404,7 @@ void TDocHeader::FillAddressTree(DataSet* personRows, DataSet* addressRows)
 
 bool TDocHeader::LoadReceiver(DataSet* personRows)
 {
-    const FacadeSession session = DocumentSession(m_party);
+    const FacadeSession session = PartySession(m_party);
     const std::unique_ptr<DataSet> address = FacadeProxy::Call(session, DocumentFacade::GetAddress, GetReceiverAddressID());
     const std::unique_ptr<DataSet> person = FacadeProxy::Call(session, DocumentFacade::GetPerson, GetReceiverPersonID());
     if (address->IsEmpty())
@@ -423,7 +423,7 @@ void TDocHeader::CheckReceiverMessageTypes()
     m_acceptsDocuments = false;
     if (GetReceiverAddressID() <= 0)
         return;
-    const std::unique_ptr<DataSet> types = FacadeProxy::Call(DocumentSession(m_party), DocumentFacade::GetAddressMessageTypes,
+    const std::unique_ptr<DataSet> types = FacadeProxy::Call(PartySession(m_party), DocumentFacade::GetAddressMessageTypes,
                                                              GetReceiverAddressID());
     for (types->First(); !types->Eof(); types->Next()) {
         if (Text(*types, kMsgType) == QLatin1String("QorDocument") && types->FieldByName(kActive).AsBoolean())

@@ -11,7 +11,7 @@
 #include "DocumentCodes.h"
 #include "DocumentDataItems.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
@@ -146,7 +146,7 @@ TDocHeader* TfrmDocumentEdit::CreateHeader()
 
 bool TfrmDocumentEdit::LoadHeadings(TDocHeader& header)
 {
-    const std::unique_ptr<DataSet> headings = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetHeadings);
+    const std::unique_ptr<DataSet> headings = FacadeProxy::Call(PartySession(Party()), DocumentFacade::GetHeadings);
     if (headings->IsEmpty())
         return false;
     header.ClearHeadlines();
@@ -185,7 +185,7 @@ void TfrmDocumentEdit::SelectHeadline(TDocHeader& header, int headingId, bool fr
 
 void TfrmDocumentEdit::NewDocument(int templateId)
 {
-    const FacadeSession session = DocumentSession(Party());
+    const FacadeSession session = PartySession(Party());
     if (templateId == 0) {
         TDocHeader* header = CreateHeader();
         LoadHeadings(*header);
@@ -315,7 +315,7 @@ QString TfrmDocumentEdit::BuildConfirmationText(TDocHeader& header) const
 void TfrmDocumentEdit::ChooseTemplate(int pickerParentId, const QString& parentName)
 {
     TDocChoose chooser(this);
-    chooser.SetSession(DocumentSession(Party()));
+    chooser.SetSession(PartySession(Party()));
     chooser.SetJournalTypeID(Party()->JournalTypeID());
     chooser.SetGroupID(m_docGroupId);
     const bool mayLink = pickerParentId == 0 && m_parentDataRowId > 0;
@@ -336,7 +336,7 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
     TDocHeader* header = nullptr;
     {
         const TZVFrameBusyScope busy(*this);
-        const FacadeSession session = DocumentSession(Party());
+        const FacadeSession session = PartySession(Party());
         auto [document, attachments, address, person, watch] = FacadeProxy::Call(session, DocumentFacade::GetDocumentForEdit,
                                                                                  dataRowId);
         if (document->IsEmpty())
@@ -454,7 +454,7 @@ void TfrmDocumentEdit::LoadAttachments(bool editing)
 
 bool TfrmDocumentEdit::FormIsActive(int docFormId)
 {
-    const std::unique_ptr<DataSet> form = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetForm, docFormId);
+    const std::unique_ptr<DataSet> form = FacadeProxy::Call(PartySession(Party()), DocumentFacade::GetForm, docFormId);
     if (!form->IsEmpty() && form->FieldByName(kActive).AsBoolean())
         return true;
     ShowMessageDlg(tr("The form is not active"), MsgDlgType::mtInformation, mbOK);
@@ -584,7 +584,7 @@ TAttachmentPartContext TfrmDocumentEdit::PartContext()
 void TfrmDocumentEdit::GetSizeLimits(qint64& warningSize, qint64& maxSize)
 {
     TSystemSettingDocument setting;
-    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(DocumentSession(Party()), FrameSetFacade::GetSystemSetting,
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(PartySession(Party()), FrameSetFacade::GetSystemSetting,
                                                             QStringLiteral("Document"));
     if (rows->RecordCount() == 1)
         setting.LoadFromBlob(rows->FieldByName(QStringLiteral("Setting")).AsBytes());
@@ -667,7 +667,7 @@ void TfrmDocumentEdit::DeleteDocument()
     m_documentSet->First();
     m_documentSet->Delete();
     try {
-        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet, *m_addressSet,
+        FacadeProxy::Call(PartySession(Party()), DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet, *m_addressSet,
                           *m_personSet);
     } catch (const EOleException& error) {
         if (!IsLinkedDocumentsRefusal(error)) {
@@ -686,7 +686,7 @@ void TfrmDocumentEdit::DeleteDocument()
 
 void TfrmDocumentEdit::UndoDocumentDelete()
 {
-    auto [document, attachments, address, person, watch] = FacadeProxy::Call(DocumentSession(Party()),
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(PartySession(Party()),
                                                                              DocumentFacade::GetDocumentForEdit, m_dataRowId);
     m_documentSet = std::move(document);
 }

@@ -7,7 +7,7 @@
 #include "DocWatch.h"
 #include "DocumentCodes.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ZVParty.h"
@@ -119,7 +119,7 @@ void TfrmDocumentEdit::SignClicked()
 
 void TfrmDocumentEdit::SignDocument()
 {
-    FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::SignDocument, m_dataRowId, m_version);
+    FacadeProxy::Call(PartySession(Party()), DocumentFacade::SignDocument, m_dataRowId, m_version);
     PostDataRowSigned(m_dataRowId);
 }
 
@@ -154,7 +154,7 @@ bool TfrmDocumentEdit::CheckHeaderBeforeSave(TDocHeader& header)
 bool TfrmDocumentEdit::SaveNewDocument()
 {
     const TZVFrameBusyScope busy(*this);
-    const FacadeSession session = DocumentSession(Party());
+    const FacadeSession session = PartySession(Party());
     TDocHeader& header = *Header();
     if (!CheckHeaderBeforeSave(header))
         return false;
@@ -217,7 +217,7 @@ bool TfrmDocumentEdit::SaveExistingDocument()
         if (frame && (frame->IsModified() || !node.text(cxTLDocNameChanged).isEmpty()))
             WriteChangedAttachment(node, *frame);
     }
-    const FacadeSession session = DocumentSession(Party());
+    const FacadeSession session = PartySession(Party());
     if (m_documentChanged || m_frmNotatInfo->IsChanged() || IsSendChecked()) {
         FacadeProxy::Call(session, DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet, *m_addressSet, *m_personSet);
         if (m_parentDataRowId > 0)
@@ -241,7 +241,7 @@ void TfrmDocumentEdit::WriteDocumentRow(TDocHeader& header, bool isNew)
         row.Append();
         row.FieldByName(kPatientID).SetAsInteger(party.Patient().ID());
         row.FieldByName(kJournalTypeID).SetAsInteger(party.JournalTypeID());
-        row.FieldByName(kUnitID).SetAsInteger(DocumentSession(&party).unitId);
+        row.FieldByName(kUnitID).SetAsInteger(PartySession(&party).unitId);
         row.FieldByName(kOwnedBy).SetValue(IdOrNull(careLiable));
         row.FieldByName(kDataDate).SetAsDateTime(party.GetDataDate());
         row.FieldByName(kUseTime).SetAsBoolean(party.UseTime());
@@ -452,7 +452,7 @@ int TfrmDocumentEdit::LastSortOrder()
 
 void TfrmDocumentEdit::MarkParent(TDocHeader& header)
 {
-    const FacadeSession session = DocumentSession(Party());
+    const FacadeSession session = PartySession(Party());
     if (header.DocumentType() == 2)
         FacadeProxy::Call(session, DocumentFacade::SetConfirmed, m_parentDataRowId, -1);
     else if (header.DocumentType() == 4)

@@ -6,7 +6,7 @@
 #include "DocumentEditorHost.h"
 #include "DocHeader.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "ZVAddressFormList.h"
@@ -59,7 +59,7 @@ void TfrmDocumentEdit::ChooseReceiver()
     SetReceiver(chosen->addressId);
     if (m_receiverAddressId == remembered)
         return;
-    const std::unique_ptr<DataSet> address = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetAddress,
+    const std::unique_ptr<DataSet> address = FacadeProxy::Call(PartySession(Party()), DocumentFacade::GetAddress,
                                                                m_receiverAddressId);
     m_noElectronicAddress = address->IsEmpty() || address->FieldByName(kEID).AsString().trimmed().isEmpty();
     if (TDocHeader* header = Header())
@@ -77,7 +77,7 @@ void TfrmDocumentEdit::SetReceiver(int addressId)
     }
     SetLabel(*m_lblPersonName, QString());
     SetLabel(*m_lblAddressName, QString());
-    const FacadeSession session = DocumentSession(Party());
+    const FacadeSession session = PartySession(Party());
     const std::unique_ptr<DataSet> address = FacadeProxy::Call(session, DocumentFacade::GetAddress, addressId);
     const std::unique_ptr<DataSet> person = FacadeProxy::Call(session, DocumentFacade::GetPerson, m_receiverPersonId);
     m_receiverAddressId = addressId;
@@ -191,7 +191,7 @@ void TfrmDocumentEdit::cbDraftClick()
 
 bool TfrmDocumentEdit::CheckToSendList(int dataRowId)
 {
-    const std::unique_ptr<DataSet> entries = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetToSendEntries,
+    const std::unique_ptr<DataSet> entries = FacadeProxy::Call(PartySession(Party()), DocumentFacade::GetToSendEntries,
                                                                dataRowId);
     if (entries->IsEmpty())
         return false;

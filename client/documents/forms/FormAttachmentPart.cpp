@@ -2,7 +2,7 @@
 
 #include "AttachmentParts.h"
 #include "DataSet.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
@@ -73,7 +73,7 @@ void RegisterFormAttachmentPart(TAttachmentPartRegistry& registry)
         return FilledForm(context, source);
     };
     kind.listForms = [](const TAttachmentPartContext& context) {
-        return FacadeProxy::Call(DocumentSession(context.party), ReportFacade::GetDocForms);
+        return FacadeProxy::Call(PartySession(context.party), ReportFacade::GetDocForms);
     };
     registry.Register(std::move(kind));
 }

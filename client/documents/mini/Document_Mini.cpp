@@ -4,7 +4,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
 #include "ZVFrameData.h"
@@ -81,7 +81,7 @@ void TfrmDocumentMini::Fill()
     if (!Party())
         return;
     const int visible = m_grid->CalcVisibleRows();
-    auto documents = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetMiniList, PartyPatientID(),
+    auto documents = FacadeProxy::Call(PartySession(Party()), DocumentFacade::GetMiniList, PartyPatientID(),
                                        Party()->JournalTypeID(), visible + 1);
     documents->SetSort(QStringLiteral("DataDate DESC"));
     TZVFrameData* frameData = FrameData();

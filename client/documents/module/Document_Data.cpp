@@ -3,7 +3,7 @@
 #include "AttachmentPartKinds.h"
 #include "DataSet.h"
 #include "DocumentFacade.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "DocumentSettingsFrame.h"
 #include "ElectronicMessages.h"
 #include "Error.h"
@@ -79,7 +79,7 @@ void TZVDocumentData::RenderDataRowPreview(IDataRow& target)
 
 FacadeSession TZVDocumentData::Session() const
 {
-    return DocumentSession(Party());
+    return PartySession(Party());
 }
 
 TSentState TZVDocumentData::GetSentState(int dataRowId, int version, QDateTime& sentAt) const

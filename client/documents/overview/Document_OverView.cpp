@@ -11,7 +11,7 @@
 #include "DocumentListPrint.h"
 #include "DocumentFacade.h"
 #include "DocumentPreview.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "DocumentSettings.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
@@ -250,7 +250,7 @@ void TfrmDocumentOverView::SetUpColumns()
 
 FacadeSession TfrmDocumentOverView::Session() const
 {
-    return DocumentSession(Party());
+    return PartySession(Party());
 }
 
 void TfrmDocumentOverView::InitializeFrame()

@@ -8,7 +8,7 @@
 #include "DocumentDataItems.h"
 #include "DocumentFacade.h"
 #include "DocumentPreview.h"
-#include "DocumentSession.h"
+#include "PartySession.h"
 #include "FacadeProxy.h"
 #include "DocumentCommands.h"
 #include "MacroCommand.h"
@@ -126,7 +126,7 @@ TfrmDocumentView::~TfrmDocumentView() = default;
 
 FacadeSession TfrmDocumentView::Session() const
 {
-    return DocumentSession(Party());
+    return PartySession(Party());
 }
 
 void TfrmDocumentView::InitializeFrame()

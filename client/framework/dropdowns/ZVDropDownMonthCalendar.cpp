@@ -39,6 +39,18 @@ TZVCustomDropDownMonthCalendar::TZVCustomDropDownMonthCalendar(QWidget* parent)
     SetDate(Today());
 }
 
+QSize TZVCustomDropDownMonthCalendar::minimumSizeHint() const
+{
+    // The line edit's own hint has room for one widest character beside its margins and button.
+    QSize size = QLineEdit::minimumSizeHint();
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(DateToShortStr(QDate(2000, month, 28))));
+    constexpr int kCursorRoom = 2;
+    size.rwidth() += widest + kCursorRoom - fontMetrics().maxWidth();
+    return size;
+}
+
 TZVCustomMonthCalendar* TZVCustomDropDownMonthCalendar::Calendar() const
 {
     // A form of several date edits makes no calendar it does not open.

@@ -52,6 +52,8 @@ public:
     // Opens the calendar below the edit on the shown date (today when empty).
     void DropDown();
     void CloseUp();
+    // Never narrower than a whole short date of any month beside the drop-down button.
+    QSize minimumSizeHint() const override;
 
 signals:
     void OnChange();

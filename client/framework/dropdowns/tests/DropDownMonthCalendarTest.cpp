@@ -1,5 +1,6 @@
 #include "ZVDropDownMonthCalendar.h"
 
+#include "DateUtils.h"
 #include "ManualClock.h"
 #include "ZVMonthCalendar.h"
 #include "ZVfrmPopUp.h"
@@ -7,10 +8,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,25 @@ TEST_F(DropDownMonthCalendarTest, StartsOnTodayInTheShortDateFormat)
 }
 
 // A form pays for no calendar it does not open; one made late stands on the edit's date.
+// A layout that squeezes the edit still leaves any month's date whole beside the drop-down button.
+TEST_F(DropDownMonthCalendarTest, ASqueezedEditShowsTheWidestDateWholeBesideItsButton)
+{
+    QWidget form;
+    auto* row = new QHBoxLayout(&form);
+    auto* date = new TZVDropDownMonthCalendar;
+    row->addWidget(date);
+    row->addWidget(new QLineEdit, 1);
+    form.resize(60, 40);
+    form.show();
+    QApplication::sendPostedEvents();
+    const QList<QToolButton*> buttons = date->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 1) << "the drop-down button";
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = DateToShortStr(QDate(2000, month, 28));
+        EXPECT_LE(date->fontMetrics().horizontalAdvance(text), buttons.first()->x()) << text.toStdString();
+    }
+}
+
 TEST_F(DropDownMonthCalendarTest, TheCalendarIsMadeWhenFirstNeededOnTheShownDate)
 {
     EXPECT_EQ(window.findChild<QCalendarWidget*>(), nullptr);

@@ -52,17 +52,6 @@ namespace {
 using namespace GroupFacade;
 using namespace GroupFacade::Fields;
 
-// The date field's width for any day of the year in the short date format, with room for its
-// frame and its drop-down button.
-int WholeDateWidth(const QLineEdit& date)
-{
-    int widest = 0;
-    for (int month = 1; month <= 12; ++month)
-        widest = std::max(widest, date.fontMetrics().horizontalAdvance(DateToShortStr(QDate(2000, month, 28))));
-    constexpr int kFrameAndMargins = 16;
-    return widest + date.sizeHint().height() + kFrameAndMargins;
-}
-
 constexpr int kSaveTag = 7;
 constexpr int kDefaultDuration = 60;
 constexpr int kNoPicture = -1;
@@ -192,7 +181,6 @@ QWidget* TfrmGroupsAppEdit::CreateInputPanel()
     fields->addWidget(m_edtAppDescr, 1, 0, 1, 2);
     fields->addWidget(new QLabel(tr("Date:")), 2, 0);
     fields->addWidget(new QLabel(tr("Start time:")), 2, 1);
-    m_dpStartDate->setMinimumWidth(WholeDateWidth(*m_dpStartDate));
     fields->addWidget(m_dpStartDate, 3, 0);
     fields->addWidget(m_tpStartTime, 3, 1);
     fields->addWidget(new QLabel(tr("Duration:")), 4, 0, 1, 2);
