@@ -13,6 +13,7 @@
 namespace qor::AidProvFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AidProv"};
+inline constexpr DRMsgOutOperations kMsgOutOperations{kCoClass};
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

@@ -10,6 +10,8 @@
 namespace qor::DocumentFacade {
 
 inline constexpr FacadeCoClass kCoClass{"Document"};
+// The outgoing-message operations the co-class answers as well.
+inline constexpr DRMsgOutOperations kMsgOutOperations{kCoClass};
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

@@ -14,6 +14,7 @@
 namespace qor::LabFacade {
 
 inline constexpr FacadeCoClass kCoClass{"Lab"};
+inline constexpr DRMsgOutOperations kMsgOutOperations{kCoClass};
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

@@ -14,6 +14,7 @@
 namespace qor::PrescDkFacade {
 
 inline constexpr FacadeCoClass kCoClass{"PrescDk"};
+inline constexpr DRMsgOutOperations kMsgOutOperations{kCoClass};
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

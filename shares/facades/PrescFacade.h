@@ -15,6 +15,7 @@
 namespace qor::PrescFacade {
 
 inline constexpr FacadeCoClass kCoClass{"Presc"};
+inline constexpr DRMsgOutOperations kMsgOutOperations{kCoClass};
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

@@ -14,6 +14,7 @@
 namespace qor::PrescSVFacade {
 
 inline constexpr FacadeCoClass kCoClass{"PrescSV"};
+inline constexpr DRMsgOutOperations kMsgOutOperations{kCoClass};
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;
