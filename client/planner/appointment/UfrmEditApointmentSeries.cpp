@@ -235,8 +235,9 @@ void TfrmEditApointment::SetRepeats(bool on)
 
 void TfrmEditApointment::ShowSplitter(bool on)
 {
-    // The middle panel is at least as high as its controls need; only series mode lets the
-    // splitter give it more, and starts it at its least height.
+    // The middle panel is at least as high as its controls need (the time and series panels
+    // were just swapped); only series mode lets the splitter give it more, and starts it at its
+    // least height.
     m_middle->layout()->invalidate();
     const int least = std::max(m_middle->minimumSizeHint().height(), on ? kSeriesMiddleHeight : kSingleMiddleHeight);
     m_middle->setMinimumHeight(least);
