@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
@@ -152,10 +154,19 @@ void TfrmEditApointment::BuildControls()
     middleLayout->addWidget(m_timePanel);
     BuildPages();
 
+    // The splitter below the middle panel gives the series grid height at the pages' cost.
+    m_middle = middle;
+    m_splitter = Named(new QSplitter(Qt::Vertical, this), QStringLiteral("cxSplitter1"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(middle);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    ShowSplitter(false);
+
     auto* top = findChild<QFrame*>(QStringLiteral("pnlTop"));
     layout->addWidget(top);
-    layout->addWidget(middle);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_splitter, 1);
 
     connect(m_private, &QCheckBox::clicked, this, &TfrmEditApointment::cboxIsPrivateClick);
     connect(m_allDay, &QCheckBox::clicked, this, &TfrmEditApointment::cboxAllDayClick);

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -213,6 +214,8 @@ private:
     void ApplySeriesRow(TSPPlanItem& item);
     // The type of the type combo's entry; "<No type>" (entry 0) or an unknown code clears it.
     void ApplyTypeEntry(TSPPlanItem& item, int entry) const;
+    // The splitter below the middle panel moves in series mode only.
+    void ShowSplitter(bool on);
     void UpdateSeriesColumns();
     void TakeRowTimes(QTreeWidgetItem* row, TSPPlanItem& item) const;
     void AddSMSRow(const TZVPatient& patient, const TzvAppointmentSMSReminder& reminder, const QDateTime& notify, bool send,
@@ -245,6 +248,8 @@ private:
     QCheckBox* m_private = nullptr;
     QCheckBox* m_allDay = nullptr;
     QCheckBox* m_repeatsBox = nullptr;
+    QFrame* m_middle = nullptr;
+    QSplitter* m_splitter = nullptr;
     QFrame* m_seriesPanel = nullptr;
     QTreeWidget* m_series = nullptr;
     QPushButton* m_removeRow = nullptr;

@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +49,9 @@ enum SeriesColumn { colIcon, colChecked, colDate, colStart, colDuration, colType
 enum SMSColumn { colSend, colName, colNumber, colNotify, colPatientID, colReminderID };
 
 constexpr int kConflictImage = 60;
+// Least heights of the middle panel with the series grid and with the time panel.
+constexpr int kSeriesMiddleHeight = 148;
+constexpr int kSingleMiddleHeight = 102;
 constexpr int kRowDateRole = Qt::UserRole;
 constexpr int kRowColorRole = Qt::UserRole;
 
@@ -223,8 +228,27 @@ void TfrmEditApointment::SetRepeats(bool on)
     m_repeatsBox->setChecked(on);
     m_timePanel->setVisible(!on);
     m_seriesPanel->setVisible(on);
+    ShowSplitter(on);
     UpdateSeriesColumns();
     RefreshFromItem();
+}
+
+void TfrmEditApointment::ShowSplitter(bool on)
+{
+    // The middle panel is at least as high as its controls need (the time and series panels
+    // were just swapped); only series mode lets the splitter give it more, and starts it at its
+    // least height.
+    m_middle->layout()->invalidate();
+    const int least = std::max(m_middle->minimumSizeHint().height(), on ? kSeriesMiddleHeight : kSingleMiddleHeight);
+    m_middle->setMinimumHeight(least);
+    m_middle->setMaximumHeight(on ? QWIDGETSIZE_MAX : least);
+    // Out of series mode the handle takes no room and lets the mouse through.
+    m_splitter->setHandleWidth(on ? -1 : 0);
+    QSplitterHandle* handle = m_splitter->handle(1);
+    handle->setEnabled(on);
+    handle->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+    // The pages take the rest.
+    m_splitter->setSizes({least, std::max(least, m_splitter->height())});
 }
 
 void TfrmEditApointment::UpdateSeriesColumns()

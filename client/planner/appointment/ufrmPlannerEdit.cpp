@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QScrollArea>
 #include <QMenu>
 #include <QPushButton>
@@ -169,7 +170,7 @@ void TfrmplannerEdit::BuildControls()
     back->setObjectName(QStringLiteral("pnlBack"));
     auto* layout = new QHBoxLayout(back);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(Qt::Horizontal, back);
+    auto* splitter = m_paneSplitter = new QSplitter(Qt::Horizontal, back);
     splitter->setObjectName(QStringLiteral("cxSplitter1"));
     auto* left = new QFrame(splitter);
     left->setObjectName(QStringLiteral("pnlLeft"));
@@ -177,9 +178,10 @@ void TfrmplannerEdit::BuildControls()
     leftLayout->setContentsMargins(0, 0, 0, 0);
     m_details = new TfrmEditApointment(*this, left);
     leftLayout->addWidget(m_details);
-    // At least 256 wide, and as wide as the details need (a patient's card among them): the
-    // splitter then takes that from the planner beside it.
+    // At least 256 wide; FollowDetailsWidth gives the details what more they need.
     leftLayout->addSpacerItem(new QSpacerItem(kDetailsMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_leftPane = left;
+    m_details->installEventFilter(this);
     m_rightPane = new QFrame(splitter);
     m_rightPane->setObjectName(QStringLiteral("pnlRightPlanner"));
     auto* rightLayout = new QVBoxLayout(m_rightPane);
@@ -674,9 +676,27 @@ QString TfrmplannerEdit::ItemHint(TSPPlanItem& item) const
     return hint + QStringLiteral("\r\n") + item.InfoText + QStringLiteral("\r\n") + item.NoteText;
 }
 
+void TfrmplannerEdit::FollowDetailsWidth()
+{
+    // Layouts of the details that wait for their turn are settled first, deepest first, so the
+    // least width reflects what the details show now.
+    const QList<QWidget*> inner = m_details->findChildren<QWidget*>();
+    for (auto widget = inner.crbegin(); widget != inner.crend(); ++widget)
+        if (QLayout* layout = (*widget)->layout())
+            layout->activate();
+    m_details->layout()->activate();
+    const int need = m_details->minimumSizeHint().width();
+    if (m_leftPane->width() >= need)
+        return;
+    const QList<int> sizes = m_paneSplitter->sizes();
+    m_paneSplitter->setSizes({need, std::max(0, sizes[0] + sizes[1] - need)});
+}
+
 bool TfrmplannerEdit::eventFilter(QObject* watched, QEvent* event)
 {
     const bool handled = TZVToolFrame::eventFilter(watched, event);
+    if (watched == m_details && event->type() == QEvent::LayoutRequest)
+        FollowDetailsWidth();
     if (watched == m_weekPlanner && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         QMetaObject::invokeMethod(this, &TfrmplannerEdit::PlannerClick, Qt::QueuedConnection);

@@ -11,6 +11,7 @@
 
 class QMenu;
 class QPushButton;
+class QSplitter;
 
 namespace qor {
 
@@ -95,6 +96,9 @@ private:
     void ShowPatientOverview(const TZVPatient& patient);
     void ShowWeekOf(TDateTime time);
     void SuppressShortcuts(bool suppressed);
+    // The left pane widens at once to what the details need (a patient's card among them), taken
+    // from the planner beside it, not only when the splitter next lays out.
+    void FollowDetailsWidth();
     void PasteLinks() override;
 
 protected:
@@ -116,6 +120,8 @@ protected:
     int m_requestModuleId = -1;
     std::map<int, std::unique_ptr<TZVPatient>> m_patientCache;
     QPushButton* m_btnSave = nullptr;
+    QSplitter* m_paneSplitter = nullptr;
+    QFrame* m_leftPane = nullptr;
     QFrame* m_rightPane = nullptr;
     QMenu* m_plannerPopup = nullptr;
     QList<QAction*> m_scaleActions;

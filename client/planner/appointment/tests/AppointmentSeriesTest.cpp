@@ -1,5 +1,8 @@
 #include "AppointmentEditFixture.h"
+#include "UZVAddressCard.h"
 
+#include <QApplication>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -119,6 +122,73 @@ TEST_P(AppointmentSeriesTest, TheSeriesColumnsFitTheGridInTimedAndAllDayMode)
         EXPECT_EQ(grid->columnWidth(0), 20);
         EXPECT_EQ(grid->columnWidth(1), 20);
     }
+}
+
+// The splitter below the middle panel moves only in series mode; there it starts with the middle
+// panel at its least height, and a drag shares the height between the series grid and the pages,
+// each keeping its least height, while the patient's card beside stays whole.
+TEST_P(AppointmentSeriesTest, TheSplitterSharesTheHeightBetweenTheSeriesGridAndThePages)
+{
+    SqlQuery(Db(), "UPDATE patients SET name = :name WHERE patient_id = :patient")
+        .Bind("name", QString::fromUtf8("Öberg-Sandström, Märta Åsa Gunhild"))
+        .Bind("patient", m_karin)
+        .Exec();
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    frame.resize(1000, 900);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QSplitter* splitter = test::Control<QSplitter>(frame.Details(), "cxSplitter1");
+    QWidget* middle = Child<QWidget>("Panel4");
+    QWidget* pages = Child<QWidget>("PageControl1");
+    ASSERT_EQ(splitter->orientation(), Qt::Vertical);
+    ASSERT_EQ(splitter->count(), 2);
+    EXPECT_EQ(splitter->widget(0), middle);
+    EXPECT_EQ(splitter->widget(1), pages);
+    QSplitterHandle* handle = splitter->handle(1);
+    // Drags the handle by dy pixels, as the user does.
+    const auto drag = [&](int dy) {
+        const QPoint grip = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip + QPoint(0, dy));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, dy));
+        QApplication::processEvents();
+    };
+
+    const int single = middle->height();
+    drag(60);
+    EXPECT_EQ(middle->height(), single) << "no series: the splitter does not move";
+    EXPECT_EQ(pages->y(), middle->geometry().bottom() + 1) << "no series: the splitter takes no room";
+
+    Child<QCheckBox>("CheckBox2")->click();
+    ASSERT_TRUE(frame.Details().Repeats());
+    QApplication::processEvents();
+    ASSERT_TRUE(handle->isVisible());
+    EXPECT_GT(handle->height(), 0);
+    EXPECT_EQ(middle->height(), 148) << "series mode starts at the middle panel's least height";
+    QTreeWidget* grid = SeriesGrid();
+    const int gridHeight = grid->height();
+    const int pagesHeight = pages->height();
+    drag(60);
+    EXPECT_EQ(middle->height(), 208);
+    EXPECT_EQ(grid->height(), gridHeight + 60);
+    EXPECT_EQ(pages->height(), pagesHeight - 60);
+    EXPECT_EQ(pages->y(), middle->geometry().bottom() + 1 + handle->height());
+
+    drag(-500);
+    EXPECT_EQ(middle->height(), 148) << "not above the middle panel's least height";
+    drag(2000);
+    EXPECT_EQ(pages->height(), pages->minimumSizeHint().height()) << "not below the pages' least height";
+    // The info page still shows both texts under their labels.
+    for (const char* memo : {"MemoWhy", "MemoTodo"}) {
+        const QWidget* text = Child<QWidget>(memo);
+        EXPECT_GE(text->height(), 40) << memo;
+        EXPECT_LE(text->geometry().bottom(), text->parentWidget()->height()) << memo;
+    }
+
+    const TZVPatientAddressCard& card = Child<TfrmPatientCards>("frmPatientCards1")->PatientCard();
+    ASSERT_EQ(card.GetPatientName(), QString::fromUtf8("Öberg-Sandström, Märta Åsa Gunhild"));
+    EXPECT_LE(QFontMetrics(card.font()).horizontalAdvance(card.GetPatientName()), card.CardRect().width() - 2 * card.Padding());
+    EXPECT_LE(card.ContentWidth(), card.width());
 }
 
 TEST_P(AppointmentSeriesTest, RepeatsCannotBeLeftWithSeveralRowsAndARemovedRowIsDeletedOnSave)
