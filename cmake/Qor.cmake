@@ -130,45 +130,39 @@ function(qor_add_server_area_list target)
   target_sources(${target} PRIVATE ${source})
 endfunction()
 
-# qor_add_facade_error_texts(<source> ...): sources of the texts of a folder's server codes. Each
-# defines std::span<const FacadeErrorText> <its file name>() listing its `{code, "text"}` entries, and
-# includes nothing but FacadeErrorTexts.h: the sources are compiled into the list of
-# qor_add_facade_error_text_list, not into the folder's library.
+# qor_add_facade_error_texts(<source> ...): sources of the texts of a folder's server codes, each
+# named. Each defines std::span<const FacadeErrorText> <its file name>() listing its
+# `{code, "text"}` entries by the codes' named constants from the folder's headers: the sources
+# are compiled into the list of qor_add_facade_error_text_list, with the include paths of the
+# folder's libraries, not into those libraries.
 function(qor_add_facade_error_texts)
   foreach(source IN LISTS ARGN)
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     set_property(GLOBAL APPEND PROPERTY QOR_FACADE_ERROR_TEXTS "${path}")
   endforeach()
-endfunction()
-
-# Fails the configure step when two sources of qor_add_facade_error_texts give one code a text.
-function(qor_check_facade_error_codes)
-  get_property(sources GLOBAL PROPERTY QOR_FACADE_ERROR_TEXTS)
-  foreach(source IN LISTS sources)
-    file(READ "${source}" content)
-    string(REGEX MATCHALL "{ *[0-9]+ *," entries "${content}")
-    foreach(entry IN LISTS entries)
-      string(REGEX MATCH "[0-9]+" code "${entry}")
-      if(DEFINED source_of_code_${code})
-        message(FATAL_ERROR "Server code ${code} is given a text in ${source_of_code_${code}} and in ${source}")
-      endif()
-      set(source_of_code_${code} "${source}")
-    endforeach()
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(library IN LISTS targets)
+    get_target_property(type ${library} TYPE)
+    if(type MATCHES "LIBRARY$")
+      set_property(GLOBAL APPEND PROPERTY QOR_FACADE_ERROR_TEXT_LIBRARIES ${library})
+    endif()
   endforeach()
 endfunction()
 
 # The object library <target> of every source of qor_add_facade_error_texts, with a source that
-# adds their texts before main runs (AddFacadeErrorTexts); every program that raises or shows
-# server codes links it. Called once every folder is added.
+# adds their texts before main runs (AddFacadeErrorTexts, which refuses a code given a text twice,
+# naming both sources); every program that raises or shows server codes links it. Called once
+# every folder is added.
 function(qor_add_facade_error_text_list target)
-  qor_check_facade_error_codes()
   get_property(sources GLOBAL PROPERTY QOR_FACADE_ERROR_TEXTS)
+  get_property(libraries GLOBAL PROPERTY QOR_FACADE_ERROR_TEXT_LIBRARIES)
+  list(REMOVE_DUPLICATES libraries)
   set(declarations "")
   set(calls "")
   foreach(source IN LISTS sources)
     get_filename_component(fn "${source}" NAME_WE)
     string(APPEND declarations "std::span<const FacadeErrorText> ${fn}();\n")
-    string(APPEND calls "    AddFacadeErrorTexts(${fn}());\n")
+    string(APPEND calls "    AddFacadeErrorTexts(\"${fn}\", ${fn}());\n")
   endforeach()
   set(list_source ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
   file(CONFIGURE OUTPUT ${list_source} CONTENT
@@ -176,6 +170,9 @@ function(qor_add_facade_error_text_list target)
   add_library(${target} OBJECT ${list_source} ${sources})
   target_compile_options(${target} PRIVATE ${QOR_WARNINGS})
   target_link_libraries(${target} PUBLIC qor_platform_com)
+  foreach(library IN LISTS libraries)
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
 endfunction()
 
 # The program a test's sources are grouped into, by the test's folder (from the source root):
