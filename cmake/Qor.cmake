@@ -397,12 +397,25 @@ endfunction()
 # id and its number (both kept in stored rows and messages), the caption of a journal module, and
 # its picture (an SVG file of the folder, a resource by its file name), which the module lists show
 # at the IMAGES indexes and which marks the module's actions with OVERLAY.
+# Each module has a number from 1 to 255 and a name (without regard to case) of its own; a
+# declaration that breaks this fails the configure step.
 # qor_declare_client_module(<name> ID <number> [CAPTION <text>] [PICTURE <file> [IMAGES <index>...] [OVERLAY]])
 function(qor_declare_client_module name)
   cmake_parse_arguments(ARG "OVERLAY" "ID;CAPTION;PICTURE" "IMAGES" ${ARGN})
-  if(NOT ARG_ID MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "qor_declare_client_module(${name}): ID needs a number")
+  if(NOT ARG_ID MATCHES "^[0-9]+$" OR ARG_ID LESS 1 OR ARG_ID GREATER 255)
+    message(FATAL_ERROR "qor_declare_client_module(${name}): ID needs a number from 1 to 255, not \"${ARG_ID}\"")
   endif()
+  get_property(other GLOBAL PROPERTY QOR_CLIENT_MODULE_OF_ID_${ARG_ID})
+  if(other)
+    message(FATAL_ERROR "The modules ${other} and ${name} are declared with one number ${ARG_ID}")
+  endif()
+  string(TOLOWER "${name}" key)
+  get_property(other GLOBAL PROPERTY QOR_CLIENT_MODULE_OF_NAME_${key})
+  if(other)
+    message(FATAL_ERROR "The modules ${other} and ${name} are declared with one name")
+  endif()
+  set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_OF_ID_${ARG_ID} ${name})
+  set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_OF_NAME_${key} ${name})
   set_property(GLOBAL APPEND PROPERTY QOR_CLIENT_MODULE_NAMES ${name})
   set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_ID ${ARG_ID})
   set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_CAPTION "${ARG_CAPTION}")
