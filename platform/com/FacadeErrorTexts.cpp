@@ -2,20 +2,17 @@
 
 #include <QMap>
 
-#include <iterator>
 #include <mutex>
 
 namespace qor {
 
-const FacadeErrorText kFacadeErrorTexts[] = {
-    {kSessionExpiredCode, "Session ticket has expired"},
-    {kSessionNotFoundCode, "Session not found"},
-};
-const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
-
 namespace {
 
 const char kPlatformSource[] = "the platform";
+constexpr FacadeErrorText kPlatformTexts[] = {
+    {kSessionExpiredCode, "Session ticket has expired"},
+    {kSessionNotFoundCode, "Session not found"},
+};
 
 struct KnownText {
     const char* text;
@@ -27,7 +24,7 @@ struct KnownText {
 struct ErrorTextRegister {
     ErrorTextRegister()
     {
-        for (const FacadeErrorText& text : std::span(kFacadeErrorTexts, kFacadeErrorTextCount))
+        for (const FacadeErrorText& text : kPlatformTexts)
             textOfCode.insert(text.code, {text.text, kPlatformSource});
     }
 

@@ -7,9 +7,14 @@
 
 namespace qor {
 
-// The texts FacadeErrorMessage gives: the platform's own (kFacadeErrorTexts, the session codes)
-// and those every area declares for its codes in a source of its own folder
-// (qor_add_facade_error_texts), which each program adds before main runs.
+struct FacadeErrorText {
+    int code;
+    const char* text;
+};
+
+// The texts FacadeErrorMessage gives: the platform's own (the session codes) and those every area
+// declares for its codes in a source of its own folder (qor_add_facade_error_texts), which each
+// program adds before main runs.
 
 // Adds the texts of server codes that source gives; a code that has a text already throws,
 // naming it and both sources, and nothing of the texts is added.
