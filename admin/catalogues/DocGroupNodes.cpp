@@ -137,8 +137,8 @@ TZVDocGroupItem::TZVDocGroupItem(TScopeItems& collection, int groupId)
     m_addDocType->setObjectName(QStringLiteral("miAddDocType"));
     QObject::connect(m_addDocType, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddDocTypes(); }); });
     ContextMenu = m_menu.get();
-    OnScopeProperties = [this] { RunShowingFailure([this] { Groups().RenameGroup(m_groupId); }); };
-    OnScopeDelete = [this] { return Shown([this] { return Groups().DeleteGroup(m_groupId, Text()); }); };
+    OnScopeProperties = [this] { Groups().RenameGroup(m_groupId); };
+    OnScopeDelete = [this] { return Groups().DeleteGroup(m_groupId, Text()); };
 }
 
 TZVDocGroupItem::~TZVDocGroupItem() = default;

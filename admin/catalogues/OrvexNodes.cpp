@@ -265,11 +265,8 @@ void TOrvexRootItem::DeleteClientRow(TResultItem& row)
         return;
     if (ShowMessageDlg(Translated("Delete %1 ?").arg(client->EAN().trimmed()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
-    const QString ean = client->EAN();
-    RunShowingFailure([&] {
-        Remote(*this).Call(GetSessionTicket(), facade::DeleteClient, ean);
-        Refresh();
-    });
+    Remote(*this).Call(GetSessionTicket(), facade::DeleteClient, client->EAN());
+    Refresh();
 }
 
 TMsgTypeResultItem::TMsgTypeResultItem(TResultItems& collection, const QString& msgType)
@@ -286,7 +283,7 @@ TMsgTypeRootItem::TMsgTypeRootItem(TScopeItems& collection) : TZVScopeItem(colle
                {Translated("Owner send"), 100}};
     OnResultProperties = [this](TResultItem& row) {
         if (const auto* type = dynamic_cast<const TMsgTypeResultItem*>(&row))
-            RunShowingFailure([&] { EditMessageType(*type); });
+            EditMessageType(*type);
     };
 }
 
@@ -370,7 +367,7 @@ TCPSRootItem::TCPSRootItem(TScopeItems& collection) : TZVScopeItem(collection)
     m_import = AddMenuAction(*m_menu, Translated("Import"), "Import2");
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
     ContextMenu = m_menu.get();
-    OnResultProperties = [this](TResultItem&) { RunShowingFailure([this] { EditCPSInfo(); }); };
+    OnResultProperties = [this](TResultItem&) { EditCPSInfo(); };
 }
 
 TCPSRootItem::~TCPSRootItem() = default;
@@ -429,11 +426,11 @@ TGantuRootItem::TGantuRootItem(TScopeItems& collection) : TZVScopeItem(collectio
     ContextMenu = m_menu.get();
     OnResultProperties = [this](TResultItem& row) {
         if (const auto* service = dynamic_cast<const TGantuResultItem*>(&row))
-            RunShowingFailure([&] { EditService(*service); });
+            EditService(*service);
     };
     OnResultDelete = [this](TResultItem& row) {
         if (const auto* service = dynamic_cast<const TGantuResultItem*>(&row))
-            RunShowingFailure([&] { DeleteService(*service); });
+            DeleteService(*service);
     };
 }
 

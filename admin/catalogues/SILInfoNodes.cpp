@@ -10,6 +10,7 @@
 #include "DialogButtons.h"
 #include "PrescSettingsNodes.h"
 #include "SnapinData.h"
+#include "StrUtils.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -53,16 +54,6 @@ TSILTexts TextsOf(int typeId)
     default:
         return {};
     }
-}
-
-// The addresses of a stored list, like the lines of a text: a last line break ends the last
-// line and starts none, as the clients read the list.
-QStringList UrlLines(const Field& list)
-{
-    QStringList lines = list.AsString().split(QStringLiteral("\r\n"));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 template <typename Button>
@@ -192,7 +183,7 @@ void TSILInfoRootItem::Populate()
     if (urls->RecordCount() != 1)
         return;
     urls->First();
-    const QStringList lines = UrlLines(urls->FieldByName(QStringLiteral("URLList")));
+    const QStringList lines = TextLines(urls->FieldByName(QStringLiteral("URLList")).AsString());
     for (int i = 0; i < int(lines.size()); ++i)
         ResultItems().Add<TZVResultItem>().SetText(QStringLiteral("%1. %2").arg(i).arg(lines[i]));
 }
@@ -205,7 +196,7 @@ void TSILInfoRootItem::EditUrlList()
     const bool stored = urls->RecordCount() > 0;
     if (stored) {
         urls->First();
-        editor.Lines = UrlLines(urls->FieldByName(QStringLiteral("URLList")));
+        editor.Lines = TextLines(urls->FieldByName(QStringLiteral("URLList")).AsString());
     }
     const TSILTexts texts = TextsOf(m_typeId);
     editor.SetDialogCaption(texts.dialog);

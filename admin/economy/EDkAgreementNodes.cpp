@@ -96,8 +96,8 @@ TEDkAgreementItem::TEDkAgreementItem(TScopeItems& collection, int agreementId, c
     : TZVScopeItem(collection), m_agreementId(agreementId)
 {
     ShowEDkFolder(*this, name);
-    SetNodeVerbs(
-        *this, [this] { EditAgreement(); }, [this] { return RemoveAgreement(); });
+    OnScopeProperties = [this] { EditAgreement(); };
+    OnScopeDelete = [this] { return RemoveAgreement(); };
 }
 
 void TEDkAgreementItem::EditAgreement()

@@ -85,8 +85,8 @@ TEDkReferralRoot::TEDkReferralRoot(TScopeItems& collection) : TZVScopeItem(colle
     AddExchangeCommands(pmReferralType, *this, "miExportReferralType", EDkText("Export"), "miImportReferralType",
                         EDkText("Import"), &TFormRegExport::ExportEDkReferralTypes);
     ContextMenu = pmReferralType.Menu();
-    OnResultDelete = ShownRowCommand([this](TResultItem& row) { RemoveReferralType(row); });
-    OnResultProperties = ShownRowCommand([this](TResultItem& row) { EditReferralType(row); });
+    OnResultDelete = [this](TResultItem& row) { RemoveReferralType(row); };
+    OnResultProperties = [this](TResultItem& row) { EditReferralType(row); };
 }
 
 void TEDkReferralRoot::Populate()
@@ -168,8 +168,8 @@ TEDkListItem::TEDkListItem(TScopeItems& collection, int listId, const QString& l
     Columns = ReferralTypeColumns();
     AddListCommands(pmList, *this);
     ContextMenu = pmList.Menu();
-    SetNodeVerbs(
-        *this, [this] { EditList(); }, [this] { return RemoveList(); });
+    OnScopeProperties = [this] { EditList(); };
+    OnScopeDelete = [this] { return RemoveList(); };
 }
 
 void TEDkListItem::Populate()

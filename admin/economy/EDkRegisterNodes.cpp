@@ -97,36 +97,6 @@ void ShowEDkFolder(TZVScopeItem& node, const QString& caption)
     node.SetOpenImageIndex(kImageFolder);
 }
 
-void SetNodeVerbs(TZVScopeItem& node, std::function<void()> edit, std::function<bool()> remove)
-{
-    node.OnScopeProperties = [edit = std::move(edit)] {
-        try {
-            edit();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
-    };
-    node.OnScopeDelete = [remove = std::move(remove)] {
-        try {
-            return remove();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-            return false;
-        }
-    };
-}
-
-std::function<void(TResultItem& row)> ShownRowCommand(std::function<void(TResultItem& row)> command)
-{
-    return [command = std::move(command)](TResultItem& row) {
-        try {
-            command(row);
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
-    };
-}
-
 TEDkMenu::TEDkMenu(const char* name) : m_menu(std::make_unique<QMenu>())
 {
     m_menu->setObjectName(QLatin1String(name));
@@ -140,11 +110,7 @@ QAction* TEDkMenu::Add(const char* name, const QString& caption, TZVScopeItem& o
     action->setObjectName(QLatin1String(name));
     QObject::connect(action, &QAction::triggered, m_menu.get(), [action, &owner, run = std::move(run)] {
         auto* node = dynamic_cast<TZVScopeItem*>(MenuTagOf(action).node);
-        try {
-            run(node ? *node : owner);
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
+        RunShowingFailure([&] { run(node ? *node : owner); });
     });
     return action;
 }
@@ -198,7 +164,7 @@ TEDkCodeRegisterRoot::TEDkCodeRegisterRoot(TScopeItems& collection, const TEDkCo
     menu.Add(kind.addName, EDkText(kind.addCaption), *this, [this](TZVScopeItem& node) { AddEntry(node); });
     AddExchangeCommands(menu, *this, kind.exportName, EDkText("Export"), kind.importName, EDkText("Import"), kind.exportRegister);
     ContextMenu = menu.Menu();
-    OnResultDelete = ShownRowCommand([this](TResultItem& row) { RemoveEntry(row); });
+    OnResultDelete = [this](TResultItem& row) { RemoveEntry(row); };
 }
 
 void TEDkCodeRegisterRoot::Populate()

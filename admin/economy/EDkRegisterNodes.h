@@ -18,10 +18,6 @@ class TFormRegExport;
 QString EDkText(const char* text);
 // The node's caption with the folder images.
 void ShowEDkFolder(TZVScopeItem& node, const QString& caption);
-// A node's edit and delete verbs, their failures shown (a failed delete keeps the node).
-void SetNodeVerbs(TZVScopeItem& node, std::function<void()> edit, std::function<bool()> remove);
-// A row command whose failures are shown.
-std::function<void(TResultItem& row)> ShownRowCommand(std::function<void(TResultItem& row)> command);
 
 // A node's own context menu: commands that find their node in the menu's tag (the node itself
 // when there is none) and show their failures.

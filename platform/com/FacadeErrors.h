@@ -47,13 +47,6 @@ public:
     explicit FacadeProtocolError(QString message);
 };
 
-struct FacadeErrorText {
-    int code;
-    const char* text;
-};
-extern const FacadeErrorText kFacadeErrorTexts[]; // the platform's own; the areas' in FacadeErrorTexts.h
-extern const int kFacadeErrorTextCount;
-
 // The text of a server code; a generic text for a code without one.
 QString FacadeErrorMessage(int code);
 

@@ -69,6 +69,17 @@ QString NormalizeLineBreaks(const QString& text)
     return result;
 }
 
+QStringList TextLines(const QString& text)
+{
+    QStringList lines = text.split(kLF);
+    for (QString& line : lines)
+        if (line.endsWith(kCR))
+            line.chop(1);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 QString ReplaceLineBreaks(const QString& text, const QString& replacement)
 {
     QString result;

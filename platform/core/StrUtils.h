@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace qor {
@@ -17,6 +18,10 @@ int DelimitedFieldCount(const QString& text, QChar delimiter);
 
 // Every line break (CR LF, lone CR, lone LF) becomes CR LF; then one trailing CR LF is removed.
 QString NormalizeLineBreaks(const QString& text);
+
+// The lines of a text broken at LF or CR LF. A last line break ends the last line and starts
+// none, so an empty text has no lines; an empty line between others stays.
+QStringList TextLines(const QString& text);
 
 // Every CR becomes replacement; every LF is removed.
 QString ReplaceLineBreaks(const QString& text, const QString& replacement);

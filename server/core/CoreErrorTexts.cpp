@@ -1,4 +1,6 @@
 #include "FacadeErrorTexts.h"
+#include "FacadeError.h"
+#include "SecretSeal.h"
 
 namespace qor {
 
@@ -6,19 +8,19 @@ namespace qor {
 std::span<const FacadeErrorText> CoreErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {15, "You dont have read access"},
-        {25, "Wrong Username/Password"},
-        {197, "Administrative rights required"},
-        {241, "Client version does not match the server"},
-        {242, "You do not have write access"},
-        {243, "You do not have sign access"},
-        {244, "You are not a member of the unit"},
-        {245, "Too many failed logins. Try again later."},
-        {246, "The new password does not meet the password policy"},
-        {1029, "The user or unit is outside the units you administer"},
+        {kNoReadAccessCode, "You dont have read access"},
+        {kWrongUserOrPasswordCode, "Wrong Username/Password"},
+        {kAdminRightsRequiredCode, "Administrative rights required"},
+        {kClientVersionMismatchCode, "Client version does not match the server"},
+        {kNoWriteAccessCode, "You do not have write access"},
+        {kNoSignAccessCode, "You do not have sign access"},
+        {kNotUnitMemberCode, "You are not a member of the unit"},
+        {kLoginThrottledCode, "Too many failed logins. Try again later."},
+        {kPasswordRefusedCode, "The new password does not meet the password policy"},
+        {kOutsideAdminUnitsCode, "The user or unit is outside the units you administer"},
         // Secrets the server keeps sealed.
-        {2420, "A stored secret does not open with the server's secret key"},
-        {2421, "The server's secret key file cannot be used"},
+        {kSecretNotOpenedCode, "A stored secret does not open with the server's secret key"},
+        {kSecretKeyUnusableCode, "The server's secret key file cannot be used"},
     };
     return kTexts;
 }

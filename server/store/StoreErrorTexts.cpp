@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "ImportedTree.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> StoreErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Tree registers imported whole.
-        {2370, "The row stands in no folder of the file before it"},
-        {2371, "A register to import needs a name"},
+        {kImportedRowPlaceCode, "The row stands in no folder of the file before it"},
+        {kImportedRegisterNameCode, "A register to import needs a name"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AccidentFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> AccidentFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Accidents.
-        {741, "An accident is saved one at a time"},
-        {742, "The accident names a term that is not of its list"},
+        {AccidentFacade::kOneAccidentPerSaveCode, "An accident is saved one at a time"},
+        {AccidentFacade::kTermNotInListCode, "The accident names a term that is not of its list"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminATCCodeFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminATCCodeFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1343, "The ATC code must be stated"},
-        {1344, "The ATC code is already in the register"},
+        {AdminATCCodeFacade::kAtcCodeMissingCode, "The ATC code must be stated"},
+        {AdminATCCodeFacade::kAtcCodeTakenCode, "The ATC code is already in the register"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminAidProvRegFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminAidProvRegFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1804, "The register holds articles and can not be deleted"},
-        {1805, "The article's register does not exist"},
+        {AdminAidProvRegFacade::kRegisterInUseCode, "The register holds articles and can not be deleted"},
+        {AdminAidProvRegFacade::kUnknownRegisterCode, "The article's register does not exist"},
     };
     return kTexts;
 }

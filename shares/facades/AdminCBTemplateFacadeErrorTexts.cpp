@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminCBTemplateFacade.h"
 
 namespace qor {
 
@@ -6,9 +7,10 @@ namespace qor {
 std::span<const FacadeErrorText> AdminCBTemplateFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1303, "The note template does not exist"},
-        {1304, "The note template needs a name of at most 100 characters"},
-        {1305, "An entry of the note template repeats its number, names no earlier parent or no keyword"},
+        {AdminCBTemplateFacade::kTemplateUnknownCode, "The note template does not exist"},
+        {AdminCBTemplateFacade::kTemplateInvalidCode, "The note template needs a name of at most 100 characters"},
+        {AdminCBTemplateFacade::kTemplateEntryInvalidCode,
+         "An entry of the note template repeats its number, names no earlier parent or no keyword"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminCodeNumbertypeFacade.h"
 
 namespace qor {
 
@@ -6,10 +7,10 @@ namespace qor {
 std::span<const FacadeErrorText> AdminCodeNumbertypeFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1165, "The code number type does not exist"},
-        {1166, "Code number types are added and removed by the register import only"},
-        {1320, "A code number type's name has 1 to 10 characters"},
-        {1321, "A code number type's definition is no CodeNumber element"},
+        {kCodeNumberTypeNotFoundCode, "The code number type does not exist"},
+        {kCodeNumberTypeRowsFixedCode, "Code number types are added and removed by the register import only"},
+        {kCodeNumberTypeNameInvalidCode, "A code number type's name has 1 to 10 characters"},
+        {kCodeNumberTypeDefinitionInvalidCode, "A code number type's definition is no CodeNumber element"},
     };
     return kTexts;
 }

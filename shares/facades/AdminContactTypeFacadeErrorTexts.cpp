@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminContactTypeFacade.h"
 
 namespace qor {
 
@@ -7,9 +8,9 @@ std::span<const FacadeErrorText> AdminContactTypeFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // What the casebook types offer of the catalogues.
-        {1420, "The term is no active contact type"},
-        {1421, "The casebook type offers the contact type already"},
-        {1422, "The casebook type does not offer the contact type"},
+        {AdminContactTypeFacade::kContactTypeUnknownCode, "The term is no active contact type"},
+        {AdminContactTypeFacade::kContactTypeBoundCode, "The casebook type offers the contact type already"},
+        {AdminContactTypeFacade::kContactTypeNotBoundCode, "The casebook type does not offer the contact type"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminDocGroupFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminDocGroupFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1435, "The document template group does not exist"},
-        {1436, "The document template does not exist"},
+        {AdminDocGroupFacade::kGroupUnknownCode, "The document template group does not exist"},
+        {AdminDocGroupFacade::kDocTypeUnknownCode, "The document template does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminDocTypeFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,9 @@ namespace qor {
 std::span<const FacadeErrorText> AdminDocTypeFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
-        {1439, "Could not remove, template is in use."},
+        {AdminDocTypeFacade::kDocTypeInvalidCode,
+         "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
+        {AdminDocTypeFacade::kDocTypeInUseCode, "Could not remove, template is in use."},
     };
     return kTexts;
 }

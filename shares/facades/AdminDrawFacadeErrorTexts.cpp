@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminDrawFacade.h"
 
 namespace qor {
 
@@ -6,9 +7,9 @@ namespace qor {
 std::span<const FacadeErrorText> AdminDrawFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1683, "A drawing image needs a name and a picture"},
-        {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
-        {2023, "The casebook type or the background does not exist"},
+        {AdminDrawFacade::kDrawImageIncompleteCode, "A drawing image needs a name and a picture"},
+        {AdminDrawFacade::kDrawImageInUseCode, "The drawing image is used by drawings or templates and cannot be deleted"},
+        {AdminDrawFacade::kJournalTypeImageUnknownCode, "The casebook type or the background does not exist"},
     };
     return kTexts;
 }

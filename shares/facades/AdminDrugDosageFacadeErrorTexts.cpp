@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminDrugDosageFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminDrugDosageFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1645, "Short dosage already exists"},
-        {1646, "A short dosage expression needs a short dosage"},
+        {AdminDrugDosageFacade::kShortDosageTakenCode, "Short dosage already exists"},
+        {AdminDrugDosageFacade::kShortDosageMissingCode, "A short dosage expression needs a short dosage"},
     };
     return kTexts;
 }

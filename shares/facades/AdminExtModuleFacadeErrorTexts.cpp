@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminExtModuleFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminExtModuleFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1188, "Integrated software is used by units and can not be deleted"},
-        {1189, "The integrated software or the unit does not exist"},
+        {AdminExtModuleFacade::kExtModuleInUseCode, "Integrated software is used by units and can not be deleted"},
+        {AdminExtModuleFacade::kExtModuleOrUnitNotFoundCode, "The integrated software or the unit does not exist"},
     };
     return kTexts;
 }

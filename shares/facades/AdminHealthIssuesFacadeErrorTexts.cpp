@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminHealthIssuesFacade.h"
 
 namespace qor {
 
@@ -6,16 +7,16 @@ namespace qor {
 std::span<const FacadeErrorText> AdminHealthIssuesFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {812, "The health-issue register does not exist"},
-        {813, "The health issue does not exist in the register"},
-        {814, "The name must have 1 to 50 characters"},
-        {815, "The term does not exist"},
+        {AdminHealthIssuesFacade::kRegisterUnknownCode, "The health-issue register does not exist"},
+        {AdminHealthIssuesFacade::kRegisterItemUnknownCode, "The health issue does not exist in the register"},
+        {AdminHealthIssuesFacade::kNameInvalidCode, "The name must have 1 to 50 characters"},
+        {AdminHealthIssuesFacade::kTermUnknownCode, "The term does not exist"},
         // The console's health-issue registers.
-        {2010, "Item is in use and can not be deleted"},
-        {2011, "The health-issue register holds health issues and can not be deleted"},
-        {2012, "A health issue belongs to an existing register and stays in it"},
+        {AdminHealthIssuesFacade::kIssueInUseCode, "Item is in use and can not be deleted"},
+        {AdminHealthIssuesFacade::kRegisterNotEmptyCode, "The health-issue register holds health issues and can not be deleted"},
+        {AdminHealthIssuesFacade::kIssuePlaceInvalidCode, "A health issue belongs to an existing register and stays in it"},
         // The registers and symbols a casebook type is offered.
-        {2310, "The casebook type is offered this health issues-register already"},
+        {AdminHealthIssuesFacade::kHealthIssuesListBoundCode, "The casebook type is offered this health issues-register already"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminInPatientFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminInPatientFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1167, "The ward, room or bedplace is in use and can not be deleted"},
-        {1168, "A ward, room or bedplace needs a name"},
+        {kInPatientPlaceInUseCode, "The ward, room or bedplace is in use and can not be deleted"},
+        {kInPatientPlaceNameMissingCode, "A ward, room or bedplace needs a name"},
     };
     return kTexts;
 }

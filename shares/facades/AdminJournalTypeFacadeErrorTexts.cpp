@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminJournalTypeFacade.h"
 
 namespace qor {
 
@@ -6,10 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> AdminJournalTypeFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {206, "Casebook type is in use and can not be deleted."},
-        {1035, "The casebook type does not exist"},
-        {1036, "A casebook type needs a name of at most 50 characters that no other casebook type has"},
-        {1037, "The module does not exist"},
+        {AdminJournalTypeFacade::kJournalTypeInUseCode, "Casebook type is in use and can not be deleted."},
+        {AdminJournalTypeFacade::kJournalTypeUnknownCode, "The casebook type does not exist"},
+        {AdminJournalTypeFacade::kNameInvalidCode,
+         "A casebook type needs a name of at most 50 characters that no other casebook type has"},
+        {AdminJournalTypeFacade::kModuleUnknownCode, "The module does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminJournalTypeKeywordFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminJournalTypeKeywordFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1306, "The term is no active keyword"},
-        {1307, "The casebook type offers the keyword already"},
+        {AdminJournalTypeKeywordFacade::kKeywordUnknownCode, "The term is no active keyword"},
+        {AdminJournalTypeKeywordFacade::kKeywordBoundCode, "The casebook type offers the keyword already"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminLabListFacade.h"
 
 namespace qor {
 
@@ -7,17 +8,18 @@ std::span<const FacadeErrorText> AdminLabListFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The console's analysis registers and laboratories.
-        {2280, "An analysis register needs a name"},
-        {2281, "The analysis register does not exist"},
-        {2282, "You must supply a name."},
-        {2283, "An analysis needs a name"},
-        {2284, "The type of additional info is one of K, V, B, C, D and A"},
-        {2285, "The address does not exist"},
-        {2286, "The address is no laboratory"},
-        {2287, "The unit does not exist"},
-        {2288, "The analysis is not in the analysis register"},
-        {2289, "The analysis group is not in the analysis register"},
-        {2290, "The location, category or additional info type does not exist in the analysis register"},
+        {AdminLabListFacade::kCatalogNameMissingCode, "An analysis register needs a name"},
+        {AdminLabListFacade::kCatalogUnknownCode, "The analysis register does not exist"},
+        {AdminLabListFacade::kNameMissingCode, "You must supply a name."},
+        {AdminLabListFacade::kAnalysisNameMissingCode, "An analysis needs a name"},
+        {AdminLabListFacade::kInfoTypeInvalidCode, "The type of additional info is one of K, V, B, C, D and A"},
+        {AdminLabListFacade::kAddressUnknownCode, "The address does not exist"},
+        {AdminLabListFacade::kLaboratoryUnknownCode, "The address is no laboratory"},
+        {AdminLabListFacade::kUnitUnknownCode, "The unit does not exist"},
+        {AdminLabListFacade::kAnalysisUnknownCode, "The analysis is not in the analysis register"},
+        {AdminLabListFacade::kGroupUnknownCode, "The analysis group is not in the analysis register"},
+        {AdminLabListFacade::kLinkTargetUnknownCode,
+         "The location, category or additional info type does not exist in the analysis register"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminMeasurementTemplateFacade.h"
 
 namespace qor {
 
@@ -6,11 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> AdminMeasurementTemplateFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1425, "The measurement template does not exist"},
-        {1426, "The term is no measurement term"},
-        {1427, "The measurement template holds the term already"},
+        {AdminMeasurementTemplateFacade::kTemplateUnknownCode, "The measurement template does not exist"},
+        {AdminMeasurementTemplateFacade::kTermUnknownCode, "The term is no measurement term"},
+        {AdminMeasurementTemplateFacade::kTermRepeatedCode, "The measurement template holds the term already"},
         // The console's register import.
-        {2160, "The term does not exist"},
+        {AdminMeasurementTemplateFacade::kTermMissingCode, "The term does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminPrescFacade.h"
 
 namespace qor {
 
@@ -7,9 +8,9 @@ std::span<const FacadeErrorText> AdminPrescFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The console's prescription settings.
-        {2020, "The prescription settings are one row"},
-        {2021, "A prescription code system must be a user or unit code system"},
-        {2022, "A pharmacy list holds one address id a line"},
+        {AdminPrescFacade::kPrescSettingsOneRowCode, "The prescription settings are one row"},
+        {AdminPrescFacade::kPrescCodeSystemUnknownCode, "A prescription code system must be a user or unit code system"},
+        {AdminPrescFacade::kPharmacyListLineCode, "A pharmacy list holds one address id a line"},
     };
     return kTexts;
 }

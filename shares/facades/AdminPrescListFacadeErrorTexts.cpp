@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminPrescListFacade.h"
 
 namespace qor {
 
@@ -6,9 +7,9 @@ namespace qor {
 std::span<const FacadeErrorText> AdminPrescListFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1801, "Selected drug form is in use and can not be deleted."},
-        {1802, "The drug register holds drugs and can not be deleted"},
-        {1803, "The drug's register or form does not exist"},
+        {AdminPrescListFacade::kFormInUseCode, "Selected drug form is in use and can not be deleted."},
+        {AdminPrescListFacade::kRegisterHoldsDrugsCode, "The drug register holds drugs and can not be deleted"},
+        {AdminPrescListFacade::kUnknownRegisterOrFormCode, "The drug's register or form does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminReportFacade.h"
 
 namespace qor {
 
@@ -7,7 +8,7 @@ std::span<const FacadeErrorText> AdminReportFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The register import of printout definitions.
-        {2200, "The printout definition's report item does not exist"},
+        {AdminReportFacade::kUnknownReportItemCode, "The printout definition's report item does not exist"},
     };
     return kTexts;
 }

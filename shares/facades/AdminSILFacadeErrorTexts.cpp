@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminSILFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminSILFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1829, "A drug-database server address must be an https address"},
-        {1830, "Unknown drug-database type"},
+        {AdminSILFacade::kServerUrlNotUsableCode, "A drug-database server address must be an https address"},
+        {AdminSILFacade::kUnknownDrugDatabaseTypeCode, "Unknown drug-database type"},
     };
     return kTexts;
 }

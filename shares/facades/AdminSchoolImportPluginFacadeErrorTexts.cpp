@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminSchoolImportPluginFacade.h"
 
 namespace qor {
 
@@ -6,10 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> AdminSchoolImportPluginFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1843, "The import program has no description"},
-        {1844, "The import program is empty"},
-        {1845, "The import program has no valid signature"},
-        {1849, "The import program is larger than the server stores (64 MB at most)"},
+        {AdminSchoolImportPluginFacade::kProgramDescriptionMissingCode, "The import program has no description"},
+        {AdminSchoolImportPluginFacade::kProgramMissingCode, "The import program is empty"},
+        {AdminSchoolImportPluginFacade::kProgramSignatureInvalidCode, "The import program has no valid signature"},
+        {AdminSchoolImportPluginFacade::kProgramTooLargeCode,
+         "The import program is larger than the server stores (64 MB at most)"},
     };
     return kTexts;
 }

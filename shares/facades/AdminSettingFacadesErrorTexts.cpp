@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminSettingFacades.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminSettingFacadesErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1007, "The setting is not kept by this facade"},
-        {1008, "This server is configured when it starts; its tiers cannot be changed from the console"},
+        {kSettingNotOfFacadeCode, "The setting is not kept by this facade"},
+        {kTierFixedAtStartCode, "This server is configured when it starts; its tiers cannot be changed from the console"},
     };
     return kTexts;
 }

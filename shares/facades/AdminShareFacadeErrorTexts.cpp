@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminShareFacade.h"
 
 namespace qor {
 
@@ -6,11 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> AdminShareFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {145, "Share is in use and can not be deleted"},
+        {kShareInUseCode, "Share is in use and can not be deleted"},
         // The console's shares and signing delegation.
-        {1160, "A share needs a name of at most 50 characters"},
-        {1161, "A share names one of the modules 1 to 31"},
-        {1162, "The share does not exist"},
+        {kShareNameInvalidCode, "A share needs a name of at most 50 characters"},
+        {kShareModuleInvalidCode, "A share names one of the modules 1 to 31"},
+        {kShareNotFoundCode, "The share does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminSignFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminSignFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1163, "The type of a delegated attestation is C or D"},
-        {1164, "The user of a delegated attestation does not exist"},
+        {kSignTypeInvalidCode, "The type of a delegated attestation is C or D"},
+        {kSignUserNotFoundCode, "The user of a delegated attestation does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminStatusCheckFacade.h"
 
 namespace qor {
 
@@ -6,10 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> AdminStatusCheckFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1430, "The term is no status-check template"},
-        {1431, "The term is no active status-check item or the template does not hold it"},
-        {1432, "The status-check template holds the item or the casebook type offers the template already"},
-        {1433, "The value is no value of the status-check item"},
+        {AdminStatusCheckFacade::kTemplateUnknownCode, "The term is no status-check template"},
+        {AdminStatusCheckFacade::kItemUnknownCode, "The term is no active status-check item or the template does not hold it"},
+        {AdminStatusCheckFacade::kAlreadyThereCode,
+         "The status-check template holds the item or the casebook type offers the template already"},
+        {AdminStatusCheckFacade::kValueUnknownCode, "The value is no value of the status-check item"},
     };
     return kTexts;
 }

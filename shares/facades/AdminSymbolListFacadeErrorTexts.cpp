@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminSymbolListFacade.h"
 
 namespace qor {
 
@@ -6,9 +7,9 @@ namespace qor {
 std::span<const FacadeErrorText> AdminSymbolListFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1682, "A symbol needs a name"},
-        {2313, "The symbol does not exist"},
-        {2314, "The casebook type offers this symbol already"},
+        {AdminSymbolListFacade::kSymbolNameMissingCode, "A symbol needs a name"},
+        {AdminSymbolListFacade::kSymbolUnknownCode, "The symbol does not exist"},
+        {AdminSymbolListFacade::kSymbolBoundCode, "The casebook type offers this symbol already"},
     };
     return kTexts;
 }

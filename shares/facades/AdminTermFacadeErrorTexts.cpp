@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminTermFacade.h"
 
 namespace qor {
 
@@ -6,9 +7,9 @@ namespace qor {
 std::span<const FacadeErrorText> AdminTermFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1300, "The term is in use and can not be deleted"},
-        {1301, "The term usage does not exist"},
-        {1302, "A value of the term names no term, the term itself or a term twice"},
+        {AdminTermFacade::kTermInUseCode, "The term is in use and can not be deleted"},
+        {AdminTermFacade::kTermUsageUnknownCode, "The term usage does not exist"},
+        {AdminTermFacade::kTermValueInvalidCode, "A value of the term names no term, the term itself or a term twice"},
     };
     return kTexts;
 }

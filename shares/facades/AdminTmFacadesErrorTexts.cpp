@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminTmFacades.h"
 
 namespace qor {
 
@@ -7,16 +8,16 @@ std::span<const FacadeErrorText> AdminTmFacadesErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The console's planner administration.
-        {1180, "Planner code is in use and can not be deleted"},
-        {1181, "Resource is in use and can not be deleted"},
-        {1182, "Waitinglist has entries and can not be deleted"},
-        {1183, "The planner resource does not exist"},
-        {1184, "The waitinglist does not exist"},
-        {1185, "A resource is not shared to the unit that owns it"},
-        {1186, "The waitinglist belongs to this unit and can not be removed from it"},
+        {kTmCodeInUseCode, "Planner code is in use and can not be deleted"},
+        {kTmResourceInUseCode, "Resource is in use and can not be deleted"},
+        {kTmWaitListInUseCode, "Waitinglist has entries and can not be deleted"},
+        {kTmResourceNotFoundCode, "The planner resource does not exist"},
+        {kTmWaitListNotFoundCode, "The waitinglist does not exist"},
+        {kTmOwnUnitOfResourceCode, "A resource is not shared to the unit that owns it"},
+        {kTmOwnUnitOfWaitListCode, "The waitinglist belongs to this unit and can not be removed from it"},
         // The console's planner access of access levels.
-        {1620, "The access level does not exist"},
-        {1680, "A user cannot be given access to his own private planner"},
+        {kTmAccessLevelNotFoundCode, "The access level does not exist"},
+        {AdminTmAccessFacade::kOwnPlannerAccessCode, "A user cannot be given access to his own private planner"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminUnitFacade.h"
 
 namespace qor {
 
@@ -6,13 +7,13 @@ namespace qor {
 std::span<const FacadeErrorText> AdminUnitFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {147, "Unit is in use and can not be deleted"},
+        {AdminUnitFacade::kUnitInUseCode, "Unit is in use and can not be deleted"},
         // The administration of units, casebook types and access levels.
-        {1032, "The unit does not exist"},
-        {1033, "A unit needs a name of at most 50 characters"},
-        {1034, "A text is longer than its field takes"},
-        {1053, "The code system does not exist for units"},
-        {1054, "The user does not exist"},
+        {AdminUnitFacade::kUnitUnknownCode, "The unit does not exist"},
+        {AdminUnitFacade::kUnitNameInvalidCode, "A unit needs a name of at most 50 characters"},
+        {AdminUnitFacade::kTextTooLongCode, "A text is longer than its field takes"},
+        {AdminUnitFacade::kCodeTermUnknownCode, "The code system does not exist for units"},
+        {AdminUnitFacade::kUserUnknownCode, "The user does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminVaccineFacade.h"
 
 namespace qor {
 
@@ -6,7 +7,7 @@ namespace qor {
 std::span<const FacadeErrorText> AdminVaccineFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1806, "A vaccine of that name exists"},
+        {AdminVaccineFacade::kNameTakenCode, "A vaccine of that name exists"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AdminZipCodeFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> AdminZipCodeFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1341, "The zip code must be stated"},
-        {1342, "The place is already in the zip code register"},
+        {AdminZipCodeFacade::kZipCodeMissingCode, "The zip code must be stated"},
+        {AdminZipCodeFacade::kZipPlaceTakenCode, "The place is already in the zip code register"},
     };
     return kTexts;
 }

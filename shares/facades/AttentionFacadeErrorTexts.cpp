@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AttentionFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> AttentionFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Attention signals.
-        {770, "Attention is discontinued already"},
-        {771, "The care provider is not a member of the unit"},
+        {AttentionFacade::kAttentionDiscontinuedCode, "Attention is discontinued already"},
+        {AttentionFacade::kCareProviderNotInUnitCode, "The care provider is not a member of the unit"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "CPSFacade.h"
 
 namespace qor {
 
@@ -6,8 +7,8 @@ namespace qor {
 std::span<const FacadeErrorText> CPSFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1827, "A portal address must be an https address"},
-        {1828, "A CPS setting is longer than its field takes"},
+        {AdminCPSFacade::kCpsAddressNotUsableCode, "A portal address must be an https address"},
+        {AdminCPSFacade::kCpsTextTooLongCode, "A CPS setting is longer than its field takes"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "ChildCareFacade.h"
 
 namespace qor {
 
@@ -6,15 +7,15 @@ namespace qor {
 std::span<const FacadeErrorText> ChildCareFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {151, "Start/end date overlapps a previous child care center registration"},
-        {152, "Start date can not be later then end date"},
+        {ChildCareFacade::kOverlappingRegistrationCode, "Start/end date overlapps a previous child care center registration"},
+        {ChildCareFacade::kStartAfterEndCode, "Start date can not be later then end date"},
         {170, "Sequence ID missing."},
         // Child care.
-        {850, "A child care record is saved one at a time"},
-        {851, "The patient does not exist"},
-        {852, "The child care record does not exist"},
-        {853, "The address does not exist"},
-        {1846, "The unit does not exist"},
+        {ChildCareFacade::kOneRecordCode, "A child care record is saved one at a time"},
+        {ChildCareFacade::kPatientMissingCode, "The patient does not exist"},
+        {ChildCareFacade::kRecordMissingCode, "The child care record does not exist"},
+        {ChildCareFacade::kAddressMissingCode, "The address does not exist"},
+        {ChildCareFacade::kUnitMissingCode, "The unit does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "ChildDevelopmentFacade.h"
 
 namespace qor {
 
@@ -7,9 +8,9 @@ std::span<const FacadeErrorText> ChildDevelopmentFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Child development examinations.
-        {840, "The patient has an examination of this type already"},
-        {841, "The examination type is 1 to 9"},
-        {842, "The examination is no valid child development document"},
+        {ChildDevelopmentFacade::kExamTypeTakenCode, "The patient has an examination of this type already"},
+        {ChildDevelopmentFacade::kExamTypeInvalidCode, "The examination type is 1 to 9"},
+        {ChildDevelopmentFacade::kDocumentInvalidCode, "The examination is no valid child development document"},
     };
     return kTexts;
 }

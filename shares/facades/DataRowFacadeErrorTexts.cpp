@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "DataRowFacade.h"
 
 namespace qor {
 
@@ -6,7 +7,7 @@ namespace qor {
 std::span<const FacadeErrorText> DataRowFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {136, "Message must be sent by owner"},
+        {kMessageMustBeSentByOwnerCode, "Message must be sent by owner"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "DiagnoseFacade.h"
 
 namespace qor {
 
@@ -6,12 +7,12 @@ namespace qor {
 std::span<const FacadeErrorText> DiagnoseFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {700, "Diagnosis is discontinued already"},
-        {701, "The care provider is not a member of the unit"},
-        {702, "Year must be between 1800 and the current year"},
-        {703, "Diagnosis name must not be empty"},
-        {704, "The diagnosis must be complemented with another diagnosis"},
-        {705, "The diagnosis names no register item"},
+        {DiagnoseFacade::kDiagnoseDiscontinuedCode, "Diagnosis is discontinued already"},
+        {DiagnoseFacade::kCareProviderNotInUnitCode, "The care provider is not a member of the unit"},
+        {DiagnoseFacade::kChronicYearInvalidCode, "Year must be between 1800 and the current year"},
+        {DiagnoseFacade::kDiagnoseNameEmptyCode, "Diagnosis name must not be empty"},
+        {DiagnoseFacade::kComplementMissingCode, "The diagnosis must be complemented with another diagnosis"},
+        {DiagnoseFacade::kRegisterItemUnknownCode, "The diagnosis names no register item"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "DictateFacade.h"
 
 namespace qor {
 
@@ -7,10 +8,10 @@ std::span<const FacadeErrorText> DictateFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Dictations.
-        {450, "The recording is too large"},
-        {451, "The recording is not a WAV file"},
-        {452, "The dictation has no such recording"},
-        {453, "A dictation takes one recording at a time"},
+        {DictateFacade::kAudioTooLargeCode, "The recording is too large"},
+        {DictateFacade::kAudioNotWaveCode, "The recording is not a WAV file"},
+        {DictateFacade::kRecordingNotFoundCode, "The dictation has no such recording"},
+        {DictateFacade::kAudioRowsCode, "A dictation takes one recording at a time"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "DocumentClinicalFacade.h"
 
 namespace qor {
 
@@ -7,9 +8,9 @@ std::span<const FacadeErrorText> DocumentClinicalFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The patient's diagnoses and latest values read by the documents.
-        {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
-        {1021, "The row count is negative"},
-        {1022, "The measure is 1 (length), 2 (weight) or 3 (creatinine)"},
+        {DocumentClinicalFacade::kDiagnosisModeRefusedCode, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
+        {DocumentClinicalFacade::kNegativeMaxRowsCode, "The row count is negative"},
+        {DocumentClinicalFacade::kMeasureRefusedCode, "The measure is 1 (length), 2 (weight) or 3 (creatinine)"},
     };
     return kTexts;
 }

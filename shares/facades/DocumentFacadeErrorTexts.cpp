@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "DocumentFacade.h"
 
 namespace qor {
 
@@ -6,11 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> DocumentFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {80, "Cannot delete document ,\nthere are linked documents."},
-        {310, "Document not found"},
-        {311, "The document cannot be linked there"},
-        {312, "The attachment kind is not accepted"},
-        {313, "The attachment is too large"},
+        {DocumentFacade::kLinkedDocumentsExistCode, "Cannot delete document ,\nthere are linked documents."},
+        {DocumentFacade::kDocumentNotFoundCode, "Document not found"},
+        {DocumentFacade::kDocumentLinkRefusedCode, "The document cannot be linked there"},
+        {DocumentFacade::kAttachmentKindRefusedCode, "The attachment kind is not accepted"},
+        {DocumentFacade::kAttachmentTooLargeCode, "The attachment is too large"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "DrawFacade.h"
 
 namespace qor {
 
@@ -7,13 +8,13 @@ std::span<const FacadeErrorText> DrawFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Drawings.
-        {1000, "A drawing is saved as one drawing row"},
-        {1001, "Drawing name missing"},
-        {1002, "A drawing image is an image of the catalogue, once per drawing"},
-        {1003, "A drawing item needs its document and an image of its drawing"},
-        {1004, "The drawing template does not exist"},
-        {1005, "The drawing symbol does not exist"},
-        {1006, "A drawing template is saved as one template row"},
+        {DrawFacade::kDrawingRowsCode, "A drawing is saved as one drawing row"},
+        {DrawFacade::kNameMissingCode, "Drawing name missing"},
+        {DrawFacade::kUnknownImageCode, "A drawing image is an image of the catalogue, once per drawing"},
+        {DrawFacade::kItemRefusedCode, "A drawing item needs its document and an image of its drawing"},
+        {DrawFacade::kUnknownTemplateCode, "The drawing template does not exist"},
+        {DrawFacade::kUnknownSymbolCode, "The drawing symbol does not exist"},
+        {DrawFacade::kTemplateRowsCode, "A drawing template is saved as one template row"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EDkAdminFacade.h"
 
 namespace qor {
 
@@ -7,14 +8,16 @@ std::span<const FacadeErrorText> EDkAdminFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The Danish billing's administration.
-        {1860, "A validation library is stored with its content and its signature of 64 bytes"},
-        {1861, "The address code-system settings are one row of address code systems"},
+        {EDkAdminFacade::kValidationLibraryIncompleteCode,
+         "A validation library is stored with its content and its signature of 64 bytes"},
+        {EDkAdminFacade::kAddressCodeSysSettingsCode, "The address code-system settings are one row of address code systems"},
         // The Danish billing catalogue of the console.
-        {2040, "The register holds this code already"},
-        {2041, "Stored records use it, so it can not be removed"},
-        {2042, "An agreement or a referral type list is saved one at a time"},
-        {2043, "The agreement's unit, invoice type, organization type, receiver, user or speciality does not exist"},
-        {2044, "The list's referral type or speciality does not exist"},
+        {EDkAdminFacade::kCodeTakenCode, "The register holds this code already"},
+        {EDkAdminFacade::kInUseCode, "Stored records use it, so it can not be removed"},
+        {EDkAdminFacade::kOneRowAtATimeCode, "An agreement or a referral type list is saved one at a time"},
+        {EDkAdminFacade::kAgreementReferenceCode,
+         "The agreement's unit, invoice type, organization type, receiver, user or speciality does not exist"},
+        {EDkAdminFacade::kListMemberCode, "The list's referral type or speciality does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcAgreementFacade.h"
 
 namespace qor {
 
@@ -7,7 +8,7 @@ std::span<const FacadeErrorText> EcAgreementFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The agreements of the economy administration.
-        {1663, "An agreement's start month is 1 to 12 and its reimbursement level 1 to 3"},
+        {EcAgreementFacade::kAgreementValueCode, "An agreement's start month is 1 to 12 and its reimbursement level 1 to 3"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcClaimDiagnosisFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,10 @@ std::span<const FacadeErrorText> EcClaimDiagnosisFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The diagnoses of claims given by their care providers.
-        {2430, "Only the responsible care provider gives the claim a diagnosis"},
-        {2431, "A claim in a claim basis or of a cancelled line keeps its diagnosis"},
+        {EcClaimDiagnosisFacade::kClaimDiagnosisNotCareProviderCode,
+         "Only the responsible care provider gives the claim a diagnosis"},
+        {EcClaimDiagnosisFacade::kClaimDiagnosisClosedCode,
+         "A claim in a claim basis or of a cancelled line keeps its diagnosis"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcCodeSystemFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> EcCodeSystemFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The code systems of the economy administration.
-        {1660, "A usage letter of a code system is N, O, M or empty"},
-        {1661, "The term is no code system of this kind"},
+        {EcCodeSystemFacade::kUsageLetterCode, "A usage letter of a code system is N, O, M or empty"},
+        {EcCodeSystemFacade::kNotACodeSystemCode, "The term is no code system of this kind"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcCompanyFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> EcCompanyFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The pending articles of a company invoice.
-        {1880, "The article is not a pending company invoice article"},
-        {1881, "The pending article is already deleted"},
+        {EcCompanyFacade::kNotPendingInvoiceArticleCode, "The article is not a pending company invoice article"},
+        {EcCompanyFacade::kPendingArticleAlreadyDeletedCode, "The pending article is already deleted"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcFileExportFacade.h"
 
 namespace qor {
 
@@ -7,7 +8,7 @@ std::span<const FacadeErrorText> EcFileExportFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The file exports of economy modules.
-        {2080, "The file export's plug-in report does not exist or can not be changed"},
+        {EcFileExportFacade::kUnknownPluginReportCode, "The file export's plug-in report does not exist or can not be changed"},
     };
     return kTexts;
 }

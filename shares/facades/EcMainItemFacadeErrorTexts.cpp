@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcMainItemFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,9 @@ std::span<const FacadeErrorText> EcMainItemFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The main items and the unit cash registers of economy modules.
-        {2240, "A cash register belongs to one care unit: add it to another unit to move it"},
-        {2241, "New main items are made in the item dialog or by the main item import"},
+        {EcMainItemFacade::kCashRegisterKeepsUnitCode,
+         "A cash register belongs to one care unit: add it to another unit to move it"},
+        {EcMainItemFacade::kNewMainItemRowCode, "New main items are made in the item dialog or by the main item import"},
     };
     return kTexts;
 }

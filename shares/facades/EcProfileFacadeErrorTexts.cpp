@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcProfileFacade.h"
 
 namespace qor {
 
@@ -6,7 +7,7 @@ namespace qor {
 std::span<const FacadeErrorText> EcProfileFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1662, "The reimbursement unit price is used by an economy unit and can not be deleted"},
+        {EcProfileFacade::kPriceLevelInUseCode, "The reimbursement unit price is used by an economy unit and can not be deleted"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EcRegistrationFacade.h"
 
 namespace qor {
 
@@ -7,7 +8,7 @@ std::span<const FacadeErrorText> EcRegistrationFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The cash register's fee calculations.
-        {2100, "The fee calculation does not exist"},
+        {EcRegistrationFacade::kFeeCalculationNotFoundCode, "The fee calculation does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "ExternalPrintoutFacade.h"
 
 namespace qor {
 
@@ -7,10 +8,13 @@ std::span<const FacadeErrorText> ExternalPrintoutFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The console's printout, drug, radiology, aid and vaccine registers.
-        {1800, "External printouts are installed at the server; they can only be removed here"},
+        {ExternalPrintoutFacade::kPrintoutChangeRefusedCode,
+         "External printouts are installed at the server; they can only be removed here"},
         // External printouts brought by register files.
-        {2140, "An external printout is installed with its library and the library's signature"},
-        {2141, "The external printout's library is larger than the server stores (64 MB at most)"},
+        {ExternalPrintoutFacade::kPrintoutUnsignedCode,
+         "An external printout is installed with its library and the library's signature"},
+        {ExternalPrintoutFacade::kPrintoutTooLargeCode,
+         "The external printout's library is larger than the server stores (64 MB at most)"},
     };
     return kTexts;
 }

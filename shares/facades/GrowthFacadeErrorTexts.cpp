@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "GrowthFacade.h"
 
 namespace qor {
 
@@ -7,10 +8,10 @@ std::span<const FacadeErrorText> GrowthFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Growth.
-        {800, "The patient does not exist"},
-        {801, "The parents' data are saved one record at a time"},
-        {802, "A value of the parents' data is out of its range"},
-        {803, "The bookings and contacts of another user or unit"},
+        {GrowthFacade::kPatientMissingCode, "The patient does not exist"},
+        {GrowthFacade::kParentRecordsCode, "The parents' data are saved one record at a time"},
+        {GrowthFacade::kParentValueRefusedCode, "A value of the parents' data is out of its range"},
+        {GrowthFacade::kOtherUserCode, "The bookings and contacts of another user or unit"},
     };
     return kTexts;
 }

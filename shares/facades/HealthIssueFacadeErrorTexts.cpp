@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "HealthIssueFacade.h"
 
 namespace qor {
 
@@ -6,10 +7,10 @@ namespace qor {
 std::span<const FacadeErrorText> HealthIssueFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {144, "Health issue is canceled and can not be canceled again"},
+        {HealthIssueFacade::kHealthIssueDiscontinuedCode, "Health issue is canceled and can not be canceled again"},
         // Health issues.
-        {810, "The care provider is not a member of the unit"},
-        {811, "Only the unit of the session can be read"},
+        {HealthIssueFacade::kCareProviderNotInUnitCode, "The care provider is not a member of the unit"},
+        {HealthIssueFacade::kNotSessionUnitCode, "Only the unit of the session can be read"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "IntSrvOperations.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> IntSrvOperationsErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Pupils' absences.
-        {895, "A message is sent only in the caller's own name and unit"},
-        {896, "The address does not exist"},
+        {IntSrvFacade::kNotCallersUnitOrUserCode, "A message is sent only in the caller's own name and unit"},
+        {IntSrvFacade::kUnknownAddressCode, "The address does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "LabFacade.h"
 
 namespace qor {
 
@@ -7,13 +8,13 @@ std::span<const FacadeErrorText> LabFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Lab orders and results.
-        {540, "One lab row is saved at a time"},
-        {541, "The data row is no lab order"},
-        {542, "The data row is no lab result"},
-        {543, "The address is no laboratory"},
-        {544, "The priority is R or S"},
-        {545, "A line needs its analysis and its group"},
-        {546, "The order belongs to another casebook"},
+        {LabFacade::kOrderRowsCode, "One lab row is saved at a time"},
+        {LabFacade::kNotAnOrderCode, "The data row is no lab order"},
+        {LabFacade::kNotAResultCode, "The data row is no lab result"},
+        {LabFacade::kUnknownLaboratoryCode, "The address is no laboratory"},
+        {LabFacade::kPriorityRefusedCode, "The priority is R or S"},
+        {LabFacade::kLineRefusedCode, "A line needs its analysis and its group"},
+        {LabFacade::kOrderOfOtherPatientCode, "The order belongs to another casebook"},
     };
     return kTexts;
 }

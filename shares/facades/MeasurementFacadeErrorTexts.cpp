@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "MeasurementFacade.h"
 
 namespace qor {
 
@@ -6,10 +7,10 @@ namespace qor {
 std::span<const FacadeErrorText> MeasurementFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {720, "A measurement is saved as one measurement row"},
-        {721, "Measurement name missing"},
-        {722, "A measurement item needs a known term and an item number of its own"},
-        {723, "A measurement value is a value of its item's term"},
+        {MeasurementFacade::kMeasurementRowsCode, "A measurement is saved as one measurement row"},
+        {MeasurementFacade::kNameMissingCode, "Measurement name missing"},
+        {MeasurementFacade::kItemRefusedCode, "A measurement item needs a known term and an item number of its own"},
+        {MeasurementFacade::kValueRefusedCode, "A measurement value is a value of its item's term"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "MedicalAdviceFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> MedicalAdviceFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Medical advice.
-        {830, "A medical advice is saved one at a time"},
-        {831, "The medical advice names a term that is not of its list"},
+        {MedicalAdviceFacade::kOneAdvicePerSaveCode, "A medical advice is saved one at a time"},
+        {MedicalAdviceFacade::kEntryNotInListCode, "The medical advice names a term that is not of its list"},
     };
     return kTexts;
 }

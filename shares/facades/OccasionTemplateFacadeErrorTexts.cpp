@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "OccasionTemplateFacade.h"
 
 namespace qor {
 
@@ -7,10 +8,11 @@ std::span<const FacadeErrorText> OccasionTemplateFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Occasion templates.
-        {740, "The casebook types of another user"},
-        {950, "The occasion template does not exist"},
-        {951, "An occasion template is saved one at a time"},
-        {952, "A template activity belongs to no occasion of the template"},
+        {OccasionTemplateFacade::kJournalTypesOfAnotherUserCode, "The casebook types of another user"},
+        {OccasionTemplateFacade::kTemplateNotFoundCode, "The occasion template does not exist"},
+        {OccasionTemplateFacade::kOneTemplateAtATimeCode, "An occasion template is saved one at a time"},
+        {OccasionTemplateFacade::kTemplateActivityWithoutOccasionCode,
+         "A template activity belongs to no occasion of the template"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "PrescDkFacade.h"
 
 namespace qor {
 
@@ -7,11 +8,11 @@ std::span<const FacadeErrorText> PrescDkFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Danish prescription forms and patient information.
-        {510, "A prescription form holds at most 99 drugs"},
-        {511, "A package line belongs to no drug record"},
-        {512, "A drug record needs a name and a sort order of its own"},
-        {513, "The prescription belongs to another casebook"},
-        {514, "Patient information is saved one row at a time"},
+        {PrescDkFacade::kTooManyDrugRecordsCode, "A prescription form holds at most 99 drugs"},
+        {PrescDkFacade::kPackageWithoutDrugCode, "A package line belongs to no drug record"},
+        {PrescDkFacade::kDrugRecordRefusedCode, "A drug record needs a name and a sort order of its own"},
+        {PrescDkFacade::kPrescriptionOfOtherPatientCode, "The prescription belongs to another casebook"},
+        {PrescDkFacade::kPatientInfoRowsCode, "Patient information is saved one row at a time"},
     };
     return kTexts;
 }

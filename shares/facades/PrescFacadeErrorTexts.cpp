@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "PrescFacade.h"
 
 namespace qor {
 
@@ -7,10 +8,13 @@ std::span<const FacadeErrorText> PrescFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // International prescriptions.
-        {530, "The data row is no prescription"},  {531, "The prescription was discontinued or its dosage changed"},
-        {532, "One row is saved at a time"},       {533, "The prescription belongs to another casebook"},
-        {534, "The drug register does not exist"}, {535, "User not found"},
-        {536, "The row count is negative"},
+        {PrescFacade::kNotAPrescriptionCode, "The data row is no prescription"},
+        {PrescFacade::kPrescriptionEndedCode, "The prescription was discontinued or its dosage changed"},
+        {PrescFacade::kPrescriptionRowsCode, "One row is saved at a time"},
+        {PrescFacade::kOtherCasebookCode, "The prescription belongs to another casebook"},
+        {PrescFacade::kUnknownRegisterCode, "The drug register does not exist"},
+        {535, "User not found"},
+        {PrescFacade::kNegativeRowCountCode, "The row count is negative"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "ReportPluginFacade.h"
 
 namespace qor {
 
@@ -7,10 +8,10 @@ std::span<const FacadeErrorText> ReportPluginFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Report plug-ins.
-        {590, "A report parameter is missing or invalid"},
-        {591, "The report plug-in has no such query"},
-        {592, "The patient does not exist"},
-        {897, "The report plug-in does not exist"},
+        {ReportPluginFacade::kParametersRefusedCode, "A report parameter is missing or invalid"},
+        {ReportPluginFacade::kNoSuchQueryCode, "The report plug-in has no such query"},
+        {ReportPluginFacade::kUnknownPatientCode, "The patient does not exist"},
+        {ReportPluginFacade::kUnknownPluginCode, "The report plug-in does not exist"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "SessionFacade.h"
 
 namespace qor {
 
@@ -6,10 +7,10 @@ namespace qor {
 std::span<const FacadeErrorText> SessionFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {192, "User must change password"},
-        {193, "Password has expired"},
+        {SessionFacade::kMustChangePasswordCode, "User must change password"},
+        {SessionFacade::kPasswordExpiredCode, "Password has expired"},
         // Sessions.
-        {885, "Only a client's own session can change its unit"},
+        {SessionFacade::kSessionUnitFixedCode, "Only a client's own session can change its unit"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "SickLeaveLvFacade.h"
 
 namespace qor {
 
@@ -6,13 +7,13 @@ namespace qor {
 std::span<const FacadeErrorText> SickLeaveLvFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {171, "Origin Datarow ID missing."},
-        {172, "Sequence ID not stated."},
-        {173, "Multiple records not allowed"},
+        {SickLeaveLvFacade::kOriginMissingCode, "Origin Datarow ID missing."},
+        {SickLeaveLvFacade::kSequenceNotStatedCode, "Sequence ID not stated."},
+        {SickLeaveLvFacade::kMultipleRecordsCode, "Multiple records not allowed"},
         // Latvian sick-leave certificates.
-        {1200, "The sick-leave chain extended is not one of this casebook"},
-        {1201, "The sick-leave chain already holds three certificates"},
-        {1202, "A sick-leave worklist is only of the caller's own unit and user"},
+        {SickLeaveLvFacade::kOriginNotInCasebookCode, "The sick-leave chain extended is not one of this casebook"},
+        {SickLeaveLvFacade::kChainFullCode, "The sick-leave chain already holds three certificates"},
+        {SickLeaveLvFacade::kWorklistNotOwnCode, "A sick-leave worklist is only of the caller's own unit and user"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "StatusCheckFacade.h"
 
 namespace qor {
 
@@ -7,9 +8,9 @@ std::span<const FacadeErrorText> StatusCheckFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Status checks.
-        {730, "Only the casebook types of the session's unit are listed"},
-        {731, "A status check is saved one at a time"},
-        {732, "The casebook type offers no such template"},
+        {StatusCheckFacade::kNotSessionUnitCode, "Only the casebook types of the session's unit are listed"},
+        {StatusCheckFacade::kOneStatusCheckPerSaveCode, "A status check is saved one at a time"},
+        {StatusCheckFacade::kUnknownTemplateCode, "The casebook type offers no such template"},
     };
     return kTexts;
 }

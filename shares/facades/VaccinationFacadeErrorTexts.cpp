@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "VaccinationFacade.h"
 
 namespace qor {
 
@@ -7,7 +8,7 @@ std::span<const FacadeErrorText> VaccinationFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Vaccinations.
-        {620, "The attention category is one letter"},
+        {VaccinationFacade::kCategoryCode, "The attention category is one letter"},
     };
     return kTexts;
 }

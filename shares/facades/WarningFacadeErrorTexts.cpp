@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "WarningFacade.h"
 
 namespace qor {
 
@@ -7,8 +8,8 @@ std::span<const FacadeErrorText> WarningFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Warnings.
-        {630, "Warning is discontinued already"},
-        {631, "The care provider is not a member of the unit"},
+        {WarningFacade::kWarningDiscontinuedCode, "Warning is discontinued already"},
+        {WarningFacade::kCareProviderNotInUnitCode, "The care provider is not a member of the unit"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "WebBrowserFacade.h"
 
 namespace qor {
 
@@ -6,9 +7,10 @@ namespace qor {
 std::span<const FacadeErrorText> WebBrowserFacadeErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {621, "The link belongs to another user"},
-        {622, "A link needs its name and its address"},
-        {623, "An allowed program needs its whole path, from /, without .. and control characters"},
+        {WebBrowserFacade::kLinkOfAnotherUserCode, "The link belongs to another user"},
+        {WebBrowserFacade::kLinkNameOrUrlEmptyCode, "A link needs its name and its address"},
+        {WebBrowserFacade::kProgramNotAbsoluteCode,
+         "An allowed program needs its whole path, from /, without .. and control characters"},
     };
     return kTexts;
 }

@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
+#include "ShownFailures.h"
 #include "SqlQuery.h"
 #include "ZVAddItems.h"
 
@@ -131,10 +132,11 @@ TEST_F(DocGroupNodesTest, ARenameOrDeleteTheServerCannotStoreIsShownAndTheGroupS
     TZVDocGroupRootItem& groups = Groups("Primary care");
     SqlQuery(m_world.Db(), QStringLiteral("ALTER TABLE document_groups RENAME TO document_groups_away")).Exec();
     auto& letters = dynamic_cast<TZVScopeItem&>(*groups.FindChild("Letters"));
+    // The verbs raise the server's refusal, which the console shows.
     m_dialogs.AnswerText(QStringLiteral("Sent letters")).AnswerMessage(mrOk);
-    letters.OnScopeProperties();
+    RunShowingFailure(letters.OnScopeProperties);
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
-    EXPECT_FALSE(letters.OnScopeDelete());
+    RunShowingFailure([&] { letters.OnScopeDelete(); });
     const QStringList failures = test::ShownFailures(m_dialogs);
     ASSERT_EQ(failures.size(), 2) << "the rename's and the delete's";
     EXPECT_FALSE(failures[0].isEmpty() || failures[1].isEmpty());

@@ -11,6 +11,7 @@
 #include "OrvexNodes.h"
 #include "ScriptedDialogs.h"
 #include "ServerSettings.h"
+#include "ShownFailures.h"
 #include "SecretSeal.h"
 #include "SqlQuery.h"
 
@@ -110,13 +111,13 @@ TEST_F(ServiceSettingsNodesTest, CpsSettingsAreEditedWithMaskedTicketsThatStayUn
     EXPECT_FALSE(StoredCps("hco_id").isNull());
     EXPECT_EQ(StoredCps("hco_id").toString(), "");
 
-    // A refused address is shown and nothing changes.
+    // A refused address is raised, the console shows it, and nothing changes.
     m_dialogs.AnswerMessage(mrOk);
     test::OnNextModal<TFormCPSInfo>([](TFormCPSInfo& dialog) {
         dialog.EditURL->setText("http://portal.example.org/");
         dialog.accept();
     });
-    node.OnResultProperties(Row(node, ""));
+    RunShowingFailure([&] { node.OnResultProperties(Row(node, "")); });
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"A portal address must be an https address"});
     EXPECT_EQ(ServerSetting(m_world.Db(), QStringLiteral("CPSPortalURL")), "https://portal.example.org/");
 }

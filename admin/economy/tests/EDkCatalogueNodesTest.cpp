@@ -6,6 +6,7 @@
 #include "AdminViewLoader.h"
 #include "ModalDialogs.h"
 #include "RegImport.h"
+#include "ShownFailures.h"
 #include "ZVCheckComboBox.h"
 
 #include <QCheckBox>
@@ -169,7 +170,8 @@ TEST_F(EDkCatalogueNodesTest, ACodeInUseStaysWithTheServersMessage)
 {
     auto& invoiceTypes = Register<TEDkCodeRegisterRoot>(QStringLiteral("Invoice type"));
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
-    invoiceTypes.OnResultDelete(invoiceTypes.ResultItems().At(1));
+    // The refusal, raised by the verb, is shown as the console shows it.
+    RunShowingFailure([&] { invoiceTypes.OnResultDelete(invoiceTypes.ResultItems().At(1)); });
     EXPECT_EQ(test::RowCaptions(invoiceTypes), (QStringList{"01", "02"})) << "the demo agreement uses 02";
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }

@@ -2,29 +2,8 @@
 
 #include "ModuleDeclarations.h"
 
-#include <vector>
-
 namespace qor {
 namespace {
-
-// Ids that stored rows and messages carry but no client module declares.
-constexpr ModuleDeclaration kUndeclaredModuleIds[] = {
-    {int(TModuleID::miWaitingList), "miWaitingList"},
-    {int(TModuleID::miStockAdjustment), "miStockAdjustment"},
-    {int(TModuleID::miPurchaseOrder), "miPurchaseOrder"},
-    {int(TModuleID::miStockTransfer), "miStockTransfer"},
-    {int(TModuleID::miGoodsReceived), "miGoodsReceived"},
-    {int(TModuleID::miQuotation), "miQuotation"},
-    {int(TModuleID::miOpening), "miOpening"},
-    {int(TModuleID::miReqQuo), "miReqQuo"},
-    {int(TModuleID::miInventoryInvoice), "miInventoryInvoice"},
-    {int(TModuleID::miCustQuotation), "miCustQuotation"},
-    {int(TModuleID::miStockReturn), "miStockReturn"},
-    {int(TModuleID::miStockMovement), "miStockMovement"},
-    {int(TModuleID::miStockTake), "miStockTake"},
-    {int(TModuleID::miStockBalance), "miStockBalance"},
-    {int(TModuleID::miAll), "miAll"},
-};
 
 const char kNoModule[] = "miNone";
 
@@ -32,13 +11,7 @@ const char kNoModule[] = "miNone";
 
 const ModuleDeclarationIndex& DeclaredModules()
 {
-    static const std::vector<ModuleDeclaration> declarations = [] {
-        const std::span<const ModuleDeclaration> built = BuiltModuleDeclarations();
-        std::vector<ModuleDeclaration> all(built.begin(), built.end());
-        all.insert(all.end(), std::begin(kUndeclaredModuleIds), std::end(kUndeclaredModuleIds));
-        return all;
-    }();
-    static const ModuleDeclarationIndex index(declarations);
+    static const ModuleDeclarationIndex index(BuiltModuleDeclarations());
     return index;
 }
 

@@ -5,6 +5,7 @@
 #include "PrescSVFacade.h"
 #include "Registry.h"
 #include "SilWire.h"
+#include "StrUtils.h"
 #include "ZVFrameData.h"
 
 #include <QRandomGenerator>
@@ -49,10 +50,7 @@ bool TZVSilService::LoadSilServerList(bool showErrors)
     if (!m_listLoaded) {
         m_listLoaded = true;
         const SilServerListAnswer answer = m_source();
-        m_serverList = answer.urlList.split(QLatin1Char('\n'));
-        // Like the lines of a text: a last line break ends the last line, it starts none.
-        if (m_serverList.last().isEmpty())
-            m_serverList.removeLast();
+        m_serverList = TextLines(answer.urlList);
         for (QString& url : m_serverList)
             url = url.trimmed();
         if (answer.randomize && m_serverList.size() > 1)

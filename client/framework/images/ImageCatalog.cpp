@@ -44,18 +44,35 @@ const ImageListDefinition kLists[] = {
 // The module lists share one table: the same picture at 16, 24 and 32 pixels.
 const char* const kModuleLists[] = {"cxModules_16", "cxModules_24", "cxModules_32"};
 
-#define QOR_MODULE_IMAGE(index, picture) \
-    {"cxModules_16", index, picture}, {"cxModules_24", index, picture}, \
-    { \
-        "cxModules_32", index, picture \
-    }
-
 // The web-browser tool bar: the disabled list holds the same pictures, greyed.
 #define QOR_BROWSER_IMAGE(index, picture) \
     {"WebBrowser_Tool16", index, picture}, \
     { \
         "WebBrowser_ToolDisabled16", index, picture \
     }
+
+// The module lists' pictures of no module: the modules' own are declared in their folders
+// (ModulePictures.h).
+constexpr DeclaredModuleImage kSharedModuleImages[] = {
+    {4, "module_aid"},                // aid
+    {5, "module_provision"},          // provision
+    {11, "module_child_care_centre"}, // child care centre
+    {12, "module_child_health"},      // child health care
+    {15, "module_inbox"},             // inbox
+    {17, "module_to_send"},           // to send
+    {24, "module_graph"},             // graph
+    {31, "module_lab_result"},        // lab result
+    {35, "module_notify"},            // notification pop-up
+    {42, "module_reception"},         // at reception
+    {44, "module_prescription_form"}, // prescription form
+    {52, "module_status_table"},      // status table
+    {55, "module_waiting_list"},      // waiting list
+    {66, "module_company_list"},      // company list
+    {67, "module_company_invoice"},   // company invoice
+    {68, "module_period_summation"},  // period summation
+    {69, "module_claim_basis"},       // claim basis
+    {70, "module_class_note"},        // class note
+};
 
 const FixedImage kFixed[] = {
     {"Common_Images16", 0, "patient"},          // patient
@@ -115,26 +132,6 @@ const FixedImage kFixed[] = {
     {"Common_Sign14", 4, "draft"},                // draft, never signed
     {"Common_Sign14", 5, "draft_changed"},        // draft changed after signing
     {"Common_Sign14", 6, "draft_signed"},         // draft, signed and unchanged
-
-    // The modules' own pictures are declared in their folders (ModulePictures.h); these are the others.
-    QOR_MODULE_IMAGE(4, "module_aid"),                // aid
-    QOR_MODULE_IMAGE(5, "module_provision"),          // provision
-    QOR_MODULE_IMAGE(11, "module_child_care_centre"), // child care centre
-    QOR_MODULE_IMAGE(12, "module_child_health"),      // child health care
-    QOR_MODULE_IMAGE(15, "module_inbox"),             // inbox
-    QOR_MODULE_IMAGE(17, "module_to_send"),           // to send
-    QOR_MODULE_IMAGE(24, "module_graph"),             // graph
-    QOR_MODULE_IMAGE(31, "module_lab_result"),        // lab result
-    QOR_MODULE_IMAGE(35, "module_notify"),            // notification pop-up
-    QOR_MODULE_IMAGE(42, "module_reception"),         // at reception
-    QOR_MODULE_IMAGE(44, "module_prescription_form"), // prescription form
-    QOR_MODULE_IMAGE(52, "module_status_table"),      // status table
-    QOR_MODULE_IMAGE(55, "module_waiting_list"),      // waiting list
-    QOR_MODULE_IMAGE(66, "module_company_list"),      // company list
-    QOR_MODULE_IMAGE(67, "module_company_invoice"),   // company invoice
-    QOR_MODULE_IMAGE(68, "module_period_summation"),  // period summation
-    QOR_MODULE_IMAGE(69, "module_claim_basis"),       // claim basis
-    QOR_MODULE_IMAGE(70, "module_class_note"),        // class note
 
     {"cxMain_16", 39, "casebook"},         // open casebook
     {"cxMain_16", 40, "casebook_changed"}, // open casebook with unsaved changes
@@ -243,7 +240,6 @@ const FixedImage kFixed[] = {
     {"Address_Images16", 2, "address_inactive"}, // inactive address
 };
 
-#undef QOR_MODULE_IMAGE
 #undef QOR_BROWSER_IMAGE
 
 } // namespace
@@ -257,9 +253,12 @@ std::span<const FixedImage> FixedImages()
 {
     static const std::vector<FixedImage> images = [] {
         std::vector<FixedImage> all(std::begin(kFixed), std::end(kFixed));
-        for (const DeclaredModuleImage& image : DeclaredModuleImages()) {
-            for (const char* list : kModuleLists)
-                all.push_back({list, image.index, image.picture});
+        const std::span<const DeclaredModuleImage> moduleImages[] = {kSharedModuleImages, DeclaredModuleImages()};
+        for (const std::span<const DeclaredModuleImage> table : moduleImages) {
+            for (const DeclaredModuleImage& image : table) {
+                for (const char* list : kModuleLists)
+                    all.push_back({list, image.index, image.picture});
+            }
         }
         return all;
     }();

@@ -5,6 +5,7 @@
 #include "FacadeProxy.h"
 #include "PrescDkFacade.h"
 #include "SoapErrors.h"
+#include "StrUtils.h"
 #include "VexSpreadsheet.h"
 #include "VexWebClient.h"
 #include "ZVFrameData.h"
@@ -61,10 +62,7 @@ void TZVDrugSources::LoadDrugServerListDk()
     const DrugServerSettings settings = m_source();
     if (settings.urlList.isEmpty())
         return;
-    m_list = settings.urlList.split(QLatin1Char('\n'));
-    // As the lines of a text: a last line break ends the last line, it starts none.
-    if (m_list.last().isEmpty())
-        m_list.removeLast();
+    m_list = TextLines(settings.urlList);
     for (QString& address : m_list)
         address = address.trimmed();
     if (settings.randomize && m_list.size() > 1)

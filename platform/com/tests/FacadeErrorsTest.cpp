@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 namespace qor {
@@ -57,21 +58,33 @@ TEST(FacadeErrorCodes, RaisedCodesCarryTheirTexts)
 TEST(FacadeErrorCodes, AddedTextsAreFoundAndACodeGivenTwiceIsRefusedWithNothingOfItsBatchAdded)
 {
     const FacadeErrorText area[] = {{64001, "The first area's refusal"}, {64003, "Line one,\nline two"}};
-    AddFacadeErrorTexts(area);
+    AddFacadeErrorTexts("FirstErrorTexts", area);
     EXPECT_EQ(FacadeErrorMessage(64001), "The first area's refusal");
     EXPECT_EQ(FacadeErrorMessage(64003), "Line one,\nline two");
 
     const FacadeErrorText clashing[] = {{64002, "Another area's refusal"}, {64003, "Another text"}};
-    try {
-        AddFacadeErrorTexts(clashing);
-        FAIL() << "a code given twice was taken";
-    } catch (const Exception& error) {
-        EXPECT_TRUE(error.Message().contains(QStringLiteral("64003"))) << error.Message().toStdString();
-    }
+    const FacadeErrorText twiceInOne[] = {{64004, "A refusal"}, {64004, "The same code again"}};
     const FacadeErrorText sessionCode[] = {{kSessionNotFoundCode, "Another session text"}};
-    EXPECT_THROW(AddFacadeErrorTexts(sessionCode), Exception);
+    const struct {
+        const char* source;
+        std::span<const FacadeErrorText> texts;
+        QString message;
+    } refused[] = {
+        {"SecondErrorTexts", clashing, "Server code 64003 is given a text in FirstErrorTexts and in SecondErrorTexts"},
+        {"ThirdErrorTexts", twiceInOne, "Server code 64004 is given a text in ThirdErrorTexts and in ThirdErrorTexts"},
+        {"FourthErrorTexts", sessionCode, "Server code 13 is given a text in the platform and in FourthErrorTexts"},
+    };
+    for (const auto& c : refused) {
+        try {
+            AddFacadeErrorTexts(c.source, c.texts);
+            ADD_FAILURE() << c.source << ": a code given twice was taken";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
     EXPECT_EQ(FacadeErrorMessage(64003), "Line one,\nline two");
     EXPECT_EQ(FacadeErrorMessage(64002), "Server error 64002");
+    EXPECT_EQ(FacadeErrorMessage(64004), "Server error 64004");
     EXPECT_EQ(FacadeErrorMessage(kSessionNotFoundCode), "Session not found");
 
     std::set<int> listed;

@@ -82,6 +82,30 @@ TEST(LineBreaks, NormalizeMakesEveryBreakCrLfAndDropsOneTrailingBreak)
     }
 }
 
+TEST(LineBreaks, TextLinesEndALastLineWithoutStartingAnother)
+{
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"a\rb", {"a\rb"}},
+        {" a \r\n", {" a "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(TextLines(c.text), c.lines);
+    }
+}
+
 TEST(LineBreaks, ReplaceTurnsCrIntoReplacementAndDropsLf)
 {
     struct ReplaceCase {

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AbsenceFacadeOperations.h"
 
 namespace qor {
 
@@ -6,16 +7,16 @@ namespace qor {
 std::span<const FacadeErrorText> AbsenceErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {910, "The school attendance does not exist"},
-        {911, "Start date can not be greater then end date"},
-        {912, "Start date is not within school attendance"},
-        {913, "End date is not within school attendance"},
-        {914, "Absence already entered with this start date"},
-        {915, "Imported abscense can not be changed"},
-        {916, "The hours are a number from 0 to 999"},
-        {917, "The absence names a term that is not of its list"},
-        {918, "The absence does not exist"},
-        {919, "The absence has no start date"},
+        {kAbsenceAttendanceMissingCode, "The school attendance does not exist"},
+        {kAbsenceDatesReversedCode, "Start date can not be greater then end date"},
+        {kAbsenceStartOutsideAttendanceCode, "Start date is not within school attendance"},
+        {kAbsenceEndOutsideAttendanceCode, "End date is not within school attendance"},
+        {kAbsenceDuplicateStartCode, "Absence already entered with this start date"},
+        {kAbsenceImportedCode, "Imported abscense can not be changed"},
+        {kAbsenceHoursRangeCode, "The hours are a number from 0 to 999"},
+        {kAbsenceTermNotListedCode, "The absence names a term that is not of its list"},
+        {kAbsenceMissingCode, "The absence does not exist"},
+        {kAbsenceStartMissingCode, "The absence has no start date"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AddressRecords.h"
 
 namespace qor {
 
@@ -6,11 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> AddressErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {88, "Incorrect EID. Stated EID already exits."},
-        {89, "Invalid EID."},
+        {kEidExistsCode, "Incorrect EID. Stated EID already exits."},
+        {kInvalidEidCode, "Invalid EID."},
         // The address register's validation.
-        {280, "Addressname is missing"},
-        {281, "Name of person is missing"},
+        {kAddressNameMissingCode, "Addressname is missing"},
+        {kPersonNameMissingCode, "Name of person is missing"},
     };
     return kTexts;
 }

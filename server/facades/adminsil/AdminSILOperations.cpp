@@ -12,6 +12,7 @@
 #include "ServerSettings.h"
 #include "SqlQuery.h"
 #include "StoredLimits.h"
+#include "StrUtils.h"
 
 namespace qor {
 
@@ -39,16 +40,6 @@ QString ListSetting(int type)
     return QString(type == facade::kSILType ? kDrugDatabaseURLsSetting : kDkDrugSourceURLsSetting);
 }
 
-// The list's lines, whichever line breaks it has.
-QStringList ListLines(const QString& list)
-{
-    QStringList lines = list.split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    return lines;
-}
-
 FacadeDataSet GetServerUrls(CallContext& context, int typeId)
 {
     auto rows = std::make_unique<DataSet>();
@@ -58,7 +49,7 @@ FacadeDataSet GetServerUrls(CallContext& context, int typeId)
     const QString list = known ? ServerSetting(context.Db(), ListSetting(typeId)) : QString();
     if (!list.isEmpty()) {
         rows->Append();
-        rows->FieldByName(kURLList).SetAsString(ListLines(list).join(kConsoleLineBreak));
+        rows->FieldByName(kURLList).SetAsString(TextLines(list).join(kConsoleLineBreak));
         rows->FieldByName(kTypeID).SetAsInteger(typeId);
         rows->Post();
         rows->AcceptChanges();
@@ -73,9 +64,12 @@ bool IsSpreadsheetSource(const QString& line)
            (line.size() == kSpreadsheetSource.size() || line.mid(kSpreadsheetSource.size(), 2) == QLatin1String("//"));
 }
 
-// Every line an address the clients may reach; a Danish list may name the drug spreadsheet too.
+// At least one line, every line an address the clients may reach; a Danish list may name the
+// drug spreadsheet too.
 void RequireUsableLines(Database& database, int type, const QStringList& lines)
 {
+    if (lines.isEmpty())
+        throw FacadeError(facade::kServerUrlNotUsableCode);
     const bool plainHttp = ServerSetting(database, QString(kDrugDatabasePlainHttpSetting)).trimmed() == QLatin1String("True");
     for (const QString& line : lines) {
         if (type == facade::kVEXType && IsSpreadsheetSource(line.trimmed()))
@@ -97,7 +91,7 @@ void UpdateServerUrls(CallContext& context, const FacadeDataSet& delta)
         }
         const QString list = DeltaCell(*delta, row, kURLList).toString();
         RequireStoredWithinLimits({list});
-        const QStringList lines = ListLines(list);
+        const QStringList lines = TextLines(list);
         RequireUsableLines(context.Db(), type, lines);
         SetServerSetting(context.Db(), ListSetting(type), lines.join(u'\n'));
     }
@@ -114,7 +108,7 @@ void MoveListsIntoSettings(Database& database)
         kept.append({lists.Value(0).toInt(), lists.Value(1).toString()});
     for (const auto& [type, list] : kept)
         if (ServerSetting(database, ListSetting(type)).trimmed().isEmpty())
-            SetServerSetting(database, ListSetting(type), ListLines(list).join(u'\n'));
+            SetServerSetting(database, ListSetting(type), TextLines(list).join(u'\n'));
     SqlQuery(database, QStringLiteral("DROP TABLE drug_db_server_urls")).Exec();
 }
 

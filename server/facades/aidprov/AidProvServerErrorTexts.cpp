@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AidProvSets.h"
 
 namespace qor {
 
@@ -7,13 +8,13 @@ std::span<const FacadeErrorText> AidProvServerErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Aid and provision sets.
-        {960, "An aid set is saved one at a time"},
-        {961, "No article found"},
-        {962, "Name missing"},
-        {963, "Every article of a set needs a sort order of its own"},
-        {964, "A set is an aid (A) or provision (P) set"},
-        {965, "Article-register not present anymore."},
-        {966, "The register kind of a stored set can not be changed"},
+        {kAidSetRowsCode, "An aid set is saved one at a time"},
+        {kAidNoArticleCode, "No article found"},
+        {kAidArticleNameCode, "Name missing"},
+        {kAidSortOrderCode, "Every article of a set needs a sort order of its own"},
+        {kAidRegTypeCode, "A set is an aid (A) or provision (P) set"},
+        {kAidRegisterCode, "Article-register not present anymore."},
+        {kAidKindChangedCode, "The register kind of a stored set can not be changed"},
     };
     return kTexts;
 }

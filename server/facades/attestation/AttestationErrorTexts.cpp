@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "AttestationFacadeOperations.h"
 
 namespace qor {
 
@@ -7,7 +8,7 @@ std::span<const FacadeErrorText> AttestationErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Attestation and drafts.
-        {930, "The entry is kept by a module whose entries are not signed in the attestation list"},
+        {kEntryNotSignableHereCode, "The entry is kept by a module whose entries are not signed in the attestation list"},
     };
     return kTexts;
 }

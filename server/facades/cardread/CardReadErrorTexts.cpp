@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "CardReadLog.h"
 
 namespace qor {
 
@@ -6,10 +7,10 @@ namespace qor {
 std::span<const FacadeErrorText> CardReadErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {325, "The card read is not a CardReaderDk document"},
-        {326, "The patient of the card read does not exist"},
-        {327, "A card read is handled by the user who marks it"},
-        {328, "The card read has no time of reading"},
+        {kCardReadDocumentCode, "The card read is not a CardReaderDk document"},
+        {kCardReadPatientCode, "The patient of the card read does not exist"},
+        {kCardReadHandlerCode, "A card read is handled by the user who marks it"},
+        {kCardReadCreatedCode, "The card read has no time of reading"},
     };
     return kTexts;
 }

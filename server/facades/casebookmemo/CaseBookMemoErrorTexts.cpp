@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "NoteRules.h"
 
 namespace qor {
 
@@ -6,7 +7,7 @@ namespace qor {
 std::span<const FacadeErrorText> CaseBookMemoErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {261, "You can only use predefined keywords in this casebook"},
+        {kOnlyPredefinedKeywordsCode, "You can only use predefined keywords in this casebook"},
     };
     return kTexts;
 }

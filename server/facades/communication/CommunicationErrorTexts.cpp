@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "CommunicationErrors.h"
 
 namespace qor {
 
@@ -7,13 +8,13 @@ std::span<const FacadeErrorText> CommunicationErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // The communication area's received messages.
-        {330, "Received message not found"},
-        {331, "Invalid message status"},
-        {332, "No unit has the receiver's EID"},
-        {333, "The received message is too large"},
-        {334, "Invalid log code"},
-        {335, "The message has been delivered"},
-        {336, "Sent message not found"},
+        {kInMessageNotFoundCode, "Received message not found"},
+        {kInvalidInStatusCode, "Invalid message status"},
+        {kReceiverUnitUnknownCode, "No unit has the receiver's EID"},
+        {kInMessageTooLargeCode, "The received message is too large"},
+        {kInLogCodeInvalidCode, "Invalid log code"},
+        {kOutMessageDeliveredCode, "The message has been delivered"},
+        {kSentMessageNotFoundCode, "Sent message not found"},
     };
     return kTexts;
 }

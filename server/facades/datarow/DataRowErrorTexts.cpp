@@ -1,4 +1,7 @@
 #include "FacadeErrorTexts.h"
+#include "DataRowEngine.h"
+#include "DataRowMsgOut.h"
+#include "OutMessageDocument.h"
 
 namespace qor {
 
@@ -6,12 +9,12 @@ namespace qor {
 std::span<const FacadeErrorText> DataRowErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {250, "Data row not found"},
-        {251, "The data row version is signed already"},
-        {270, "EID not specified for selected Unit"},
-        {271, "Message type is not active"},
-        {272, "Message not found"},
-        {273, "The message is too large"},
+        {kDataRowNotFoundCode, "Data row not found"},
+        {kDataRowSignedAlreadyCode, "The data row version is signed already"},
+        {kUnitEidMissingCode, "EID not specified for selected Unit"},
+        {kMessageTypeNotActiveCode, "Message type is not active"},
+        {kOutMessageNotFoundCode, "Message not found"},
+        {kOutMessageTooLargeCode, "The message is too large"},
     };
     return kTexts;
 }

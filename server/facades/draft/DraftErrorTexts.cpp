@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "DraftFacadeOperations.h"
 
 namespace qor {
 
@@ -6,7 +7,7 @@ namespace qor {
 std::span<const FacadeErrorText> DraftErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {931, "The draft count of another user"},
+        {kOtherUsersDraftCountCode, "The draft count of another user"},
     };
     return kTexts;
 }

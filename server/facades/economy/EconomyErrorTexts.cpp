@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "EconomyStore.h"
 
 namespace qor {
 
@@ -6,12 +7,12 @@ namespace qor {
 std::span<const FacadeErrorText> EconomyErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {1116, "The receipts do not record states to select by"},
-        {1117, "A session report needs its cash register session"},
-        {1118, "A period report needs its from and to dates"},
+        {EconomyReports::kUnrecordedSelectionCode, "The receipts do not record states to select by"},
+        {EconomyReports::kNoSessionCode, "A session report needs its cash register session"},
+        {EconomyReports::kNoPeriodCode, "A period report needs its from and to dates"},
         // Economy report definitions.
-        {1560, "A report definition is either a report or a list"},
-        {1561, "The cash registers of another user are not listed"},
+        {EconomyReportDefinitions::kReportKindCode, "A report definition is either a report or a list"},
+        {EconomyReportDefinitions::kOtherUsersCashRegistersCode, "The cash registers of another user are not listed"},
     };
     return kTexts;
 }

@@ -1,4 +1,6 @@
 #include "FacadeErrorTexts.h"
+#include "CasebookDocument.h"
+#include "CasebookTransfer.h"
 
 namespace qor {
 
@@ -7,12 +9,12 @@ std::span<const FacadeErrorText> CasebookImportErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Casebooks received from other installations.
-        {1170, "The casebook does not read"},
-        {1171, "The casebook is of a version this server does not read"},
-        {1172, "The casebook holds rows of a module this server does not keep"},
-        {1173, "The casebook was imported already"},
-        {1174, "No single patient matches the casebook"},
-        {1175, "The casebook holds a field its module does not take"},
+        {kCasebookMalformedCode, "The casebook does not read"},
+        {kCasebookVersionUnknownCode, "The casebook is of a version this server does not read"},
+        {kCasebookModuleUnknownCode, "The casebook holds rows of a module this server does not keep"},
+        {kCasebookImportedAlreadyCode, "The casebook was imported already"},
+        {kCasebookPatientUnmatchedCode, "No single patient matches the casebook"},
+        {kCasebookFieldInvalidCode, "The casebook holds a field its module does not take"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "MailStore.h"
 
 namespace qor {
 
@@ -7,19 +8,19 @@ std::span<const FacadeErrorText> MailErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Internal mail.
-        {1080, "The mail of another user"},
-        {1081, "The message does not exist"},
-        {1082, "The message belongs to another user"},
-        {1083, "Only a draft can be updated"},
-        {1084, "The receiver does not exist"},
-        {1085, "Receiver missing"},
-        {1086, "The importance is H, N or L"},
-        {1087, "The folder belongs to another user or does not exist"},
-        {1088, "The folder still holds messages"},
-        {1089, "The linked row is not in that casebook"},
-        {1090, "The patient does not exist"},
-        {1091, "Only a received message is marked read or filed"},
-        {1092, "A subject or folder name has at most 50 characters"},
+        {kOtherUsersMailCode, "The mail of another user"},
+        {kMailNotFoundCode, "The message does not exist"},
+        {kMailOfOtherUserCode, "The message belongs to another user"},
+        {kMailNotDraftCode, "Only a draft can be updated"},
+        {kMailReceiverNotFoundCode, "The receiver does not exist"},
+        {kMailWithoutReceiverCode, "Receiver missing"},
+        {kMailImportanceCode, "The importance is H, N or L"},
+        {kMailFolderNotOwnCode, "The folder belongs to another user or does not exist"},
+        {kMailFolderNotEmptyCode, "The folder still holds messages"},
+        {kMailLinkOutsideCasebookCode, "The linked row is not in that casebook"},
+        {kMailPatientNotFoundCode, "The patient does not exist"},
+        {kMailNotReceivedCode, "Only a received message is marked read or filed"},
+        {kMailTextTooLongCode, "A subject or folder name has at most 50 characters"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "YellowNotes.h"
 
 namespace qor {
 
@@ -7,10 +8,10 @@ std::span<const FacadeErrorText> NoteErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // Yellow notes.
-        {610, "A yellow note is shown to the users of either a unit or a casebook"},
-        {611, "The yellow note does not exist"},
-        {612, "The patient does not exist"},
-        {613, "A yellow note keeps its patient"},
+        {kNoteScopeCode, "A yellow note is shown to the users of either a unit or a casebook"},
+        {kNoteNotFoundCode, "The yellow note does not exist"},
+        {kNotePatientNotFoundCode, "The patient does not exist"},
+        {kNoteKeepsPatientCode, "A yellow note keeps its patient"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "PrescTemplateStore.h"
 
 namespace qor {
 
@@ -6,9 +7,11 @@ namespace qor {
 std::span<const FacadeErrorText> PrescTemplatesErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {365, "You may not change this template list"},        {366, "You have no access to this template list"},
-        {367, "The template list or template does not exist"}, {368, "The template group is not a group of this template list"},
-        {369, "A template list or template needs a name"},
+        {kTemplateListReadOnlyCode, "You may not change this template list"},
+        {kTemplateListNoAccessCode, "You have no access to this template list"},
+        {kTemplateNotFoundCode, "The template list or template does not exist"},
+        {kTemplateGroupInvalidCode, "The template group is not a group of this template list"},
+        {kTemplateNameMissingCode, "A template list or template needs a name"},
     };
     return kTexts;
 }

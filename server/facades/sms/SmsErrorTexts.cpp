@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "SmsRecords.h"
 
 namespace qor {
 
@@ -6,13 +7,13 @@ namespace qor {
 std::span<const FacadeErrorText> SmsErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
-        {196, "Address for SMS-service not found"},
+        {kSmsServiceMissingCode, "Address for SMS-service not found"},
         // SMS records and health-card reads.
-        {320, "The SMS text is longer than 210 characters"},
-        {321, "Unknown SMS receiver type"},
-        {322, "The phone number is not valid"},
-        {323, "The patient of the SMS does not exist"},
-        {324, "An SMS to send needs a phone number and a text"},
+        {kSmsTooLongCode, "The SMS text is longer than 210 characters"},
+        {kSmsReceiverTypeCode, "Unknown SMS receiver type"},
+        {kSmsPhoneNumberCode, "The phone number is not valid"},
+        {kSmsPatientMissingCode, "The patient of the SMS does not exist"},
+        {kSmsNothingToSendCode, "An SMS to send needs a phone number and a text"},
     };
     return kTexts;
 }

@@ -1,4 +1,5 @@
 #include "FacadeErrorTexts.h"
+#include "ToDoStore.h"
 
 namespace qor {
 
@@ -7,9 +8,12 @@ std::span<const FacadeErrorText> ToDoErrorTexts()
 {
     static constexpr FacadeErrorText kTexts[] = {
         // To-do items.
-        {614, "The to-do items of another user"},        {615, "The to-do item belongs to another user"},
-        {616, "The to-do item does not exist"},          {617, "The category belongs to another user or does not exist"},
-        {618, "The linked row is not in that casebook"}, {619, "The priority is H, M or L"},
+        {kOtherUsersToDosCode, "The to-do items of another user"},
+        {kToDoOfOtherUserCode, "The to-do item belongs to another user"},
+        {kToDoNotFoundCode, "The to-do item does not exist"},
+        {kCategoryNotOwnCode, "The category belongs to another user or does not exist"},
+        {kLinkOutsideCasebookCode, "The linked row is not in that casebook"},
+        {kToDoPriorityCode, "The priority is H, M or L"},
     };
     return kTexts;
 }

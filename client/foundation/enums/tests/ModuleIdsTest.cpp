@@ -1,6 +1,5 @@
 #include "ModuleIds.h"
 
-#include "Error.h"
 #include "ModuleDeclarations.h"
 
 #include <gtest/gtest.h>
@@ -153,40 +152,6 @@ TEST(ModuleIds, TextsAreReadWithoutRegardToCase)
     }
 }
 
-// The message of the exception building the index raises; empty when it raises none.
-QString IndexFailure(std::span<const ModuleDeclaration> declarations)
-{
-    try {
-        ModuleDeclarationIndex index(declarations);
-    } catch (const Exception& error) {
-        return error.Message();
-    }
-    return {};
-}
-
-TEST(ModuleDeclarationIndex, RefusesANumberOrNameTwiceAndNumbersOutsideAByte)
-{
-    const ModuleDeclaration twoNumbers[] = {{26, "miHeredity", "Heredity"}, {26, "miFamilyHistory"}};
-    const ModuleDeclaration twoNames[] = {{26, "miHeredity"}, {150, "MIHEREDITY"}};
-    const ModuleDeclaration zero[] = {{0, "miZero"}};
-    const ModuleDeclaration tooLarge[] = {{256, "miLarge"}};
-    const ModuleDeclaration unnamed[] = {{150, ""}};
-    const struct {
-        const char* name;
-        std::span<const ModuleDeclaration> declarations;
-        const char* message;
-    } cases[] = {
-        {"one number", twoNumbers, "The modules \"miHeredity\" and \"miFamilyHistory\" are declared with one number 26"},
-        {"one name", twoNames, "Two modules are declared with the name \"MIHEREDITY\""},
-        {"zero", zero, "The module \"miZero\" is declared with the number 0: a module needs a name and a number from 1 to 255"},
-        {"256", tooLarge,
-         "The module \"miLarge\" is declared with the number 256: a module needs a name and a number from 1 to 255"},
-        {"no name", unnamed, "The module \"\" is declared with the number 150: a module needs a name and a number from 1 to 255"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IndexFailure(c.declarations), QString::fromLatin1(c.message)) << c.name;
-}
-
 TEST(ModuleDeclarationIndex, FindsADeclarationByNumberAndByNameInAnyCase)
 {
     const ModuleDeclaration declarations[] = {{26, "miHeredity", "Heredity"}, {150, "miFamilyHistory"}};
@@ -198,12 +163,6 @@ TEST(ModuleDeclarationIndex, FindsADeclarationByNumberAndByNameInAnyCase)
         EXPECT_EQ(index.ById(number), nullptr) << number;
     EXPECT_EQ(index.ByName(QStringLiteral("miHeredity ")), nullptr);
     EXPECT_EQ(index.ByName(QString()), nullptr);
-}
-
-TEST(ModuleDeclarationIndex, TheBuildsDeclarationsPassTheCheck)
-{
-    EXPECT_EQ(IndexFailure(BuiltModuleDeclarations()), QString());
-    EXPECT_NO_THROW(DeclaredModules());
 }
 
 } // namespace

@@ -117,6 +117,15 @@ TEST_P(AdminSILFacadeTest, TheConsoleShowsAndKeepsTheListsTheInstallationSetOthe
     EXPECT_EQ(Stored(facade::kSILType), "none");
 }
 
+// As the clients read the list: a last line break ends the last address and starts no line.
+TEST_P(AdminSILFacadeTest, ALastLineBreakStartsNoLineWhereverTheListComesFrom)
+{
+    SetServerSetting(Db(), QString(kDrugDatabaseURLsSetting), "https://sil1.example.org/\n");
+    EXPECT_EQ(Stored(facade::kSILType), "https://sil1.example.org/");
+    EXPECT_EQ(Save(m_admin, facade::kSILType, "https://sil1.example.org/\r\nhttps://sil2.example.org/\r\n"), -1);
+    EXPECT_EQ(ServerSetting(Db(), QString(kDrugDatabaseURLsSetting)), "https://sil1.example.org/\nhttps://sil2.example.org/");
+}
+
 TEST_P(AdminSILFacadeTest, AListOfUnreachableAddressesOrAnUnknownTypeIsRefused)
 {
     const struct {
@@ -125,7 +134,9 @@ TEST_P(AdminSILFacadeTest, AListOfUnreachableAddressesOrAnUnknownTypeIsRefused)
         int code;
     } cases[] = {
         {"http://sil.example.org/", "", facade::kServerUrlNotUsableCode},
-        {"https://sil.example.org/\r\n", "", facade::kServerUrlNotUsableCode},
+        {"", "", facade::kServerUrlNotUsableCode},
+        {"https://sil.example.org/\r\n\r\nhttps://sil2.example.org/", "", facade::kServerUrlNotUsableCode},
+        {"https://sil.example.org/\r\n\r\n", "", facade::kServerUrlNotUsableCode},
         {"https://sil.example.org/\r\nfile:///etc/passwd", "True", facade::kServerUrlNotUsableCode},
         {"http://127.0.0.1:8099/sil", "True", -1},
     };
