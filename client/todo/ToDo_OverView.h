@@ -69,7 +69,6 @@ private:
     void FillCategories();
     void FillPatients();
     TToDoSelection Selection() const;
-    void AddGroup(const QString& caption, bool expanded);
     void AddItemRow(const DataSet& items);
     void Reload();
     void UpdateToolBar();

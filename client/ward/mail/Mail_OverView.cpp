@@ -1,7 +1,6 @@
 #include "Mail_OverView.h"
 
 #include "BusFlags.h"
-#include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
@@ -13,7 +12,7 @@
 #include "MessageDialogs.h"
 #include "ModuleDataExchange.h"
 #include "OpenModuleCommand.h"
-#include "PartyToolBars.h"
+#include "OverviewRows.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ReportRunner.h"
@@ -182,19 +181,6 @@ std::optional<int> TfrmMailOverView::PatientCondition() const
     return m_cmbPatient->currentIndex() > 0 && chosen > 0 ? std::optional(chosen) : std::nullopt;
 }
 
-TZVTreeListRow* TfrmMailOverView::AddGroup(const QString& caption, bool expanded)
-{
-    TZVTreeListRow* group = m_treeList->AddRow(0, expanded, caption);
-    group->SetIsGroup(true);
-    QFont bold = group->GetFont();
-    bold.setBold(true);
-    group->SetFont(bold);
-    const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
-    group->SetColor(colors.GetGroupRowColor());
-    group->SetFontColor(colors.GetGroupRowTextColor());
-    return group;
-}
-
 void TfrmMailOverView::AddMailRow(const DataSet& mails)
 {
     const QString location = mails.FieldByName(kLocation).AsString();
@@ -218,9 +204,7 @@ void TfrmMailOverView::AddMailRow(const DataSet& mails)
     row->GetCell(colAttachment)->SetImageIndex(IntOrZero(mails.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
     QString subject = mails.FieldByName(kSubject).AsString();
     if (InMyWork() && patientId > 0)
-        subject = FormatCodeNumber(mails.FieldByName(kCodeNumber).AsString(), mails.FieldByName(kCodeNumberType).AsString(),
-                                   mails.FieldByName(kBirthDate).AsDateTime()) +
-                  u' ' + mails.FieldByName(kPatientName).AsString() + QStringLiteral(" - ") + subject;
+        subject = SubjectWithPatient(mails, subject);
     row->GetCell(colSubject)->SetText(subject);
     row->GetCell(colMailID)->SetText(mails.FieldByName(kMailID).AsString());
     if (mails.FieldByName(kReadDate).IsNull() && location != MailFacade::kDraft) {
@@ -254,12 +238,12 @@ bool TfrmMailOverView::LoadList()
             m_treeList->Clear();
             m_draftGroup = nullptr;
             if (m_chkShowSent->isChecked()) {
-                AddGroup(tr("Sent messages"), true);
+                AddGroupRow(*m_treeList, tr("Sent messages"), true);
                 rowsWhere([](const DataSet&) { return true; });
             } else {
-                AddGroup(tr("Inbox"), true);
+                AddGroupRow(*m_treeList, tr("Inbox"), true);
                 rowsWhere(at(MailFacade::kInbox));
-                m_draftGroup = AddGroup(tr("Draft"), true);
+                m_draftGroup = AddGroupRow(*m_treeList, tr("Draft"), true);
                 rowsWhere(at(MailFacade::kDraft));
                 for (const TMailFolderEntry& folder : folders) {
                     const auto inFolder = [&folder](const DataSet& row) {
@@ -270,18 +254,14 @@ bool TfrmMailOverView::LoadList()
                     for (mails->First(); !mails->Eof() && !holds; mails->Next())
                         holds = inFolder(*mails) && (!patient || IntOrZero(mails->FieldByName(kPatientID)) == *patient);
                     if (holds) {
-                        AddGroup(folder.name, false);
+                        AddGroupRow(*m_treeList, folder.name, false);
                         rowsWhere(inFolder);
                     }
                 }
             }
         }
         m_treeList->ExpandMarkedRows();
-        const int found = selectedId > 0 ? m_treeList->FindRow(colMailID, QString::number(selectedId)) : -1;
-        if (found >= 0)
-            m_treeList->SetSelectedIndex(found);
-        else if (selectedIndex >= 0 && m_treeList->GetRowCount() > 0)
-            m_treeList->SetSelectedIndex(std::min(selectedIndex, m_treeList->GetRowCount() - 1));
+        SelectRowOrIndex(*m_treeList, colMailID, selectedId > 0 ? QString::number(selectedId) : QString(), selectedIndex);
     }
     m_treeList->GetColumn(colImportance)->SetAlignment(2);
     m_treeList->WidenColumnsToContent({colDate});
@@ -323,16 +303,12 @@ void TfrmMailOverView::FillPatientFilter()
 
 TZVTreeListRow* TfrmMailOverView::SelectedRow() const
 {
-    TZVTreeListRow* row = m_treeList->GetRow(m_treeList->GetSelectedIndex());
-    return row && !row->GetIsGroup() ? row : nullptr;
+    return FocusedDataRow(*m_treeList);
 }
 
 int TfrmMailOverView::MailIdOf(const TZVTreeListRow* row)
 {
-    const TZVTreeListCell* cell = row ? row->GetCell(colMailID) : nullptr;
-    bool ok = false;
-    const int id = cell ? cell->GetText().toInt(&ok) : 0;
-    return ok ? id : -1;
+    return DataRowIdOf(row, colMailID);
 }
 
 int TfrmMailOverView::SelectedMailID() const
@@ -342,13 +318,7 @@ int TfrmMailOverView::SelectedMailID() const
 
 QList<int> TfrmMailOverView::CheckedIds() const
 {
-    QList<int> ids;
-    for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
-        const TZVTreeListRow* row = m_treeList->GetRow(index);
-        if (row->GetChecked() && !row->GetIsGroup() && MailIdOf(row) > 0)
-            ids << MailIdOf(row);
-    }
-    return ids;
+    return CheckedDataRowIds(*m_treeList, colMailID);
 }
 
 int TfrmMailOverView::CountUnreadRows() const
@@ -363,23 +333,15 @@ int TfrmMailOverView::CountUnreadRows() const
 void TfrmMailOverView::UpdateButtons()
 {
     const TZVTreeListRow* row = SelectedRow();
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = ModuleId();
-    input.canEdit = row && row->GetEnabled();
-    input.rowId = MailIdOf(row);
-    const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (const auto& [button, tag] :
-         {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
-        if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled);
-    m_btnMove->setEnabled(input.rowId > 0);
+    const int mailId = MailIdOf(row);
+    ApplyOverviewToolBar(Party(), ModuleId(), row && row->GetEnabled(), mailId,
+                         {{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}});
+    m_btnMove->setEnabled(mailId > 0);
     if (!InMyWork()) {
         m_cmbPatient->setEnabled(false);
         m_lblPatient->setEnabled(false);
     }
-    SetCanCopyLink(input.rowId > 0);
+    SetCanCopyLink(mailId > 0);
 }
 
 void TfrmMailOverView::MarkRowRead(TZVTreeListRow& row)
@@ -403,16 +365,10 @@ void TfrmMailOverView::ShowPreview()
     }
 }
 
-void TfrmMailOverView::RunCommand(TModuleCommand command, TViewState viewState, int mailId, const QString& params)
+void TfrmMailOverView::RunCommand(TModuleCommand command, TViewState viewState, int mailId,
+                                  const QList<std::pair<QString, QString>>& params)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(TModuleID::miMail));
-    open.SetCommand(command);
-    open.ParamCommand().SetViewState(viewState);
-    open.ParamCommand().SetDataRowID(mailId);
-    if (!params.isEmpty())
-        open.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, open.ToString());
+    ExecuteCommand(this, ModuleCommandText(TModuleID::miMail, command, viewState, mailId, params));
 }
 
 void TfrmMailOverView::OpenSelected()
@@ -426,8 +382,7 @@ void TfrmMailOverView::DeleteMails()
     const QList<int> checked = CheckedIds();
     TZVMailData& module = MailModule(*this);
     if (!checked.isEmpty()) {
-        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()), MsgDlgType::mtConfirmation,
-                              mbOKCancel, mbCancel, 0) != mrOk)
+        if (!ConfirmDeleting(int(checked.size())))
             return;
         QStringList ids;
         for (const int id : checked)
@@ -436,8 +391,7 @@ void TfrmMailOverView::DeleteMails()
         for (const int id : checked)
             PostDataRowDeleted(id);
     } else if (const int selected = SelectedMailID(); selected > 0) {
-        if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
-                              mbCancel, 0) != mrOk)
+        if (!ConfirmDeleting(0))
             return;
         module.DeleteMail(selected);
         PostDataRowDeleted(selected);
@@ -516,13 +470,13 @@ void TfrmMailOverView::DoPartyActivated(const TZVParty*)
 
 bool TfrmMailOverView::CanCopy(bool& decided)
 {
-    decided = m_treeList->hasFocus() || m_treeList->isAncestorOf(focusWidget());
+    decided = ListHasFocus(*m_treeList, *this);
     return decided && SelectedMailID() > 0;
 }
 
 bool TfrmMailOverView::CanPaste(bool& decided)
 {
-    decided = m_treeList->hasFocus() || m_treeList->isAncestorOf(focusWidget());
+    decided = ListHasFocus(*m_treeList, *this);
     return decided && CanPasteRows();
 }
 
@@ -549,9 +503,7 @@ void TfrmMailOverView::PasteRows()
     }
     if (xml.isEmpty())
         return;
-    TZVParamList params;
-    params.AddParam(QStringLiteral("XMLstr"), xml);
-    RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, params.GetText());
+    RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, {{QStringLiteral("XMLstr"), xml}});
 }
 
 QString TfrmMailOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document)
