@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -49,11 +50,6 @@ constexpr int kHighImage = 2;
 constexpr int kLowImage = 3;
 // The priority box's entries after "All", as stored.
 const QString kPriorities[] = {QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("L")};
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 std::optional<int> ChosenId(const QComboBox& box)
 {
@@ -220,9 +216,9 @@ void TfrmToDoOverView::AddItemRow(const DataSet& items)
     const QString priority = items.FieldByName(kPriority).AsString();
     TZVTreeListRow* row = m_treeList->AddRow(1, false, QString());
     row->GetCell(colPriority)->SetImageIndex(priority == u"H" ? kHighImage : priority == u"L" ? kLowImage : -1);
-    const int patientId = IntOrZero(items.FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(items.FieldByName(kPatientID));
     row->GetCell(colPatient)->SetImageIndex(patientId > 0 ? kPatientImage : -1);
-    row->GetCell(colAttachment)->SetImageIndex(IntOrZero(items.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
+    row->GetCell(colAttachment)->SetImageIndex(IntegerOrZero(items.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
     QString subject = items.FieldByName(kSubject).AsString();
     if (InMyWork() && patientId > 0)
         subject = SubjectWithPatient(items, subject);
@@ -414,7 +410,7 @@ QString TfrmToDoOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
     item->First();
     if (item->IsEmpty())
         return QString();
-    const int patientId = IntOrZero(item->FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(item->FieldByName(kPatientID));
     if (patientId > 0)
         document.Party().Patient().SetID(patientId);
     const QString subject = item->FieldByName(kSubject).AsString();
@@ -441,7 +437,7 @@ void TfrmToDoOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     item->First();
     links.Subject = item->FieldByName(kSubject).AsString();
     links.Text = item->FieldByName(kDescription).AsString();
-    AddStoredLinks(links, *itemLinks, IntOrZero(item->FieldByName(kPatientID)), SessionFrameData());
+    AddStoredLinks(links, *itemLinks, IntegerOrZero(item->FieldByName(kPatientID)), SessionFrameData());
 }
 
 } // namespace qor

@@ -29,7 +29,6 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
-#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
 #include <QApplication>
@@ -49,11 +48,6 @@ constexpr int kPrintNameSize = 50;
 constexpr int kPaperClipImage = 1;
 const QString kPrintSetName = QStringLiteral("Message");
 const QStringList kPrintedFields = {kSubject, kBody, kReturnReceipt, kSendDate, kReadDate, kSenderAsText, kReceiverAsText};
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 // The client counts as in front while it is the active application and its window is not
 // minimised.
@@ -297,22 +291,15 @@ bool TZVMailData::PrintMails(const QString& reportName, const DataSet& source, b
     for (rows.First(); !rows.Eof(); rows.Next()) {
         print.Append();
         CopyFieldValues(print, rows, kPrintedFields);
-        print.FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntOrZero(rows.FieldByName(kOwner))).Name());
-        if (const int patientId = IntOrZero(rows.FieldByName(kPatientID)); patientId > 0) {
+        print.FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntegerOrZero(rows.FieldByName(kOwner))).Name());
+        if (const int patientId = IntegerOrZero(rows.FieldByName(kPatientID)); patientId > 0) {
             const TZVPerson patient = frameData.GetPatientPerson(patientId);
             print.FieldByName(kPatientName).SetAsString(patient.Name());
             print.FieldByName(kPatientID).SetAsString(patient.GetDisplayCodeNumber());
         }
         print.Post();
     }
-    print.First();
-    TZVReportManager report;
-    report.Party = Party();
-    report.SetKeepLastReport(card);
-    report.ReportName = reportName;
-    report.AddMainDataSet(print, kPrintSetName);
-    const bool printed = RunReport(m_reportRunner, report, card && directPrint);
-    return card ? printed : true;
+    return PrintCardOrList(m_reportRunner, Party(), reportName, card, print, kPrintSetName, directPrint);
 }
 
 void TZVMailData::RenderMailPreview(TfrmPreViewRich& preview, int mailId, int unreadShown)
@@ -328,10 +315,10 @@ void TZVMailData::RenderMailPreview(TfrmPreViewRich& preview, int mailId, int un
     if (!mail->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("Message"));
         head.GetColumn(1)->SetText(DateToShortStr(false, mail->FieldByName(kSendDate).AsDateTime()));
-        head.GetColumn(2)->SetText(frameData.GetUserByUserID(IntOrZero(mail->FieldByName(kOwner))).Initial());
+        head.GetColumn(2)->SetText(frameData.GetUserByUserID(IntegerOrZero(mail->FieldByName(kOwner))).Initial());
         preview.AddTextRow(tr("Headline:"), mail->FieldByName(kSubject).AsString());
         preview.AddTextRow(tr("Text:"), mail->FieldByName(kBody).AsString());
-        const int patientId = IntOrZero(mail->FieldByName(kPatientID));
+        const int patientId = IntegerOrZero(mail->FieldByName(kPatientID));
         if (patientId > 0 && InMyWork())
             AddPatientToPreview(preview, patientId, true);
         AddAttachmentsToPreview(&preview,
@@ -431,7 +418,7 @@ void TZVMailData::Poll()
     QStringList importances;
     for (fresh->First(); !fresh->Eof(); fresh->Next()) {
         if (TZVMailNotify* notify = SharedMailNotify())
-            notify->Notify(IntOrZero(fresh->FieldByName(kPatientID)));
+            notify->Notify(IntegerOrZero(fresh->FieldByName(kPatientID)));
         importances << fresh->FieldByName(kImportance).AsString().trimmed();
     }
     const TZVMailNotify* notify = SharedMailNotify();

@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "HelpService.h"
@@ -353,7 +354,7 @@ void TfrmMailEdit::LoadMail()
             listed.append({UserName(receiver), receiver});
     }
     SetReceivers(listed);
-    m_answeredSender = field(kSender).IsNull() ? 0 : field(kSender).AsInteger();
+    m_answeredSender = IntegerOrZero(field(kSender));
     m_lblFrom->setText(m_answeredSender > 0 ? UserName(m_answeredSender) : field(kSenderAsText).AsString());
     if (!field(kPatientID).IsNull())
         SetPatient(field(kPatientID).AsInteger());

@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "HelpService.h"
@@ -50,11 +51,6 @@ constexpr int kPatientImage = 0;
 constexpr int kPaperClipImage = 1;
 // The tag of a row written in the marking colour.
 constexpr int kUnreadTag = 1;
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 } // namespace
 
@@ -199,9 +195,9 @@ void TfrmMailOverView::AddMailRow(const DataSet& mails)
     if (importance == u"H")
         importanceCell->SetFontColor(MarkingColor());
     row->GetCell(colDate)->SetText(DateToShortStr(false, mails.FieldByName(kSendDate).AsDateTime()));
-    const int patientId = IntOrZero(mails.FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(mails.FieldByName(kPatientID));
     row->GetCell(colPatient)->SetImageIndex(patientId > 0 ? kPatientImage : -1);
-    row->GetCell(colAttachment)->SetImageIndex(IntOrZero(mails.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
+    row->GetCell(colAttachment)->SetImageIndex(IntegerOrZero(mails.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
     QString subject = mails.FieldByName(kSubject).AsString();
     if (InMyWork() && patientId > 0)
         subject = SubjectWithPatient(mails, subject);
@@ -225,7 +221,7 @@ bool TfrmMailOverView::LoadList()
     // The matching rows below the group added last.
     const auto rowsWhere = [&](const std::function<bool(const DataSet&)>& belongs) {
         for (mails->First(); !mails->Eof(); mails->Next())
-            if (belongs(*mails) && (!patient || IntOrZero(mails->FieldByName(kPatientID)) == *patient))
+            if (belongs(*mails) && (!patient || IntegerOrZero(mails->FieldByName(kPatientID)) == *patient))
                 AddMailRow(*mails);
     };
     const auto at = [](QLatin1StringView location) {
@@ -248,11 +244,11 @@ bool TfrmMailOverView::LoadList()
                 for (const TMailFolderEntry& folder : folders) {
                     const auto inFolder = [&folder](const DataSet& row) {
                         return row.FieldByName(kLocation).AsString() == MailFacade::kFiled &&
-                               IntOrZero(row.FieldByName(kFolderID)) == folder.id;
+                               IntegerOrZero(row.FieldByName(kFolderID)) == folder.id;
                     };
                     bool holds = false;
                     for (mails->First(); !mails->Eof() && !holds; mails->Next())
-                        holds = inFolder(*mails) && (!patient || IntOrZero(mails->FieldByName(kPatientID)) == *patient);
+                        holds = inFolder(*mails) && (!patient || IntegerOrZero(mails->FieldByName(kPatientID)) == *patient);
                     if (holds) {
                         AddGroupRow(*m_treeList, folder.name, false);
                         rowsWhere(inFolder);
@@ -522,7 +518,7 @@ QString TfrmMailOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
         user.SetID(userId);
         user.SetName(frameData.GetUserByUserID(userId).Name());
     }
-    const int patientId = IntOrZero(mail->FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(mail->FieldByName(kPatientID));
     if (patientId <= 0)
         return QString();
     for (attachments->First(); !attachments->Eof(); attachments->Next()) {
@@ -556,7 +552,7 @@ void TfrmMailOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     links.Text = QStringLiteral("Messages from:") + sender + QStringLiteral(" - ") +
                  DateTimeToStr(mail->FieldByName(kSendDate).AsDateTime()) + QStringLiteral("\r\n") +
                  mail->FieldByName(kBody).AsString();
-    AddStoredLinks(links, *attachments, IntOrZero(mail->FieldByName(kPatientID)), frameData);
+    AddStoredLinks(links, *attachments, IntegerOrZero(mail->FieldByName(kPatientID)), frameData);
 }
 
 } // namespace qor
