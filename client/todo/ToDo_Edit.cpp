@@ -41,7 +41,6 @@ namespace {
 using namespace ToDoFacade::Fields;
 
 constexpr int kSaveButtonTag = 7;
-constexpr int kLinkClipboard = 1;
 const QSize kPaperSize(560, 520);
 // What the paper leaves free below itself.
 constexpr int kPaperBottomGap = 40;
@@ -56,12 +55,6 @@ QDateEdit* DateBox(QWidget* owner, const QString& name)
 QDateTime StartOfDay(const QDate& date)
 {
     return QDateTime(date, QTime(0, 0));
-}
-
-const TZVDataRowLinkList* LinkClipboard()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kLinkClipboard)) : nullptr;
 }
 
 } // namespace
@@ -304,12 +297,8 @@ bool TfrmToDoEdit::PrepareNew()
     m_item = std::move(item);
     m_itemLinks = std::move(links);
     FillCategories();
-    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
-        TZVDataRowLink casebook;
-        casebook.JournalTypeID = Party()->JournalTypeID();
-        casebook.PatientID = m_patientId;
-        m_links->Tree().AddLink(casebook);
-    }
+    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook)
+        m_links->AddCasebookLink(Party()->JournalTypeID(), m_patientId);
     return true;
 }
 
@@ -343,13 +332,7 @@ void TfrmToDoEdit::RemovePatient()
 
 void TfrmToDoEdit::TakeCopiedLinks()
 {
-    m_links->PasteLinks();
-    if (const TZVDataRowLinkList* copied = LinkClipboard()) {
-        if (m_edtSubject->text().isEmpty())
-            m_edtSubject->setText(copied->Subject.left(ToDoFacade::kSubjectSize));
-        if (m_memDescription->toPlainText().isEmpty())
-            m_memDescription->setPlainText(copied->Text);
-    }
+    m_links->PasteLinksWithText(*m_edtSubject, ToDoFacade::kSubjectSize, *m_memDescription);
     MarkModified();
 }
 
@@ -444,18 +427,7 @@ bool TfrmToDoEdit::Save()
     field(kCategoryID).SetValue(m_cmbCategory->currentIndex() < 1 ? QVariant() : m_cmbCategory->currentData());
     field(kPatientID).SetValue(m_patientId > 0 ? QVariant(m_patientId) : QVariant());
     m_item->Post();
-    while (!m_itemLinks->IsEmpty()) {
-        m_itemLinks->Last();
-        m_itemLinks->Delete();
-    }
-    for (int index = -1; m_links->NextLink(index);) {
-        const TZVAttInfo info = m_links->Tree().GetNodeInfo(index);
-        m_itemLinks->Append();
-        m_itemLinks->FieldByName(kJournalTypeID).SetValue(info.JournalTypeID);
-        if (info.DataRowID > 0)
-            m_itemLinks->FieldByName(kDataRowID).SetValue(info.DataRowID);
-        m_itemLinks->Post();
-    }
+    m_links->WriteLinkRows(*m_itemLinks);
     const int toDoId = ToDoModule(*this).SaveToDo(*m_item, *m_itemLinks);
     if (ViewState() == TViewState::vsEdit)
         PostDataRowChanged(toDoId);
@@ -496,23 +468,8 @@ void TfrmToDoEdit::GetDataRowLinks(TZVDataRowLinkList& links, int)
 {
     links.Subject = m_edtSubject->text();
     links.Text = m_memDescription->toPlainText();
-    if (m_patientId <= 0)
-        return;
-    TZVDataRowLink& patient = links.AddLink();
-    patient.JournalTypeID = 0;
-    patient.PatientID = m_patientId;
-    TZVFrameData& frameData = SessionFrameData();
-    for (int index = -1; m_links->NextLink(index);) {
-        const TZVAttInfo info = m_links->Tree().GetNodeInfo(index);
-        TZVDataRowLink& link = links.AddLink();
-        link.JournalTypeID = info.JournalTypeID;
-        link.PatientID = m_patientId;
-        if (info.DataRowID > 0) {
-            link.DataRowID = info.DataRowID;
-            link.ModuleID = info.ModuleID;
-            link.Caption = frameData.GetModuleName(ModuleIDToInt(info.ModuleID));
-        }
-    }
+    if (m_patientId > 0)
+        m_links->AddPatientLinks(links, m_patientId);
 }
 
 } // namespace qor
