@@ -171,11 +171,6 @@ void TfrmToDoEdit::resizeEvent(QResizeEvent* event)
     BackPanel()->setMinimumHeight(std::max(kPaperSize.height(), free));
 }
 
-bool TfrmToDoEdit::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmToDoEdit::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);

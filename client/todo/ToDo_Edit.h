@@ -87,7 +87,6 @@ private:
     void UpdateButtons();
     void SetInputsEnabled(bool enabled);
     QString CheckedPriority() const;
-    bool InMyWork() const;
     bool DeleteCompleted();
 
     QToolButton* m_btnAvbryt;

@@ -150,11 +150,6 @@ void TfrmToDoOverView::SetUpColumns()
     m_treeList->GetGrid().SetKeyColumn(colToDoID);
 }
 
-bool TfrmToDoOverView::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmToDoOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();

@@ -72,7 +72,6 @@ private:
     void AddItemRow(const DataSet& items);
     void Reload();
     void UpdateToolBar();
-    bool InMyWork() const;
     TZVTreeListRow* SelectedRow() const;
     static int ToDoIdOf(const TZVTreeListRow* row);
     QList<int> CheckedIds() const;

@@ -148,11 +148,6 @@ void TfrmMailOverView::SetUpColumns()
     m_treeList->GetGrid().SetKeyColumn(colMailID);
 }
 
-bool TfrmMailOverView::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmMailOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();

@@ -69,7 +69,6 @@ private:
     void SetUpColumns();
     void FillPatientFilter();
     void UpdateButtons();
-    bool InMyWork() const;
     std::optional<int> PatientCondition() const;
     void AddMailRow(const DataSet& mails);
     TZVTreeListRow* SelectedRow() const;
