@@ -338,18 +338,12 @@ void TfrmToDoEdit::PasteLinks()
 
 bool TfrmToDoEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew &&
-        (paramCommand.contains(TZVToDoData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
-        return true;
-    return TZVToolFrame::IsSameCommand(paramCommand);
+    return IsSameNewOrPasteCommand(paramCommand, TZVToDoData::kPasteLink);
 }
 
 bool TfrmToDoEdit::TakeSameCommand(const QString& paramCommand)
 {
-    if (ViewState() != TViewState::vsNew || !paramCommand.contains(TZVToDoData::kPasteLink))
-        return IsSameCommand(paramCommand);
-    TakeCopiedLinks();
-    return true;
+    return TakePasteCommand(paramCommand, TZVToDoData::kPasteLink, [this] { TakeCopiedLinks(); });
 }
 
 void TfrmToDoEdit::UpdateButtons()

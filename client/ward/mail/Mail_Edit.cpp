@@ -652,18 +652,12 @@ void TfrmMailEdit::GetDataRowLinks(TZVDataRowLinkList& links, int)
 
 bool TfrmMailEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew &&
-        (paramCommand.contains(TZVMailData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
-        return true;
-    return TZVToolFrame::IsSameCommand(paramCommand);
+    return IsSameNewOrPasteCommand(paramCommand, TZVMailData::kPasteLink);
 }
 
 bool TfrmMailEdit::TakeSameCommand(const QString& paramCommand)
 {
-    if (ViewState() != TViewState::vsNew || !paramCommand.contains(TZVMailData::kPasteLink))
-        return IsSameCommand(paramCommand);
-    PasteLink();
-    return true;
+    return TakePasteCommand(paramCommand, TZVMailData::kPasteLink, [this] { PasteLink(); });
 }
 
 } // namespace qor
