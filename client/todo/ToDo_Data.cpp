@@ -11,8 +11,6 @@
 #include "ImageModules.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "ModuleParamCommand.h"
-#include "OpenModuleCommand.h"
 #include "PanelHead.h"
 #include "PartySession.h"
 #include "PreViewRich.h"
@@ -255,14 +253,7 @@ void TZVToDoData::OpenOverview()
 
 void TZVToDoData::OpenNew(const QString& params)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(kModuleID));
-    open.SetCommand(TModuleCommand::mcEdit);
-    open.ParamCommand().SetViewState(TViewState::vsNew);
-    open.ParamCommand().SetDataRowID(-1);
-    if (!params.isEmpty())
-        open.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, open.ToString());
+    RunModuleCommand(TModuleCommand::mcEdit, TViewState::vsNew, -1, params);
 }
 
 TZVNavigatorItem* TZVToDoData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

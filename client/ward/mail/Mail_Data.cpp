@@ -17,7 +17,6 @@
 #include "Mail_Settings.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "OpenModuleCommand.h"
 #include "MacroCommand.h"
 #include "PanelHead.h"
 #include "PartySession.h"
@@ -340,14 +339,7 @@ void TZVMailData::OpenOverview()
 
 void TZVMailData::OpenNewMail(const QString& params)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(kModuleID));
-    open.SetCommand(TModuleCommand::mcNew);
-    open.ParamCommand().SetViewState(TViewState::vsNew);
-    open.ParamCommand().SetDataRowID(-1);
-    if (!params.isEmpty())
-        open.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, open.ToString());
+    RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, params);
 }
 
 void TZVMailData::OpenOverviewInMyWork()
