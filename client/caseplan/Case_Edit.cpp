@@ -428,11 +428,6 @@ bool TfrmCaseEdit::InCasebook() const
     return Party() && Party()->GetContainerType() == ContainerType::ctCasebook;
 }
 
-bool TfrmCaseEdit::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmCaseEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();

@@ -131,7 +131,6 @@ private:
     void SetPatient(int patientId);
     void ClearPatientCard();
     bool InCasebook() const;
-    bool InMyWork() const;
     void ChooseCaseBook(int index);
     void ApplyTemplate();
     void LoadDiagnoses();

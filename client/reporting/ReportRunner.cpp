@@ -15,6 +15,19 @@ bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool direc
     return report.SelectAndPrint();
 }
 
+bool PrintCardOrList(const TReportRunner& runner, TZVParty* party, const QString& reportName, bool card, DataSet& print,
+                     const QString& dataSetName, bool directPrint)
+{
+    print.First();
+    TZVReportManager report;
+    report.Party = party;
+    report.SetKeepLastReport(card);
+    report.ReportName = reportName;
+    report.AddMainDataSet(print, dataSetName);
+    const bool printed = RunReport(runner, report, card && directPrint);
+    return card ? printed : true;
+}
+
 void PrintCards(const QList<int>& ids, const std::function<bool(int id, bool directPrint)>& printCard)
 {
     bool first = true;
@@ -38,7 +51,6 @@ void FillPrintRows(DataSet& print, DataSet& rows, const QStringList& fields)
         FillJournalRowFields(print, rows);
         print.Post();
     }
-    print.First();
 }
 
 bool SameReport(const QString& name, const QString& reportName)
@@ -56,16 +68,7 @@ bool PrintJournalRows(const TReportRunner& runner, TZVParty* party, const TJourn
         return true;
     DataSet print;
     FillPrintRows(print, rows, printouts.fields);
-    TZVReportManager report;
-    report.Party = party;
-    report.ReportName = reportName;
-    report.AddMainDataSet(print, printouts.dataSetName);
-    if (!card) {
-        RunReport(runner, report, false);
-        return true;
-    }
-    report.SetKeepLastReport(true);
-    return RunReport(runner, report, directPrint);
+    return PrintCardOrList(runner, party, reportName, card, print, printouts.dataSetName, directPrint);
 }
 
 } // namespace qor

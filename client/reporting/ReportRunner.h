@@ -17,6 +17,12 @@ class TZVParty;
 // print dialog.
 bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool directPrint);
 
+// Prints the set from its first record as the party's report reportName, a card or a list: the
+// card answers the print's result (direct as asked, the chosen printout kept for the next direct
+// prints), the list answers true whatever the dialog did (never direct).
+bool PrintCardOrList(const TReportRunner& runner, TZVParty* party, const QString& reportName, bool card, DataSet& print,
+                     const QString& dataSetName, bool directPrint);
+
 // Prints one card per id, the first through the print dialog and the others directly; stops at
 // the first card printCard did not print (its dialog was cancelled).
 void PrintCards(const QList<int>& ids, const std::function<bool(int id, bool directPrint)>& printCard);

@@ -11,8 +11,6 @@
 #include "ImageModules.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "ModuleParamCommand.h"
-#include "OpenModuleCommand.h"
 #include "PanelHead.h"
 #include "PartySession.h"
 #include "PreViewRich.h"
@@ -27,7 +25,6 @@
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 #include "ReportRunner.h"
-#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
 namespace qor {
@@ -40,11 +37,6 @@ constexpr int kNameSize = 50;
 constexpr int kPaperClipImage = 1;
 const QString kPrintSetName = QStringLiteral("Todo");
 const QString kDayLeft = QStringLiteral("DayLeft");
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 // "1" high, "2" normal, "3" low as the printouts number them; empty for another letter.
 QString PrintedPriority(const QString& priority)
@@ -135,11 +127,8 @@ int TZVToDoData::SaveToDo(DataSet& item, DataSet& links)
 void TZVToDoData::DeleteToDo(int toDoId)
 {
     auto [item, links] = GetToDo(toDoId);
-    if (item->IsEmpty())
-        return;
-    item->First();
-    item->Delete();
-    FacadeProxy::Call(Session(), ToDoFacade::DeleteToDo, *item);
+    if (DeleteFirstRecord(*item))
+        FacadeProxy::Call(Session(), ToDoFacade::DeleteToDo, *item);
 }
 
 FacadeDataSet TZVToDoData::GetCategories()
@@ -169,11 +158,8 @@ void TZVToDoData::SaveCategories(DataSet& categories)
 void TZVToDoData::DeleteCategory(int categoryId)
 {
     FacadeDataSet category = GetCategory(categoryId);
-    if (category->IsEmpty())
-        return;
-    category->First();
-    category->Delete();
-    SaveCategories(*category);
+    if (DeleteFirstRecord(*category))
+        SaveCategories(*category);
 }
 
 QList<TToDoCategoryEntry> TZVToDoData::CategoryEntries(bool withEmpty)
@@ -199,10 +185,10 @@ void TZVToDoData::RenderPreview(TfrmPreViewRich& preview, int toDoId)
     if (!item->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("To do"));
         head.GetColumn(1)->SetText(DateTimeToStr(item->FieldByName(kCreatedDate).AsDateTime()));
-        head.GetColumn(2)->SetText(SessionFrameData().GetUserByUserID(IntOrZero(item->FieldByName(kOwner))).Initial());
+        head.GetColumn(2)->SetText(SessionFrameData().GetUserByUserID(IntegerOrZero(item->FieldByName(kOwner))).Initial());
         preview.AddTextRow(tr("Subject:"), item->FieldByName(kSubject).AsString());
         preview.AddTextRow(tr("Description:"), item->FieldByName(kDescription).AsString());
-        const int patientId = IntOrZero(item->FieldByName(kPatientID));
+        const int patientId = IntegerOrZero(item->FieldByName(kPatientID));
         if (patientId > 0 && PartyContainer() == ContainerType::ctUser)
             AddPatientToPreview(preview, patientId, true);
         if (!item->FieldByName(kDoneDate).IsNull())
@@ -235,14 +221,14 @@ std::unique_ptr<DataSet> TZVToDoData::PrintSet(const QString& reportName, DataSe
     for (items.First(); !items.Eof(); items.Next()) {
         print->Append();
         CopyFieldValues(*print, items, copied);
-        if (const int patientId = IntOrZero(items.FieldByName(kPatientID)); patientId > 0) {
+        if (const int patientId = IntegerOrZero(items.FieldByName(kPatientID)); patientId > 0) {
             const TZVPerson patient = frameData.GetPatientPerson(patientId);
             print->FieldByName(kPatientName).SetAsString(patient.Name());
             print->FieldByName(kPatientID).SetAsString(patient.GetDisplayCodeNumber());
         }
         if (card)
-            print->FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntOrZero(items.FieldByName(kOwner))).Name());
-        print->FieldByName(kCategoryName).SetAsString(categoryNames.value(IntOrZero(items.FieldByName(kCategoryID))));
+            print->FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntegerOrZero(items.FieldByName(kOwner))).Name());
+        print->FieldByName(kCategoryName).SetAsString(categoryNames.value(IntegerOrZero(items.FieldByName(kCategoryID))));
         if (!items.FieldByName(kDueDate).IsNull())
             print->FieldByName(kDayLeft).SetValue(DaysLeft(items.FieldByName(kDueDate).AsDateTime()));
         print->FieldByName(kPriority).SetAsString(PrintedPriority(items.FieldByName(kPriority).AsString()));
@@ -256,15 +242,8 @@ bool TZVToDoData::PrintToDos(const QString& reportName, DataSet& items, bool dir
     const bool card = reportName == kCardReport;
     if (!card && reportName != kListReport)
         return true;
-    TZVReportManager report;
-    report.Party = Party();
     const std::unique_ptr<DataSet> print = PrintSet(reportName, items);
-    print->First();
-    report.SetKeepLastReport(card);
-    report.ReportName = reportName;
-    report.AddMainDataSet(*print, kPrintSetName);
-    const bool printed = RunReport(m_reportRunner, report, card && directPrint);
-    return card ? printed : true;
+    return PrintCardOrList(m_reportRunner, Party(), reportName, card, *print, kPrintSetName, directPrint);
 }
 
 void TZVToDoData::OpenOverview()
@@ -274,14 +253,7 @@ void TZVToDoData::OpenOverview()
 
 void TZVToDoData::OpenNew(const QString& params)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(kModuleID));
-    open.SetCommand(TModuleCommand::mcEdit);
-    open.ParamCommand().SetViewState(TViewState::vsNew);
-    open.ParamCommand().SetDataRowID(-1);
-    if (!params.isEmpty())
-        open.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, open.ToString());
+    RunModuleCommand(TModuleCommand::mcEdit, TViewState::vsNew, -1, params);
 }
 
 TZVNavigatorItem* TZVToDoData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

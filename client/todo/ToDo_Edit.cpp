@@ -41,7 +41,6 @@ namespace {
 using namespace ToDoFacade::Fields;
 
 constexpr int kSaveButtonTag = 7;
-constexpr int kLinkClipboard = 1;
 const QSize kPaperSize(560, 520);
 // What the paper leaves free below itself.
 constexpr int kPaperBottomGap = 40;
@@ -56,12 +55,6 @@ QDateEdit* DateBox(QWidget* owner, const QString& name)
 QDateTime StartOfDay(const QDate& date)
 {
     return QDateTime(date, QTime(0, 0));
-}
-
-const TZVDataRowLinkList* LinkClipboard()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kLinkClipboard)) : nullptr;
 }
 
 } // namespace
@@ -176,11 +169,6 @@ void TfrmToDoEdit::resizeEvent(QResizeEvent* event)
     TZVToolFrame::resizeEvent(event);
     const int free = height() - ToolBar()->height() - 2 * BackPanel()->y() - kPaperBottomGap;
     BackPanel()->setMinimumHeight(std::max(kPaperSize.height(), free));
-}
-
-bool TfrmToDoEdit::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
 }
 
 void TfrmToDoEdit::LoadUserSettings(TRegItem& item)
@@ -304,12 +292,8 @@ bool TfrmToDoEdit::PrepareNew()
     m_item = std::move(item);
     m_itemLinks = std::move(links);
     FillCategories();
-    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
-        TZVDataRowLink casebook;
-        casebook.JournalTypeID = Party()->JournalTypeID();
-        casebook.PatientID = m_patientId;
-        m_links->Tree().AddLink(casebook);
-    }
+    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook)
+        m_links->AddCasebookLink(Party()->JournalTypeID(), m_patientId);
     return true;
 }
 
@@ -343,13 +327,7 @@ void TfrmToDoEdit::RemovePatient()
 
 void TfrmToDoEdit::TakeCopiedLinks()
 {
-    m_links->PasteLinks();
-    if (const TZVDataRowLinkList* copied = LinkClipboard()) {
-        if (m_edtSubject->text().isEmpty())
-            m_edtSubject->setText(copied->Subject.left(ToDoFacade::kSubjectSize));
-        if (m_memDescription->toPlainText().isEmpty())
-            m_memDescription->setPlainText(copied->Text);
-    }
+    m_links->PasteLinksWithText(*m_edtSubject, ToDoFacade::kSubjectSize, *m_memDescription);
     MarkModified();
 }
 
@@ -360,18 +338,12 @@ void TfrmToDoEdit::PasteLinks()
 
 bool TfrmToDoEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew &&
-        (paramCommand.contains(TZVToDoData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
-        return true;
-    return TZVToolFrame::IsSameCommand(paramCommand);
+    return IsSameNewOrPasteCommand(paramCommand, TZVToDoData::kPasteLink);
 }
 
 bool TfrmToDoEdit::TakeSameCommand(const QString& paramCommand)
 {
-    if (ViewState() != TViewState::vsNew || !paramCommand.contains(TZVToDoData::kPasteLink))
-        return IsSameCommand(paramCommand);
-    TakeCopiedLinks();
-    return true;
+    return TakePasteCommand(paramCommand, TZVToDoData::kPasteLink, [this] { TakeCopiedLinks(); });
 }
 
 void TfrmToDoEdit::UpdateButtons()
@@ -424,18 +396,7 @@ bool TfrmToDoEdit::Save()
     field(kCategoryID).SetValue(m_cmbCategory->currentIndex() < 1 ? QVariant() : m_cmbCategory->currentData());
     field(kPatientID).SetValue(m_patientId > 0 ? QVariant(m_patientId) : QVariant());
     m_item->Post();
-    while (!m_itemLinks->IsEmpty()) {
-        m_itemLinks->Last();
-        m_itemLinks->Delete();
-    }
-    for (int index = -1; m_links->NextLink(index);) {
-        const TZVAttInfo info = m_links->Tree().GetNodeInfo(index);
-        m_itemLinks->Append();
-        m_itemLinks->FieldByName(kJournalTypeID).SetValue(info.JournalTypeID);
-        if (info.DataRowID > 0)
-            m_itemLinks->FieldByName(kDataRowID).SetValue(info.DataRowID);
-        m_itemLinks->Post();
-    }
+    m_links->WriteLinkRows(*m_itemLinks);
     const int toDoId = ToDoModule(*this).SaveToDo(*m_item, *m_itemLinks);
     if (ViewState() == TViewState::vsEdit)
         PostDataRowChanged(toDoId);
@@ -476,23 +437,8 @@ void TfrmToDoEdit::GetDataRowLinks(TZVDataRowLinkList& links, int)
 {
     links.Subject = m_edtSubject->text();
     links.Text = m_memDescription->toPlainText();
-    if (m_patientId <= 0)
-        return;
-    TZVDataRowLink& patient = links.AddLink();
-    patient.JournalTypeID = 0;
-    patient.PatientID = m_patientId;
-    TZVFrameData& frameData = SessionFrameData();
-    for (int index = -1; m_links->NextLink(index);) {
-        const TZVAttInfo info = m_links->Tree().GetNodeInfo(index);
-        TZVDataRowLink& link = links.AddLink();
-        link.JournalTypeID = info.JournalTypeID;
-        link.PatientID = m_patientId;
-        if (info.DataRowID > 0) {
-            link.DataRowID = info.DataRowID;
-            link.ModuleID = info.ModuleID;
-            link.Caption = frameData.GetModuleName(ModuleIDToInt(info.ModuleID));
-        }
-    }
+    if (m_patientId > 0)
+        m_links->AddPatientLinks(links, m_patientId);
 }
 
 } // namespace qor

@@ -84,7 +84,6 @@ private:
     void UpdateButtons() override;
     void SetInputsEnabled(bool enabled);
     QString CheckedPriority() const;
-    bool InMyWork() const;
     bool DeleteCompleted();
 
     QToolButton* m_btnAvbryt;

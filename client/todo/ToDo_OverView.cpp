@@ -2,16 +2,15 @@
 
 #include "BusFlags.h"
 #include "Clock.h"
-#include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "HelpService.h"
 #include "ImageModules.h"
-#include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
-#include "PartyToolBars.h"
+#include "OverviewRows.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ReportRunner.h"
@@ -51,11 +50,6 @@ constexpr int kHighImage = 2;
 constexpr int kLowImage = 3;
 // The priority box's entries after "All", as stored.
 const QString kPriorities[] = {QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("L")};
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 std::optional<int> ChosenId(const QComboBox& box)
 {
@@ -156,11 +150,6 @@ void TfrmToDoOverView::SetUpColumns()
     m_treeList->GetGrid().SetKeyColumn(colToDoID);
 }
 
-bool TfrmToDoOverView::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmToDoOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
@@ -217,31 +206,17 @@ TToDoSelection TfrmToDoOverView::Selection() const
     return selection;
 }
 
-void TfrmToDoOverView::AddGroup(const QString& caption, bool expanded)
-{
-    TZVTreeListRow* group = m_treeList->AddRow(0, expanded, caption);
-    group->SetIsGroup(true);
-    QFont bold = group->GetFont();
-    bold.setBold(true);
-    group->SetFont(bold);
-    const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
-    group->SetColor(colors.GetGroupRowColor());
-    group->SetFontColor(colors.GetGroupRowTextColor());
-}
-
 void TfrmToDoOverView::AddItemRow(const DataSet& items)
 {
     const QString priority = items.FieldByName(kPriority).AsString();
     TZVTreeListRow* row = m_treeList->AddRow(1, false, QString());
     row->GetCell(colPriority)->SetImageIndex(priority == u"H" ? kHighImage : priority == u"L" ? kLowImage : -1);
-    const int patientId = IntOrZero(items.FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(items.FieldByName(kPatientID));
     row->GetCell(colPatient)->SetImageIndex(patientId > 0 ? kPatientImage : -1);
-    row->GetCell(colAttachment)->SetImageIndex(IntOrZero(items.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
+    row->GetCell(colAttachment)->SetImageIndex(IntegerOrZero(items.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
     QString subject = items.FieldByName(kSubject).AsString();
     if (InMyWork() && patientId > 0)
-        subject = FormatCodeNumber(items.FieldByName(kCodeNumber).AsString(), items.FieldByName(kCodeNumberType).AsString(),
-                                   items.FieldByName(kBirthDate).AsDateTime()) +
-                  u' ' + items.FieldByName(kPatientName).AsString() + QStringLiteral(" - ") + subject;
+        subject = SubjectWithPatient(items, subject);
     row->GetCell(colSubject)->SetText(subject);
     const int daysLeft = DaysLeft(items.FieldByName(kDueDate).AsDateTime());
     TZVTreeListCell* days = row->GetCell(colDaysLeft);
@@ -256,19 +231,11 @@ bool TfrmToDoOverView::LoadList()
     const int selectedId = ToDoIdOf(SelectedRow());
     const int selectedIndex = m_treeList->GetSelectedIndex();
     const TZVFrameBusyScope busy(*this);
-    m_treeList->BeginUpdate();
+    const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
-    FacadeDataSet items;
-    try {
-        items = ToDoModule(*this).GetToDos();
-    } catch (...) {
-        m_treeList->EndUpdate();
-        throw;
-    }
-    if (!items) {
-        m_treeList->EndUpdate();
+    FacadeDataSet items = ToDoModule(*this).GetToDos();
+    if (!items)
         return false;
-    }
     items->SetSort(ToDoSort(m_rdoPriority->isChecked()));
     const TToDoSelection selection = Selection();
     const QDate today = Now().date();
@@ -282,70 +249,43 @@ bool TfrmToDoOverView::LoadList()
     for (const auto& group : groups) {
         if (group.group == TToDoGroup::Completed && !m_chkShowDone->isChecked())
             continue;
-        AddGroup(group.caption, group.expanded);
+        AddGroupRow(*m_treeList, group.caption, group.expanded);
         for (items->First(); !items->Eof(); items->Next())
             if (GroupOf(*items, today) == group.group && selection.Matches(*items))
                 AddItemRow(*items);
     }
     m_treeList->ExpandMarkedRows();
-    const int found = selectedId > 0 ? m_treeList->FindRow(colToDoID, QString::number(selectedId)) : -1;
-    if (found >= 0)
-        m_treeList->SetSelectedIndex(found);
-    else if (selectedIndex >= 0 && m_treeList->GetRowCount() > 0)
-        m_treeList->SetSelectedIndex(std::min(selectedIndex, m_treeList->GetRowCount() - 1));
-    m_treeList->EndUpdate();
+    SelectRowOrIndex(*m_treeList, colToDoID, selectedId > 0 ? QString::number(selectedId) : QString(), selectedIndex);
     return true;
 }
 
 TZVTreeListRow* TfrmToDoOverView::SelectedRow() const
 {
-    TZVTreeListRow* row = m_treeList->GetRow(m_treeList->GetSelectedIndex());
-    return row && !row->GetIsGroup() ? row : nullptr;
+    return FocusedDataRow(*m_treeList);
 }
 
 int TfrmToDoOverView::ToDoIdOf(const TZVTreeListRow* row)
 {
-    const TZVTreeListCell* cell = row ? row->GetCell(colToDoID) : nullptr;
-    bool ok = false;
-    const int id = cell ? cell->GetText().toInt(&ok) : 0;
-    return ok ? id : -1;
+    return DataRowIdOf(row, colToDoID);
 }
 
 QList<int> TfrmToDoOverView::CheckedIds() const
 {
-    QList<int> ids;
-    for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
-        const TZVTreeListRow* row = m_treeList->GetRow(index);
-        if (row->GetChecked() && !row->GetIsGroup() && ToDoIdOf(row) > 0)
-            ids << ToDoIdOf(row);
-    }
-    return ids;
+    return CheckedDataRowIds(*m_treeList, colToDoID);
 }
 
 void TfrmToDoOverView::UpdateToolBar()
 {
     const TZVTreeListRow* row = SelectedRow();
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = ModuleId();
-    input.canEdit = row && row->GetEnabled();
-    input.rowId = ToDoIdOf(row);
-    const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (const auto& [button, tag] : {std::pair{m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
-        if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled);
-    SetCanCopyLink(input.rowId > 0);
+    const int toDoId = ToDoIdOf(row);
+    ApplyOverviewToolBar(Party(), ModuleId(), row && row->GetEnabled(), toDoId,
+                         {{m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}});
+    SetCanCopyLink(toDoId > 0);
 }
 
 void TfrmToDoOverView::RunCommand(TViewState viewState, int toDoId)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(TModuleID::miToDo));
-    open.SetCommand(TModuleCommand::mcEdit);
-    open.ParamCommand().SetViewState(viewState);
-    open.ParamCommand().SetDataRowID(toDoId);
-    ExecuteCommand(this, open.ToString());
+    ExecuteCommand(this, ModuleCommandText(TModuleID::miToDo, TModuleCommand::mcEdit, viewState, toDoId));
 }
 
 void TfrmToDoOverView::OpenSelected(TViewState viewState)
@@ -360,11 +300,7 @@ void TfrmToDoOverView::DeleteItems()
     const bool checked = !ids.isEmpty();
     if (!checked && ToDoIdOf(SelectedRow()) > 0)
         ids << ToDoIdOf(SelectedRow());
-    if (ids.isEmpty())
-        return;
-    const QString question = checked ? tr("Do you want to delete %1 registrations?").arg(ids.size())
-                                     : tr("Do you want to delete selected registration?");
-    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+    if (ids.isEmpty() || !ConfirmDeleting(checked ? int(ids.size()) : 0))
         return;
     TZVToDoData& module = ToDoModule(*this);
     for (const int id : ids) {
@@ -456,7 +392,7 @@ void TfrmToDoOverView::DoWorkForChanged(const TZVParty*)
 
 bool TfrmToDoOverView::CanCopy(bool& decided)
 {
-    decided = m_treeList->hasFocus() || m_treeList->isAncestorOf(focusWidget());
+    decided = ListHasFocus(*m_treeList, *this);
     return decided && ToDoIdOf(SelectedRow()) > 0;
 }
 
@@ -469,7 +405,7 @@ QString TfrmToDoOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
     item->First();
     if (item->IsEmpty())
         return QString();
-    const int patientId = IntOrZero(item->FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(item->FieldByName(kPatientID));
     if (patientId > 0)
         document.Party().Patient().SetID(patientId);
     const QString subject = item->FieldByName(kSubject).AsString();
@@ -496,7 +432,7 @@ void TfrmToDoOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     item->First();
     links.Subject = item->FieldByName(kSubject).AsString();
     links.Text = item->FieldByName(kDescription).AsString();
-    AddStoredLinks(links, *itemLinks, IntOrZero(item->FieldByName(kPatientID)), SessionFrameData());
+    AddStoredLinks(links, *itemLinks, IntegerOrZero(item->FieldByName(kPatientID)), SessionFrameData());
 }
 
 } // namespace qor

@@ -69,11 +69,9 @@ private:
     void FillCategories();
     void FillPatients();
     TToDoSelection Selection() const;
-    void AddGroup(const QString& caption, bool expanded);
     void AddItemRow(const DataSet& items);
     void Reload();
     void UpdateToolBar();
-    bool InMyWork() const;
     TZVTreeListRow* SelectedRow() const;
     static int ToDoIdOf(const TZVTreeListRow* row);
     QList<int> CheckedIds() const;

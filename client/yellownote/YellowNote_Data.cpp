@@ -24,7 +24,6 @@
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 #include "ReportRunner.h"
-#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 #include "frmYellowNotePopUp.h"
 
@@ -36,11 +35,6 @@ using namespace NoteFacade::Fields;
 
 constexpr int kNameSize = 50;
 const QString kPrintSetName = QStringLiteral("Yellow_note");
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 } // namespace
 
@@ -121,11 +115,8 @@ bool TZVYellowNoteData::SaveNotes(DataSet& notes)
 void TZVYellowNoteData::DeleteNote(int noteId)
 {
     FacadeDataSet note = GetNote(noteId);
-    if (note->IsEmpty())
-        return;
-    note->First();
-    note->Delete();
-    SaveNotes(*note);
+    if (DeleteFirstRecord(*note))
+        SaveNotes(*note);
 }
 
 bool TZVYellowNoteData::HasNotes() const
@@ -160,8 +151,9 @@ std::unique_ptr<DataSet> TZVYellowNoteData::PrintSet(DataSet& source) const
         print->Append();
         print->FieldByName(kText).SetValue(source.FieldByName(kText).Value());
         print->FieldByName(kCreatedDate).SetValue(source.FieldByName(kCreatedDate).Value());
-        print->FieldByName(kCreatedBy).SetAsString(users.GetUserByDataID(IntOrZero(source.FieldByName(kCreatedBy))).Name());
-        print->FieldByName(kJournalTypeID).SetAsString(frameData->GetCaseBookName(IntOrZero(source.FieldByName(kJournalTypeID))));
+        print->FieldByName(kCreatedBy).SetAsString(users.GetUserByDataID(IntegerOrZero(source.FieldByName(kCreatedBy))).Name());
+        print->FieldByName(kJournalTypeID)
+            .SetAsString(frameData->GetCaseBookName(IntegerOrZero(source.FieldByName(kJournalTypeID))));
         print->Post();
     }
     return print;
@@ -172,15 +164,8 @@ bool TZVYellowNoteData::PrintNotes(const QString& reportName, DataSet& source, b
     const bool card = reportName == kCardReport;
     if (!card && reportName != kListReport)
         return true;
-    TZVReportManager report;
-    report.Party = Party();
     const std::unique_ptr<DataSet> print = PrintSet(source);
-    print->First();
-    report.SetKeepLastReport(card);
-    report.ReportName = reportName;
-    report.AddMainDataSet(*print, kPrintSetName);
-    const bool printed = RunReport(m_reportRunner, report, card && directPrint);
-    return card ? printed : true;
+    return PrintCardOrList(m_reportRunner, Party(), reportName, card, *print, kPrintSetName, directPrint);
 }
 
 void TZVYellowNoteData::RenderPreview(TfrmPreViewRich& preview, int noteId)
@@ -195,7 +180,7 @@ void TZVYellowNoteData::RenderPreview(TfrmPreViewRich& preview, int noteId)
     if (!note->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("Yellow note"));
         head.GetColumn(1)->SetText(note->FieldByName(kCreatedDate).AsString());
-        head.GetColumn(2)->SetText(NoteWriterInitials(IntOrZero(note->FieldByName(kCreatedBy))));
+        head.GetColumn(2)->SetText(NoteWriterInitials(IntegerOrZero(note->FieldByName(kCreatedBy))));
         preview.AddTextRow(tr("Show for users of:"), note->FieldByName(kJournalTypeID).IsNull() ? tr("Unit") : tr("Casebook"));
         preview.AddTextRow(tr("Text:"), note->FieldByName(kText).AsString());
     }

@@ -2,13 +2,13 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "HelpService.h"
 #include "ImageModules.h"
-#include "MessageDialogs.h"
 #include "NoteFacade.h"
 #include "OpenModuleCommand.h"
-#include "PartyToolBars.h"
+#include "OverviewRows.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ReportRunner.h"
@@ -121,24 +121,16 @@ bool TfrmYellowNoteOverView::LoadList()
     const int selectedId = NoteIdOf(selected);
     const int selectedIndex = m_treeList->GetSelectedIndex();
     const TZVFrameBusyScope busy(*this);
-    m_treeList->BeginUpdate();
+    const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
-    FacadeDataSet notes;
-    try {
-        notes = YellowNoteModule(*this).GetNotes();
-    } catch (...) {
-        m_treeList->EndUpdate();
-        throw;
-    }
-    if (!notes) {
-        m_treeList->EndUpdate();
+    FacadeDataSet notes = YellowNoteModule(*this).GetNotes();
+    if (!notes)
         return false;
-    }
     notes->SetSort(QStringLiteral("CreatedDate DESC"));
     for (notes->First(); !notes->Eof(); notes->Next()) {
         TZVTreeListRow* row = m_treeList->AddRow(0, false, NoteDateText(notes->FieldByName(kCreatedDate).AsDateTime()));
         const Field& createdBy = notes->FieldByName(kCreatedBy);
-        row->GetCell(colInit)->SetText(NoteWriterInitials(createdBy.IsNull() ? 0 : createdBy.AsInteger()));
+        row->GetCell(colInit)->SetText(NoteWriterInitials(IntegerOrZero(createdBy)));
         const bool unitNote = notes->FieldByName(kJournalTypeID).IsNull();
         row->GetCell(colScope)->SetImageIndex(unitNote ? TZVYellowNoteData::kUnitImageIndex
                                                        : TZVYellowNoteData::kCasebookImageIndex);
@@ -148,37 +140,23 @@ bool TfrmYellowNoteOverView::LoadList()
         row->GetCell(colNoteID)->SetText(IdText(notes->FieldByName(kNoteID)));
         row->GetCell(colCreatedBy)->SetText(IdText(createdBy));
     }
-    const int found = selectedId > 0 ? m_treeList->FindRow(colNoteID, QString::number(selectedId)) : -1;
-    if (found >= 0)
-        m_treeList->SetSelectedIndex(found);
-    else if (selectedIndex >= 0 && m_treeList->GetRowCount() > 0)
-        m_treeList->SetSelectedIndex(std::min(selectedIndex, m_treeList->GetRowCount() - 1));
-    m_treeList->EndUpdate();
+    SelectRowOrIndex(*m_treeList, colNoteID, selectedId > 0 ? QString::number(selectedId) : QString(), selectedIndex);
     return true;
 }
 
 TZVTreeListRow* TfrmYellowNoteOverView::SelectedRow() const
 {
-    return m_treeList->GetRow(m_treeList->GetSelectedIndex());
+    return FocusedDataRow(*m_treeList);
 }
 
 int TfrmYellowNoteOverView::NoteIdOf(const TZVTreeListRow* row)
 {
-    const TZVTreeListCell* cell = row ? row->GetCell(colNoteID) : nullptr;
-    bool ok = false;
-    const int id = cell ? cell->GetText().toInt(&ok) : 0;
-    return ok ? id : -1;
+    return DataRowIdOf(row, colNoteID);
 }
 
 QList<int> TfrmYellowNoteOverView::CheckedNoteIds() const
 {
-    QList<int> ids;
-    for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
-        const TZVTreeListRow* row = m_treeList->GetRow(index);
-        if (row->GetChecked() && NoteIdOf(row) > 0)
-            ids << NoteIdOf(row);
-    }
-    return ids;
+    return CheckedDataRowIds(*m_treeList, colNoteID);
 }
 
 void TfrmYellowNoteOverView::UpdateToolBar()
@@ -186,26 +164,13 @@ void TfrmYellowNoteOverView::UpdateToolBar()
     const bool hasRows = m_treeList->GetRowCount() > 0;
     m_btnPopUp->setEnabled(hasRows);
     const TZVTreeListRow* row = SelectedRow();
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = ModuleId();
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows ? NoteIdOf(row) : -1;
-    const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (const auto& [button, tag] : {std::pair{m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
-        if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled);
+    ApplyOverviewToolBar(Party(), ModuleId(), hasRows && row && row->GetEnabled(), hasRows ? NoteIdOf(row) : -1,
+                         {{m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}});
 }
 
 void TfrmYellowNoteOverView::RunCommand(TViewState viewState, int noteId)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(TModuleID::miYellowNote));
-    open.SetCommand(TModuleCommand::mcEdit);
-    open.ParamCommand().SetViewState(viewState);
-    open.ParamCommand().SetDataRowID(noteId);
-    ExecuteCommand(this, open.ToString());
+    ExecuteCommand(this, ModuleCommandText(TModuleID::miYellowNote, TModuleCommand::mcEdit, viewState, noteId));
 }
 
 void TfrmYellowNoteOverView::OpenNew()
@@ -236,8 +201,7 @@ void TfrmYellowNoteOverView::DeleteNotes()
     TZVYellowNoteData& module = YellowNoteModule(*this);
     const QList<int> checked = CheckedNoteIds();
     if (!checked.isEmpty()) {
-        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()), MsgDlgType::mtConfirmation,
-                              mbOKCancel, mbCancel, 0) != mrOk)
+        if (!ConfirmDeleting(int(checked.size())))
             return;
         FacadeDataSet notes = module.GetNotes();
         for (const int noteId : checked) {
@@ -248,8 +212,7 @@ void TfrmYellowNoteOverView::DeleteNotes()
         }
         module.SaveNotes(*notes);
     } else if (const int noteId = NoteIdOf(SelectedRow()); noteId > 0) {
-        if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
-                              mbCancel, 0) != mrOk)
+        if (!ConfirmDeleting(0))
             return;
         module.DeleteNote(noteId);
         PostDataRowDeleted(noteId);

@@ -40,6 +40,20 @@ void DeleteAllRecords(DataSet& dataSet)
     }
 }
 
+bool DeleteFirstRecord(DataSet& dataSet)
+{
+    if (dataSet.IsEmpty())
+        return false;
+    dataSet.First();
+    dataSet.Delete();
+    return true;
+}
+
+int IntegerOrZero(const Field& field)
+{
+    return field.IsNull() ? 0 : field.AsInteger();
+}
+
 void SetFieldAsString(Field& field, const QString& text, bool nullIfEmpty)
 {
     if (nullIfEmpty && text.isEmpty())

@@ -16,6 +16,10 @@ void CopyFieldDefs(DataSet& dest, const DataSet& source, const QStringList& fiel
 void CopyFieldValues(DataSet& dest, const DataSet& source, const QStringList& fieldNames);
 // Deletes from the last record backwards until the view is empty.
 void DeleteAllRecords(DataSet& dataSet);
+// Deletes the first record of the view; false, deleting nothing, for an empty view.
+bool DeleteFirstRecord(DataSet& dataSet);
+// The field's integer; 0 for null.
+int IntegerOrZero(const Field& field);
 // The text into the field; with nullIfEmpty an empty text clears the field to null instead.
 void SetFieldAsString(Field& field, const QString& text, bool nullIfEmpty);
 void SetFieldValueOrNull(Field& field, const QVariant& value, bool isNull);

@@ -1,6 +1,9 @@
 #include "uframeAttatchment.h"
 
 #include "DataRowLinks.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
 #include "UfrmSelectLinkedPatient.h"
@@ -13,6 +16,8 @@
 #include "ZVfrmPopUp.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -174,6 +179,59 @@ void TfrmAttatchments::PasteLinks()
     TZVDataRowLinkList links;
     AddDataRowLinks(document->Datarow(), links);
     AddLinks(links);
+}
+
+void TfrmAttatchments::PasteLinksWithText(QLineEdit& subject, int subjectSize, QPlainTextEdit& text)
+{
+    PasteLinks();
+    if (const TZVDataRowLinkList* copied = LinkClipboard()) {
+        if (subject.text().isEmpty())
+            subject.setText(copied->Subject.left(subjectSize));
+        if (text.toPlainText().isEmpty())
+            text.setPlainText(copied->Text);
+    }
+}
+
+void TfrmAttatchments::AddCasebookLink(int journalTypeId, int patientId)
+{
+    TZVDataRowLink casebook;
+    casebook.JournalTypeID = journalTypeId;
+    casebook.PatientID = patientId;
+    m_tree->AddLink(casebook);
+}
+
+void TfrmAttatchments::AddPatientLinks(TZVDataRowLinkList& links, int patientId) const
+{
+    TZVDataRowLink& patient = links.AddLink();
+    patient.JournalTypeID = 0;
+    patient.PatientID = patientId;
+    TZVFrameData& frameData = SessionFrameData();
+    for (int index = -1; NextLink(index);) {
+        const TZVAttInfo info = m_tree->GetNodeInfo(index);
+        TZVDataRowLink& link = links.AddLink();
+        link.JournalTypeID = info.JournalTypeID;
+        link.PatientID = patientId;
+        if (info.DataRowID > 0) {
+            link.DataRowID = info.DataRowID;
+            link.ModuleID = info.ModuleID;
+            link.Caption = frameData.GetModuleName(ModuleIDToInt(info.ModuleID));
+        }
+    }
+}
+
+void TfrmAttatchments::WriteLinkRows(DataSet& rows, const std::function<void(DataSet& row)>& fillRow) const
+{
+    DeleteAllRecords(rows);
+    for (int index = -1; NextLink(index);) {
+        const TZVAttInfo info = m_tree->GetNodeInfo(index);
+        rows.Append();
+        rows.FieldByName(QStringLiteral("JournalTypeID")).SetValue(info.JournalTypeID);
+        if (info.DataRowID > 0)
+            rows.FieldByName(QStringLiteral("DataRowID")).SetValue(info.DataRowID);
+        if (fillRow)
+            fillRow(rows);
+        rows.Post();
+    }
 }
 
 void TfrmAttatchments::AddLinks(const TZVDataRowLinkList& links)

@@ -8,10 +8,13 @@
 
 #include <functional>
 
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace qor {
 
+class DataSet;
 class TZVAttatchmentTree;
 class TZVDataRowLinkList;
 class TZVFrame;
@@ -61,6 +64,17 @@ public:
     // it, the user choosing when they name several. Nothing while read-only or viewing.
     // Facade and clipboard errors pass out.
     void PasteLinks();
+    // PasteLinks; an empty subject and text then take the clipboard's subject (cut to subjectSize)
+    // and text.
+    void PasteLinksWithText(QLineEdit& subject, int subjectSize, QPlainTextEdit& text);
+    // A link to the whole casebook of the journal type, of the patient.
+    void AddCasebookLink(int journalTypeId, int patientId);
+    // The patient's own link (journal type 0), then one per link of the tree, of the patient; a
+    // row's link with its module's name as caption.
+    void AddPatientLinks(TZVDataRowLinkList& links, int patientId) const;
+    // Replaces the rows of a stored link list with one per link of the tree: JournalTypeID and
+    // DataRowID (null for a whole casebook); fillRow adds to each row before it is posted.
+    void WriteLinkRows(DataSet& rows, const std::function<void(DataSet& row)>& fillRow = {}) const;
     void btnPasteClick() { PasteLinks(); }
     // Opens the selected link's row (a casebook node: the casebook) when its casebook may be read.
     void btnOpenClick();

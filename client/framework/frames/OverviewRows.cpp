@@ -1,14 +1,17 @@
 #include "OverviewRows.h"
 
+#include "CodeNumberHandler.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "MessageDialogs.h"
+#include "PartyToolBars.h"
 #include "SignState.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
+#include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -16,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -24,6 +28,21 @@ namespace qor {
 namespace {
 
 constexpr int kNoSignImage = 3;
+
+// Makes the row a bold group row in the text colour of group rows and the colour colorOf picks.
+TZVTreeListRow* StyleGroupRow(TZVTreeListRow* row, const std::function<QColor(const TZVDivWorkSpaceColor&)>& colorOf)
+{
+    row->SetIsGroup(true);
+    QFont bold = row->GetFont();
+    bold.setBold(true);
+    row->SetFont(bold);
+    if (TZVFrameData* frameData = FrameData()) {
+        const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
+        row->SetColor(colorOf(schema));
+        row->SetFontColor(schema.GetGroupRowTextColor());
+    }
+    return row;
+}
 
 } // namespace
 
@@ -78,6 +97,35 @@ int FocusedDataRowID(const TZVTreeList& list, int idColumn)
     return CellText(row, idColumn).toInt();
 }
 
+TZVTreeListRow* FocusedDataRow(const TZVTreeList& list)
+{
+    TZVTreeListRow* row = list.GetRow(list.GetSelectedIndex());
+    return row && !row->GetIsGroup() ? row : nullptr;
+}
+
+int DataRowIdOf(const TZVTreeListRow* row, int idColumn)
+{
+    bool ok = false;
+    const int id = CellText(row, idColumn).toInt(&ok);
+    return ok ? id : -1;
+}
+
+QList<int> CheckedDataRowIds(const TZVTreeList& list, int idColumn)
+{
+    QList<int> ids;
+    for (int index = 0; index < list.GetRowCount(); ++index) {
+        const TZVTreeListRow* row = list.GetRow(index);
+        if (row->GetChecked() && !row->GetIsGroup() && DataRowIdOf(row, idColumn) > 0)
+            ids << DataRowIdOf(row, idColumn);
+    }
+    return ids;
+}
+
+bool ListHasFocus(const TZVTreeList& list, const QWidget& frame)
+{
+    return list.hasFocus() || list.isAncestorOf(frame.focusWidget());
+}
+
 QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn)
 {
     const QList<TZVTreeListRow*> checked = CheckedDataRows(list, idColumn);
@@ -124,17 +172,37 @@ void DeleteRowByRow(const std::set<int>& ids, const std::function<bool(int dataR
 TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex, bool open)
 {
     TZVTreeListRow* row = parent ? parent->AddChildRow(caption) : list.AddRow(0, open, caption);
-    row->SetIsGroup(true);
     row->SetExpanded(open);
-    QFont bold = row->GetFont();
-    bold.setBold(true);
-    row->SetFont(bold);
-    if (TZVFrameData* frameData = FrameData()) {
-        const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
-        row->SetColor(schema.GetGroupRowBandColor(bandIndex));
-        row->SetFontColor(schema.GetGroupRowTextColor());
-    }
-    return row;
+    return StyleGroupRow(row, [bandIndex](const TZVDivWorkSpaceColor& schema) { return schema.GetGroupRowBandColor(bandIndex); });
+}
+
+TZVTreeListRow* AddGroupRow(TZVTreeList& list, const QString& caption, bool open)
+{
+    return StyleGroupRow(list.AddRow(0, open, caption),
+                         [](const TZVDivWorkSpaceColor& schema) { return schema.GetGroupRowColor(); });
+}
+
+QString SubjectWithPatient(const DataSet& row, const QString& subject)
+{
+    return FormatCodeNumber(row.FieldByName(QStringLiteral("CodeNumber")).AsString(),
+                            row.FieldByName(QStringLiteral("CodeNumberType")).AsString(),
+                            row.FieldByName(QStringLiteral("BirthDate")).AsDateTime()) +
+           u' ' + row.FieldByName(QStringLiteral("PatientName")).AsString() + QStringLiteral(" - ") + subject;
+}
+
+void ApplyOverviewToolBar(const TZVParty* party, TModuleID moduleId, bool canEdit, int rowId,
+                          std::initializer_list<std::pair<QToolButton*, int>> buttons)
+{
+    OverviewToolBarInput input;
+    if (party)
+        input.party = party->Rights();
+    input.moduleId = moduleId;
+    input.canEdit = canEdit;
+    input.rowId = rowId;
+    const OverviewToolBarState states = UpdateOverviewToolBar(input);
+    for (const auto& [button, tag] : buttons)
+        if (const std::optional<bool> enabled = states.Enabled(tag))
+            button->setEnabled(*enabled);
 }
 
 void SelectRowOrIndex(TZVTreeList& list, int column, const QString& text, int index)

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "ModuleIds.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <set>
+#include <utility>
+
+class QToolButton;
+class QWidget;
 
 namespace qor {
 
 class DataSet;
 class TZVDataRowLinkList;
+class TZVParty;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -30,6 +38,14 @@ void SetSignStateCell(TZVTreeListRow& row, int column, const DataSet& data);
 QList<TZVTreeListRow*> CheckedDataRows(const TZVTreeList& list, int idColumn);
 // The data row id of the focused row; -1 for none, a group row or a row without one.
 int FocusedDataRowID(const TZVTreeList& list, int idColumn);
+// The focused row unless it is a group row.
+TZVTreeListRow* FocusedDataRow(const TZVTreeList& list);
+// The number in the row's id column; -1 without the row or a number there.
+int DataRowIdOf(const TZVTreeListRow* row, int idColumn);
+// The ids of the checked rows that are no group rows and carry a positive id in that column.
+QList<int> CheckedDataRowIds(const TZVTreeList& list, int idColumn);
+// Whether the focus is in the list: on it, or on the frame's focus widget inside it.
+bool ListHasFocus(const TZVTreeList& list, const QWidget& frame);
 // The checked data rows, else the focused one when it has a data row id.
 QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn);
 // A link per row to act on, of the patient.
@@ -58,5 +74,15 @@ void PrintRowCards(const QList<TZVTreeListRow*>& rows, int idColumn,
 // A bold group row in the band colour of that index of the workspace colours, under parent or,
 // without one, at the top level.
 TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex, bool open);
+// A bold top-level group row in the group row colour of the workspace colours.
+TZVTreeListRow* AddGroupRow(TZVTreeList& list, const QString& caption, bool open);
+// The subject behind the code number and name of the row's patient (CodeNumber, CodeNumberType,
+// BirthDate, PatientName): "<code number> <name> - <subject>".
+QString SubjectWithPatient(const DataSet& row, const QString& subject);
+// The overview tool-bar rule for the focused row (its data row id, -1 for none; whether it can be
+// edited) under the party's rights (none without a party), applied to the buttons by their tags;
+// a button the rule leaves alone keeps its state.
+void ApplyOverviewToolBar(const TZVParty* party, TModuleID moduleId, bool canEdit, int rowId,
+                          std::initializer_list<std::pair<QToolButton*, int>> buttons);
 
 } // namespace qor

@@ -550,6 +550,22 @@ bool TZVFrame::TakeSameCommand(const QString& paramCommand)
     return IsSameCommand(paramCommand);
 }
 
+bool TZVFrame::IsSameNewOrPasteCommand(const QString& paramCommand, QLatin1StringView pasteLink) const
+{
+    if (ViewState() == TViewState::vsNew &&
+        (paramCommand.contains(pasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
+        return true;
+    return TZVFrame::IsSameCommand(paramCommand);
+}
+
+bool TZVFrame::TakePasteCommand(const QString& paramCommand, QLatin1StringView pasteLink, const std::function<void()>& paste)
+{
+    if (ViewState() != TViewState::vsNew || !paramCommand.contains(pasteLink))
+        return IsSameCommand(paramCommand);
+    paste();
+    return true;
+}
+
 QMenu* TZVFrame::GetModuleMenu(QMenu* popup)
 {
     return nullptr;

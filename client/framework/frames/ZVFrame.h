@@ -212,6 +212,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Beeps and logs why a paste was not taken.
     void RefusePaste(const QString& reason);
+    // For an editor that takes copied links while new: in the new state another "vsNew" command
+    // or one naming pasteLink is its own; else the base's answer.
+    bool IsSameNewOrPasteCommand(const QString& paramCommand, QLatin1StringView pasteLink) const;
+    // A command naming pasteLink to such an editor in the new state runs paste and is taken;
+    // another is answered by IsSameCommand.
+    bool TakePasteCommand(const QString& paramCommand, QLatin1StringView pasteLink, const std::function<void()>& paste);
 
 private:
     void CreateEventsOnce();

@@ -25,6 +25,11 @@ int TZVModuleFrame::PartyPatientID() const
     return m_party ? m_party->Patient().ID() : 0;
 }
 
+bool TZVModuleFrame::InMyWork() const
+{
+    return m_party && m_party->GetContainerType() == ContainerType::ctUser;
+}
+
 void TZVModuleFrame::BeginBusy()
 {
     ++m_busyCount;

@@ -33,6 +33,8 @@ public:
     TZVParty* Party() const { return m_party; }
     // The party's patient; 0 without a party.
     int PartyPatientID() const;
+    // Whether the party is the user's own ("My work"); false without a party.
+    bool InMyWork() const;
     TViewState ViewState() const { return m_viewState; }
     void SetViewState(TViewState viewState) { m_viewState = viewState; }
     // The parameter part of the opening command.

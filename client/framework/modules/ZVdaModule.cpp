@@ -191,13 +191,15 @@ QAction* TZVdaModule::AddModuleAction(TZVActionManager& list, const QString& nam
     return action;
 }
 
-void TZVdaModule::RunModuleCommand(TModuleCommand kind, TViewState viewState, int dataRowID)
+void TZVdaModule::RunModuleCommand(TModuleCommand kind, TViewState viewState, int dataRowID, const QString& paramsText)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(ModuleID()));
     command.SetCommand(kind);
     command.ParamCommand().SetViewState(viewState);
     command.ParamCommand().SetDataRowID(dataRowID);
+    if (!paramsText.isEmpty())
+        command.ParamCommand().SetParamsText(paramsText);
     ExecuteCommand(this, command.ToString());
 }
 

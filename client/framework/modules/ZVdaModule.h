@@ -174,9 +174,10 @@ public:
 
     // The module's own actions (objectName "ActionManager1"); empty until AddModuleAction.
     TZVActionManager& ModuleActions();
-    // Hands the command of that kind, view state and data row (-1 for none) for this module to the
-    // container.
-    void RunModuleCommand(TModuleCommand kind, TViewState viewState = TViewState::vsNone, int dataRowID = -1);
+    // Hands the command of that kind, view state, data row (-1 for none) and parameter text (when
+    // given) for this module to the container.
+    void RunModuleCommand(TModuleCommand kind, TViewState viewState = TViewState::vsNone, int dataRowID = -1,
+                          const QString& paramsText = QString());
 
     // --- Overridables, in slot order. The bus handlers and DoBusMessage are TZVBusClient's. ---
 

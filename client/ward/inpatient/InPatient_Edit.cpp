@@ -237,11 +237,6 @@ void TfrmInPatientEdit::ConnectControls()
     connect(m_btnPatient, &QPushButton::clicked, this, &TfrmInPatientEdit::btnPatientClick);
 }
 
-bool TfrmInPatientEdit::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmInPatientEdit::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);

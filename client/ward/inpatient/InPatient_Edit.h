@@ -102,7 +102,6 @@ private:
     void AttachmentRemoved();
     void UpdateToolBar();
     void WriteMainRow();
-    bool InMyWork() const;
 
     QToolButton* m_btnSave;
     TOptionalDateEdit* m_ddcalRegistered;

@@ -17,7 +17,6 @@
 #include "Mail_Settings.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "OpenModuleCommand.h"
 #include "MacroCommand.h"
 #include "PanelHead.h"
 #include "PartySession.h"
@@ -29,7 +28,6 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
-#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
 #include <QApplication>
@@ -49,11 +47,6 @@ constexpr int kPrintNameSize = 50;
 constexpr int kPaperClipImage = 1;
 const QString kPrintSetName = QStringLiteral("Message");
 const QStringList kPrintedFields = {kSubject, kBody, kReturnReceipt, kSendDate, kReadDate, kSenderAsText, kReceiverAsText};
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 // The client counts as in front while it is the active application and its window is not
 // minimised.
@@ -297,22 +290,15 @@ bool TZVMailData::PrintMails(const QString& reportName, const DataSet& source, b
     for (rows.First(); !rows.Eof(); rows.Next()) {
         print.Append();
         CopyFieldValues(print, rows, kPrintedFields);
-        print.FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntOrZero(rows.FieldByName(kOwner))).Name());
-        if (const int patientId = IntOrZero(rows.FieldByName(kPatientID)); patientId > 0) {
+        print.FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntegerOrZero(rows.FieldByName(kOwner))).Name());
+        if (const int patientId = IntegerOrZero(rows.FieldByName(kPatientID)); patientId > 0) {
             const TZVPerson patient = frameData.GetPatientPerson(patientId);
             print.FieldByName(kPatientName).SetAsString(patient.Name());
             print.FieldByName(kPatientID).SetAsString(patient.GetDisplayCodeNumber());
         }
         print.Post();
     }
-    print.First();
-    TZVReportManager report;
-    report.Party = Party();
-    report.SetKeepLastReport(card);
-    report.ReportName = reportName;
-    report.AddMainDataSet(print, kPrintSetName);
-    const bool printed = RunReport(m_reportRunner, report, card && directPrint);
-    return card ? printed : true;
+    return PrintCardOrList(m_reportRunner, Party(), reportName, card, print, kPrintSetName, directPrint);
 }
 
 void TZVMailData::RenderMailPreview(TfrmPreViewRich& preview, int mailId, int unreadShown)
@@ -328,10 +314,10 @@ void TZVMailData::RenderMailPreview(TfrmPreViewRich& preview, int mailId, int un
     if (!mail->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("Message"));
         head.GetColumn(1)->SetText(DateToShortStr(false, mail->FieldByName(kSendDate).AsDateTime()));
-        head.GetColumn(2)->SetText(frameData.GetUserByUserID(IntOrZero(mail->FieldByName(kOwner))).Initial());
+        head.GetColumn(2)->SetText(frameData.GetUserByUserID(IntegerOrZero(mail->FieldByName(kOwner))).Initial());
         preview.AddTextRow(tr("Headline:"), mail->FieldByName(kSubject).AsString());
         preview.AddTextRow(tr("Text:"), mail->FieldByName(kBody).AsString());
-        const int patientId = IntOrZero(mail->FieldByName(kPatientID));
+        const int patientId = IntegerOrZero(mail->FieldByName(kPatientID));
         if (patientId > 0 && InMyWork())
             AddPatientToPreview(preview, patientId, true);
         AddAttachmentsToPreview(&preview,
@@ -353,14 +339,7 @@ void TZVMailData::OpenOverview()
 
 void TZVMailData::OpenNewMail(const QString& params)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(kModuleID));
-    open.SetCommand(TModuleCommand::mcNew);
-    open.ParamCommand().SetViewState(TViewState::vsNew);
-    open.ParamCommand().SetDataRowID(-1);
-    if (!params.isEmpty())
-        open.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, open.ToString());
+    RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, params);
 }
 
 void TZVMailData::OpenOverviewInMyWork()
@@ -431,7 +410,7 @@ void TZVMailData::Poll()
     QStringList importances;
     for (fresh->First(); !fresh->Eof(); fresh->Next()) {
         if (TZVMailNotify* notify = SharedMailNotify())
-            notify->Notify(IntOrZero(fresh->FieldByName(kPatientID)));
+            notify->Notify(IntegerOrZero(fresh->FieldByName(kPatientID)));
         importances << fresh->FieldByName(kImportance).AsString().trimmed();
     }
     const TZVMailNotify* notify = SharedMailNotify();

@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "HelpService.h"
@@ -47,7 +48,6 @@ namespace {
 using namespace MailFacade::Fields;
 
 constexpr int kSaveButtonTag = 7;
-constexpr int kLinkClipboard = 1;
 constexpr int kPatientImage = 0;
 constexpr int kPaperClipImage = 1;
 const QSize kPaperSize(560, 540);
@@ -55,12 +55,6 @@ const QString kReplySender = QStringLiteral("reSender");
 const QString kReplyAll = QStringLiteral("reAll");
 const QString kForward = QStringLiteral("reForward");
 const QString kLineBreak = QStringLiteral("\r\n");
-
-const TZVDataRowLinkList* LinkClipboard()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kLinkClipboard)) : nullptr;
-}
 
 // Whether the data-exchange text's root has a "Datarow" element.
 bool ExchangeHoldsDataRows(const QString& xml)
@@ -322,12 +316,8 @@ void TfrmMailEdit::StartNewMail()
     const TZVPerson patient = SessionFrameData().GetPatientPerson(patientId);
     m_lblPatient->setText(patient.GetDisplayCodeNumber() + u'-' + patient.Name());
     m_btnOpenPatient->setEnabled(true);
-    if (container == ContainerType::ctCasebook) {
-        TZVDataRowLink casebook;
-        casebook.JournalTypeID = Party()->JournalTypeID();
-        casebook.PatientID = patientId;
-        m_links->Tree().AddLink(casebook);
-    }
+    if (container == ContainerType::ctCasebook)
+        m_links->AddCasebookLink(Party()->JournalTypeID(), patientId);
 }
 
 void TfrmMailEdit::LoadMail()
@@ -353,7 +343,7 @@ void TfrmMailEdit::LoadMail()
             listed.append({UserName(receiver), receiver});
     }
     SetReceivers(listed);
-    m_answeredSender = field(kSender).IsNull() ? 0 : field(kSender).AsInteger();
+    m_answeredSender = IntegerOrZero(field(kSender));
     m_lblFrom->setText(m_answeredSender > 0 ? UserName(m_answeredSender) : field(kSenderAsText).AsString());
     if (!field(kPatientID).IsNull())
         SetPatient(field(kPatientID).AsInteger());
@@ -458,13 +448,7 @@ void TfrmMailEdit::SetPatient(int patientId)
 
 void TfrmMailEdit::PasteLink()
 {
-    m_links->PasteLinks();
-    if (const TZVDataRowLinkList* copied = LinkClipboard()) {
-        if (m_edtSubject->text().isEmpty())
-            m_edtSubject->setText(copied->Subject.left(MailFacade::kSubjectSize));
-        if (m_memText->toPlainText().isEmpty())
-            m_memText->setPlainText(copied->Text);
-    }
+    m_links->PasteLinksWithText(*m_edtSubject, MailFacade::kSubjectSize, *m_memText);
 }
 
 bool TfrmMailEdit::HasContent() const
@@ -514,24 +498,11 @@ QString TfrmMailEdit::CheckedImportance() const
 void TfrmMailEdit::WriteRows()
 {
     const bool draftIds = m_saveKind == TSaveKind::Draft && m_mailId > 0;
-    while (!m_attachments->IsEmpty()) {
-        m_attachments->Last();
-        m_attachments->Delete();
-    }
-    while (!m_receivers->IsEmpty()) {
-        m_receivers->Last();
-        m_receivers->Delete();
-    }
-    for (int index = -1; m_links->NextLink(index);) {
-        const TZVAttInfo info = m_links->Tree().GetNodeInfo(index);
-        m_attachments->Append();
-        m_attachments->FieldByName(kJournalTypeID).SetValue(info.JournalTypeID);
-        if (info.DataRowID > 0)
-            m_attachments->FieldByName(kDataRowID).SetValue(info.DataRowID);
+    m_links->WriteLinkRows(*m_attachments, [&](DataSet& row) {
         if (draftIds)
-            m_attachments->FieldByName(kMailID).SetValue(m_mailId);
-        m_attachments->Post();
-    }
+            row.FieldByName(kMailID).SetValue(m_mailId);
+    });
+    DeleteAllRecords(*m_receivers);
     const QList<std::pair<QString, int>> receivers = ReceiverEntries();
     for (const auto& [name, userId] : receivers) {
         m_receivers->Append();
@@ -675,39 +646,18 @@ void TfrmMailEdit::GetDataRowLinks(TZVDataRowLinkList& links, int)
     links.Subject = m_edtSubject->text();
     links.Text = QStringLiteral("Messages from:") + m_lblFrom->text() + QStringLiteral(" - ") + m_lblSent->text() + kLineBreak +
                  m_memText->toPlainText();
-    if (m_patientId < 0)
-        return;
-    TZVDataRowLink& patient = links.AddLink();
-    patient.JournalTypeID = 0;
-    patient.PatientID = m_patientId;
-    TZVFrameData& frameData = SessionFrameData();
-    for (int index = -1; m_links->NextLink(index);) {
-        const TZVAttInfo info = m_links->Tree().GetNodeInfo(index);
-        TZVDataRowLink& link = links.AddLink();
-        link.JournalTypeID = info.JournalTypeID;
-        link.PatientID = m_patientId;
-        if (info.DataRowID > 0) {
-            link.DataRowID = info.DataRowID;
-            link.ModuleID = info.ModuleID;
-            link.Caption = frameData.GetModuleName(ModuleIDToInt(info.ModuleID));
-        }
-    }
+    if (m_patientId >= 0)
+        m_links->AddPatientLinks(links, m_patientId);
 }
 
 bool TfrmMailEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew &&
-        (paramCommand.contains(TZVMailData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
-        return true;
-    return TZVToolFrame::IsSameCommand(paramCommand);
+    return IsSameNewOrPasteCommand(paramCommand, TZVMailData::kPasteLink);
 }
 
 bool TfrmMailEdit::TakeSameCommand(const QString& paramCommand)
 {
-    if (ViewState() != TViewState::vsNew || !paramCommand.contains(TZVMailData::kPasteLink))
-        return IsSameCommand(paramCommand);
-    PasteLink();
-    return true;
+    return TakePasteCommand(paramCommand, TZVMailData::kPasteLink, [this] { PasteLink(); });
 }
 
 } // namespace qor

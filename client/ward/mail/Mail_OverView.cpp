@@ -1,10 +1,10 @@
 #include "Mail_OverView.h"
 
 #include "BusFlags.h"
-#include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "HelpService.h"
@@ -13,7 +13,7 @@
 #include "MessageDialogs.h"
 #include "ModuleDataExchange.h"
 #include "OpenModuleCommand.h"
-#include "PartyToolBars.h"
+#include "OverviewRows.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ReportRunner.h"
@@ -51,11 +51,6 @@ constexpr int kPatientImage = 0;
 constexpr int kPaperClipImage = 1;
 // The tag of a row written in the marking colour.
 constexpr int kUnreadTag = 1;
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 } // namespace
 
@@ -153,11 +148,6 @@ void TfrmMailOverView::SetUpColumns()
     m_treeList->GetGrid().SetKeyColumn(colMailID);
 }
 
-bool TfrmMailOverView::InMyWork() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmMailOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
@@ -182,19 +172,6 @@ std::optional<int> TfrmMailOverView::PatientCondition() const
     return m_cmbPatient->currentIndex() > 0 && chosen > 0 ? std::optional(chosen) : std::nullopt;
 }
 
-TZVTreeListRow* TfrmMailOverView::AddGroup(const QString& caption, bool expanded)
-{
-    TZVTreeListRow* group = m_treeList->AddRow(0, expanded, caption);
-    group->SetIsGroup(true);
-    QFont bold = group->GetFont();
-    bold.setBold(true);
-    group->SetFont(bold);
-    const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
-    group->SetColor(colors.GetGroupRowColor());
-    group->SetFontColor(colors.GetGroupRowTextColor());
-    return group;
-}
-
 void TfrmMailOverView::AddMailRow(const DataSet& mails)
 {
     const QString location = mails.FieldByName(kLocation).AsString();
@@ -213,14 +190,12 @@ void TfrmMailOverView::AddMailRow(const DataSet& mails)
     if (importance == u"H")
         importanceCell->SetFontColor(MarkingColor());
     row->GetCell(colDate)->SetText(DateToShortStr(false, mails.FieldByName(kSendDate).AsDateTime()));
-    const int patientId = IntOrZero(mails.FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(mails.FieldByName(kPatientID));
     row->GetCell(colPatient)->SetImageIndex(patientId > 0 ? kPatientImage : -1);
-    row->GetCell(colAttachment)->SetImageIndex(IntOrZero(mails.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
+    row->GetCell(colAttachment)->SetImageIndex(IntegerOrZero(mails.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
     QString subject = mails.FieldByName(kSubject).AsString();
     if (InMyWork() && patientId > 0)
-        subject = FormatCodeNumber(mails.FieldByName(kCodeNumber).AsString(), mails.FieldByName(kCodeNumberType).AsString(),
-                                   mails.FieldByName(kBirthDate).AsDateTime()) +
-                  u' ' + mails.FieldByName(kPatientName).AsString() + QStringLiteral(" - ") + subject;
+        subject = SubjectWithPatient(mails, subject);
     row->GetCell(colSubject)->SetText(subject);
     row->GetCell(colMailID)->SetText(mails.FieldByName(kMailID).AsString());
     if (mails.FieldByName(kReadDate).IsNull() && location != MailFacade::kDraft) {
@@ -241,7 +216,7 @@ bool TfrmMailOverView::LoadList()
     // The matching rows below the group added last.
     const auto rowsWhere = [&](const std::function<bool(const DataSet&)>& belongs) {
         for (mails->First(); !mails->Eof(); mails->Next())
-            if (belongs(*mails) && (!patient || IntOrZero(mails->FieldByName(kPatientID)) == *patient))
+            if (belongs(*mails) && (!patient || IntegerOrZero(mails->FieldByName(kPatientID)) == *patient))
                 AddMailRow(*mails);
     };
     const auto at = [](QLatin1StringView location) {
@@ -254,34 +229,30 @@ bool TfrmMailOverView::LoadList()
             m_treeList->Clear();
             m_draftGroup = nullptr;
             if (m_chkShowSent->isChecked()) {
-                AddGroup(tr("Sent messages"), true);
+                AddGroupRow(*m_treeList, tr("Sent messages"), true);
                 rowsWhere([](const DataSet&) { return true; });
             } else {
-                AddGroup(tr("Inbox"), true);
+                AddGroupRow(*m_treeList, tr("Inbox"), true);
                 rowsWhere(at(MailFacade::kInbox));
-                m_draftGroup = AddGroup(tr("Draft"), true);
+                m_draftGroup = AddGroupRow(*m_treeList, tr("Draft"), true);
                 rowsWhere(at(MailFacade::kDraft));
                 for (const TMailFolderEntry& folder : folders) {
                     const auto inFolder = [&folder](const DataSet& row) {
                         return row.FieldByName(kLocation).AsString() == MailFacade::kFiled &&
-                               IntOrZero(row.FieldByName(kFolderID)) == folder.id;
+                               IntegerOrZero(row.FieldByName(kFolderID)) == folder.id;
                     };
                     bool holds = false;
                     for (mails->First(); !mails->Eof() && !holds; mails->Next())
-                        holds = inFolder(*mails) && (!patient || IntOrZero(mails->FieldByName(kPatientID)) == *patient);
+                        holds = inFolder(*mails) && (!patient || IntegerOrZero(mails->FieldByName(kPatientID)) == *patient);
                     if (holds) {
-                        AddGroup(folder.name, false);
+                        AddGroupRow(*m_treeList, folder.name, false);
                         rowsWhere(inFolder);
                     }
                 }
             }
         }
         m_treeList->ExpandMarkedRows();
-        const int found = selectedId > 0 ? m_treeList->FindRow(colMailID, QString::number(selectedId)) : -1;
-        if (found >= 0)
-            m_treeList->SetSelectedIndex(found);
-        else if (selectedIndex >= 0 && m_treeList->GetRowCount() > 0)
-            m_treeList->SetSelectedIndex(std::min(selectedIndex, m_treeList->GetRowCount() - 1));
+        SelectRowOrIndex(*m_treeList, colMailID, selectedId > 0 ? QString::number(selectedId) : QString(), selectedIndex);
     }
     m_treeList->GetColumn(colImportance)->SetAlignment(2);
     m_treeList->WidenColumnsToContent({colDate});
@@ -323,16 +294,12 @@ void TfrmMailOverView::FillPatientFilter()
 
 TZVTreeListRow* TfrmMailOverView::SelectedRow() const
 {
-    TZVTreeListRow* row = m_treeList->GetRow(m_treeList->GetSelectedIndex());
-    return row && !row->GetIsGroup() ? row : nullptr;
+    return FocusedDataRow(*m_treeList);
 }
 
 int TfrmMailOverView::MailIdOf(const TZVTreeListRow* row)
 {
-    const TZVTreeListCell* cell = row ? row->GetCell(colMailID) : nullptr;
-    bool ok = false;
-    const int id = cell ? cell->GetText().toInt(&ok) : 0;
-    return ok ? id : -1;
+    return DataRowIdOf(row, colMailID);
 }
 
 int TfrmMailOverView::SelectedMailID() const
@@ -342,13 +309,7 @@ int TfrmMailOverView::SelectedMailID() const
 
 QList<int> TfrmMailOverView::CheckedIds() const
 {
-    QList<int> ids;
-    for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
-        const TZVTreeListRow* row = m_treeList->GetRow(index);
-        if (row->GetChecked() && !row->GetIsGroup() && MailIdOf(row) > 0)
-            ids << MailIdOf(row);
-    }
-    return ids;
+    return CheckedDataRowIds(*m_treeList, colMailID);
 }
 
 int TfrmMailOverView::CountUnreadRows() const
@@ -363,23 +324,15 @@ int TfrmMailOverView::CountUnreadRows() const
 void TfrmMailOverView::UpdateButtons()
 {
     const TZVTreeListRow* row = SelectedRow();
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = ModuleId();
-    input.canEdit = row && row->GetEnabled();
-    input.rowId = MailIdOf(row);
-    const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (const auto& [button, tag] :
-         {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
-        if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled);
-    m_btnMove->setEnabled(input.rowId > 0);
+    const int mailId = MailIdOf(row);
+    ApplyOverviewToolBar(Party(), ModuleId(), row && row->GetEnabled(), mailId,
+                         {{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}});
+    m_btnMove->setEnabled(mailId > 0);
     if (!InMyWork()) {
         m_cmbPatient->setEnabled(false);
         m_lblPatient->setEnabled(false);
     }
-    SetCanCopyLink(input.rowId > 0);
+    SetCanCopyLink(mailId > 0);
 }
 
 void TfrmMailOverView::MarkRowRead(TZVTreeListRow& row)
@@ -403,16 +356,10 @@ void TfrmMailOverView::ShowPreview()
     }
 }
 
-void TfrmMailOverView::RunCommand(TModuleCommand command, TViewState viewState, int mailId, const QString& params)
+void TfrmMailOverView::RunCommand(TModuleCommand command, TViewState viewState, int mailId,
+                                  const QList<std::pair<QString, QString>>& params)
 {
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(TModuleID::miMail));
-    open.SetCommand(command);
-    open.ParamCommand().SetViewState(viewState);
-    open.ParamCommand().SetDataRowID(mailId);
-    if (!params.isEmpty())
-        open.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, open.ToString());
+    ExecuteCommand(this, ModuleCommandText(TModuleID::miMail, command, viewState, mailId, params));
 }
 
 void TfrmMailOverView::OpenSelected()
@@ -426,8 +373,7 @@ void TfrmMailOverView::DeleteMails()
     const QList<int> checked = CheckedIds();
     TZVMailData& module = MailModule(*this);
     if (!checked.isEmpty()) {
-        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()), MsgDlgType::mtConfirmation,
-                              mbOKCancel, mbCancel, 0) != mrOk)
+        if (!ConfirmDeleting(int(checked.size())))
             return;
         QStringList ids;
         for (const int id : checked)
@@ -436,8 +382,7 @@ void TfrmMailOverView::DeleteMails()
         for (const int id : checked)
             PostDataRowDeleted(id);
     } else if (const int selected = SelectedMailID(); selected > 0) {
-        if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
-                              mbCancel, 0) != mrOk)
+        if (!ConfirmDeleting(0))
             return;
         module.DeleteMail(selected);
         PostDataRowDeleted(selected);
@@ -516,13 +461,13 @@ void TfrmMailOverView::DoPartyActivated(const TZVParty*)
 
 bool TfrmMailOverView::CanCopy(bool& decided)
 {
-    decided = m_treeList->hasFocus() || m_treeList->isAncestorOf(focusWidget());
+    decided = ListHasFocus(*m_treeList, *this);
     return decided && SelectedMailID() > 0;
 }
 
 bool TfrmMailOverView::CanPaste(bool& decided)
 {
-    decided = m_treeList->hasFocus() || m_treeList->isAncestorOf(focusWidget());
+    decided = ListHasFocus(*m_treeList, *this);
     return decided && CanPasteRows();
 }
 
@@ -549,9 +494,7 @@ void TfrmMailOverView::PasteRows()
     }
     if (xml.isEmpty())
         return;
-    TZVParamList params;
-    params.AddParam(QStringLiteral("XMLstr"), xml);
-    RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, params.GetText());
+    RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, {{QStringLiteral("XMLstr"), xml}});
 }
 
 QString TfrmMailOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document)
@@ -570,7 +513,7 @@ QString TfrmMailOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
         user.SetID(userId);
         user.SetName(frameData.GetUserByUserID(userId).Name());
     }
-    const int patientId = IntOrZero(mail->FieldByName(kPatientID));
+    const int patientId = IntegerOrZero(mail->FieldByName(kPatientID));
     if (patientId <= 0)
         return QString();
     for (attachments->First(); !attachments->Eof(); attachments->Next()) {
@@ -604,7 +547,7 @@ void TfrmMailOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     links.Text = QStringLiteral("Messages from:") + sender + QStringLiteral(" - ") +
                  DateTimeToStr(mail->FieldByName(kSendDate).AsDateTime()) + QStringLiteral("\r\n") +
                  mail->FieldByName(kBody).AsString();
-    AddStoredLinks(links, *attachments, IntOrZero(mail->FieldByName(kPatientID)), frameData);
+    AddStoredLinks(links, *attachments, IntegerOrZero(mail->FieldByName(kPatientID)), frameData);
 }
 
 } // namespace qor

@@ -69,14 +69,13 @@ private:
     void SetUpColumns();
     void FillPatientFilter();
     void UpdateButtons();
-    bool InMyWork() const;
     std::optional<int> PatientCondition() const;
-    TZVTreeListRow* AddGroup(const QString& caption, bool expanded);
     void AddMailRow(const DataSet& mails);
     TZVTreeListRow* SelectedRow() const;
     static int MailIdOf(const TZVTreeListRow* row);
     QList<int> CheckedIds() const;
-    void RunCommand(TModuleCommand command, TViewState viewState, int mailId, const QString& params = QString());
+    void RunCommand(TModuleCommand command, TViewState viewState, int mailId,
+                    const QList<std::pair<QString, QString>>& params = {});
     void MarkRowRead(TZVTreeListRow& row);
 
     QToolButton* m_btnNew;

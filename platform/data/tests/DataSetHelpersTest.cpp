@@ -89,6 +89,23 @@ TEST(DeleteAllRecordsTest, DoesNothingOnAnEmptyDataSet)
     EXPECT_TRUE(empty.IsEmpty());
 }
 
+TEST(DeleteFirstRecordTest, DeletesOnlyTheFirstRecordOfTheView)
+{
+    DataSet people;
+    FillFivePeople(people);
+    people.SetFilter([](const Record& r) { return r["ID"].AsInteger() != 1; });
+    people.SetFiltered(true);
+    people.Last();
+    EXPECT_TRUE(DeleteFirstRecord(people));
+    EXPECT_EQ(IdsInView(people), QList<int>({3, 4, 5}));
+    people.SetFiltered(false);
+    EXPECT_EQ(IdsInView(people), QList<int>({1, 3, 4, 5}));
+
+    DataSet empty;
+    empty.AddFieldDef({"ID", FieldType::Integer});
+    EXPECT_FALSE(DeleteFirstRecord(empty));
+}
+
 struct TextCase {
     QString text;
     bool nullIfEmpty;

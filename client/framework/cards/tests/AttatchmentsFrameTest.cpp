@@ -1,4 +1,6 @@
 #include "DataRowLinks.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "MacroCommand.h"
 #include "ModuleDataExchange.h"
 #include "PatientCardTestSupport.h"
@@ -19,8 +21,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -563,6 +567,92 @@ TEST_F(AttatchmentsFrameTest, NextLinkStepsThroughRowNodesAndCasebookLinks)
     EXPECT_TRUE(frame.NextLink(index));
     EXPECT_EQ(index, 3);
     EXPECT_FALSE(frame.NextLink(index));
+}
+
+// --- What the owner stores and copies ---
+
+// Two rows of casebook 5 and a link to the whole casebook 7, of Anna.
+class AttatchmentsLinksTest : public AttatchmentsFrameTest {
+protected:
+    AttatchmentsLinksTest()
+    {
+        CopyLink(kPrimaryCare, 100, kAnna);
+        CopyLink(kPrimaryCare, 101, kAnna);
+        frame.PasteLinks();
+        frame.AddCasebookLink(kSchoolHealth, kAnna);
+    }
+};
+
+TEST_F(AttatchmentsLinksTest, TheStoredRowsAreReplacedByOnePerLink)
+{
+    DataSet rows;
+    for (const char* name : {"JournalTypeID", "DataRowID", "MailID"})
+        rows.AddFieldDef({QString::fromLatin1(name), FieldType::Integer});
+    rows.Append();
+    rows.FieldByName(QStringLiteral("DataRowID")).SetAsInteger(999);
+    rows.Post();
+
+    frame.WriteLinkRows(rows, [](DataSet& row) { row.FieldByName(QStringLiteral("MailID")).SetAsInteger(42); });
+
+    QList<QList<QVariant>> written;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        written.append({rows.FieldByName(QStringLiteral("JournalTypeID")).Value(),
+                        rows.FieldByName(QStringLiteral("DataRowID")).Value(),
+                        rows.FieldByName(QStringLiteral("MailID")).Value()});
+    EXPECT_EQ(written,
+              (QList<QList<QVariant>>{{kPrimaryCare, 100, 42}, {kPrimaryCare, 101, 42}, {kSchoolHealth, QVariant(), 42}}));
+}
+
+TEST_F(AttatchmentsLinksTest, ThePatientsLinkGoesBeforeTheLinksOfItsRowsAndCasebooks)
+{
+    TZVDataRowLinkList links;
+    frame.AddPatientLinks(links, kAnna);
+
+    ASSERT_EQ(links.Count(), 4);
+    const struct {
+        int journalTypeId;
+        int dataRowId;
+        TModuleID moduleId;
+    } expected[] = {{0, -1, TModuleID::miNone},
+                    {kPrimaryCare, 100, TModuleID::miLab},
+                    {kPrimaryCare, 101, TModuleID::miLab},
+                    {kSchoolHealth, -1, TModuleID::miNone}};
+    for (int index = 0; index < links.Count(); ++index) {
+        SCOPED_TRACE(index);
+        const TZVDataRowLink& link = links.GetLink(index);
+        EXPECT_EQ(link.JournalTypeID, expected[index].journalTypeId);
+        EXPECT_EQ(link.DataRowID, expected[index].dataRowId);
+        EXPECT_EQ(link.ModuleID, expected[index].moduleId);
+        EXPECT_EQ(link.PatientID, kAnna);
+    }
+}
+
+// The clipboard's subject and text fill only what the owner left empty; the subject is cut.
+TEST_F(AttatchmentsFrameTest, PastedLinksBringTheirSubjectAndTextIntoEmptyInputs)
+{
+    const struct {
+        QString subject;
+        QString text;
+        QString subjectAfter;
+        QString textAfter;
+    } cases[] = {{QString(), QString(), QStringLiteral("Lab res"), QStringLiteral("Values of March")},
+                 {QStringLiteral("Mine"), QStringLiteral("Kept"), QStringLiteral("Mine"), QStringLiteral("Kept")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject.toStdString());
+        frame.Clear();
+        linkClipboard->Clear();
+        CopyLink(kPrimaryCare, 100, kAnna);
+        linkClipboard->Subject = QStringLiteral("Lab results");
+        linkClipboard->Text = QStringLiteral("Values of March");
+        QLineEdit subject(c.subject);
+        QPlainTextEdit text(c.text);
+
+        frame.PasteLinksWithText(subject, 7, text);
+
+        EXPECT_EQ(RowIds(), QList<int>{100});
+        EXPECT_EQ(subject.text(), c.subjectAfter);
+        EXPECT_EQ(text.toPlainText(), c.textAfter);
+    }
 }
 
 TEST_F(AttatchmentsFrameTest, TheOwnersBulkAdditionsAreExpandedAtTheEnd)

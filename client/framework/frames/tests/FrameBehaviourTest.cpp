@@ -1,6 +1,7 @@
 #include "BusMessages.h"
 #include "FrameTestSupport.h"
 #include "ManualTimers.h"
+#include "ModuleParamCommand.h"
 #include "ScriptedDialogs.h"
 #include "ZVApplicationEvents.h"
 #include "ZVShadowPanel.h"
@@ -413,6 +414,60 @@ TEST_F(FrameBehaviourTest, StrippedAcceleratorsComeBack)
     EXPECT_EQ(plain->text(), QStringLiteral("Fish && chips"));
     frame->CollectAccelerators(false, false);
     EXPECT_EQ(button->text(), QStringLiteral("&Save"));
+}
+
+// An editor that takes copied links while new; it counts the pastes a command runs.
+class TPasteLinkFrame final : public TZVFrame {
+public:
+    using TZVFrame::TZVFrame;
+
+    bool IsSameCommand(const QString& paramCommand) const override
+    {
+        return IsSameNewOrPasteCommand(paramCommand, QLatin1StringView("PasteLink"));
+    }
+    bool TakeSameCommand(const QString& paramCommand) override
+    {
+        return TakePasteCommand(paramCommand, QLatin1StringView("PasteLink"), [this] { ++pastes; });
+    }
+
+    int pastes = 0;
+};
+
+QString ParamsOf(TViewState state, int dataRowId, const QString& paramsText = QString())
+{
+    TZVModuleParamCommand params;
+    params.SetViewState(state);
+    params.SetDataRowID(dataRowId);
+    if (!paramsText.isEmpty())
+        params.SetParamsText(paramsText);
+    return params.ToString();
+}
+
+TEST_F(FrameBehaviourTest, ANewEditorTakesOtherNewCommandsAndPastesOnlyWhenNew)
+{
+    const QString paste = QStringLiteral("PasteLink");
+    const struct {
+        const char* what;
+        QString frameParams;
+        QString command;
+        bool same;
+        int pastes;
+    } cases[] = {
+        {"another new item", ParamsOf(TViewState::vsNew, -1), ParamsOf(TViewState::vsNew, -1), true, 0},
+        {"links sent to the new item", ParamsOf(TViewState::vsNew, -1), ParamsOf(TViewState::vsNew, -1, paste), true, 1},
+        {"an item to edit", ParamsOf(TViewState::vsNew, -1), ParamsOf(TViewState::vsEdit, 5), false, 0},
+        {"the item edited", ParamsOf(TViewState::vsEdit, 5), ParamsOf(TViewState::vsEdit, 5), true, 0},
+        {"links sent to an edited item", ParamsOf(TViewState::vsEdit, 5), ParamsOf(TViewState::vsNew, -1, paste), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPasteLinkFrame frame(nullptr, m_bus);
+        frame.SetParams(c.frameParams);
+        EXPECT_EQ(frame.IsSameCommand(c.command), c.same);
+        EXPECT_EQ(frame.pastes, 0);
+        EXPECT_EQ(frame.TakeSameCommand(c.command), c.same);
+        EXPECT_EQ(frame.pastes, c.pastes);
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "OverviewRows.h"
 
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -24,6 +28,49 @@ TEST(DeleteRowByRowTest, EveryRowDeletedBeforeAFailingSaveIsAnnounced)
                  std::runtime_error);
     EXPECT_EQ(tried, (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(announced, std::vector<int>{10});
+}
+
+constexpr int kIdColumn = 1;
+
+TZVTreeListRow* AddDataRow(TZVTreeList& list, const QString& id, bool checked)
+{
+    TZVTreeListRow* row = list.AddRow(1, false, QStringLiteral("row"));
+    row->GetCell(kIdColumn)->SetText(id);
+    row->SetChecked(checked);
+    return row;
+}
+
+// The ids are read only from data rows: a checked group row, a row without a number or with no
+// positive one are no rows to act on, and a focused group row is no data row.
+TEST(OverviewRowIdsTest, OnlyDataRowsWithAnIdCount)
+{
+    TZVTreeList list;
+    list.SetColumns({{QStringLiteral("Text"), 50}, {QString(), 50, false}});
+    TZVTreeListRow* group = AddGroupRow(list, QStringLiteral("Inbox"), true);
+    group->GetCell(kIdColumn)->SetText(QStringLiteral("3"));
+    group->SetChecked(true);
+    TZVTreeListRow* seven = AddDataRow(list, QStringLiteral("7"), true);
+    AddDataRow(list, QString(), true);
+    AddDataRow(list, QStringLiteral("x"), true);
+    AddDataRow(list, QStringLiteral("9"), false);
+    AddDataRow(list, QStringLiteral("0"), true);
+    AddDataRow(list, QStringLiteral("12"), true);
+
+    EXPECT_TRUE(group->GetIsGroup());
+    EXPECT_EQ(CheckedDataRowIds(list, kIdColumn), (QList<int>{7, 12}));
+
+    const struct {
+        int index;
+        int id;
+    } cases[] = {{1, 7}, {2, -1}, {3, -1}, {4, 9}, {5, 0}};
+    for (const auto& [index, id] : cases)
+        EXPECT_EQ(DataRowIdOf(list.GetRow(index), kIdColumn), id) << "row " << index;
+    EXPECT_EQ(DataRowIdOf(nullptr, kIdColumn), -1);
+
+    list.SetSelectedIndex(0);
+    EXPECT_EQ(FocusedDataRow(list), nullptr) << "a group row";
+    list.SetSelectedIndex(1);
+    EXPECT_EQ(FocusedDataRow(list), seven);
 }
 
 } // namespace
