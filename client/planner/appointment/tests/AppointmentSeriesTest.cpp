@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -270,6 +271,37 @@ TEST_P(AppointmentSeriesTest, TheFrameFitsTheScreenAndEveryControlOfThePagesScro
         }
         // Series mode keeps the series grid's least height above the pages.
         EXPECT_GE(Child<QWidget>("Panel4")->height(), 148) << height;
+    }
+}
+
+// A wheel turned over the type combo while scrolling the details leaves the type alone and goes on
+// to the scroll area; with the focus in the combo the wheel picks the type.
+TEST_P(AppointmentSeriesTest, TheWheelPicksATypeOnlyWhileTheTypeComboHasTheFocus)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QComboBox* types = frame.Details().TypeCombo();
+    ASSERT_GT(types->count(), 2);
+    const auto turn = [&] {
+        const QPointF at = QRectF(types->rect()).center();
+        QWheelEvent wheel(at, types->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(types, &wheel);
+        return wheel.isAccepted();
+    };
+    for (const bool focused : {false, true}) {
+        if (focused)
+            types->setFocus();
+        else
+            Child<QWidget>("MemoWhy")->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(types->hasFocus(), focused);
+        types->setCurrentIndex(1);
+        const int code = frame.CurrentPlanItem()->CodeID;
+        EXPECT_EQ(turn(), focused) << "focused " << focused;
+        EXPECT_EQ(types->currentIndex(), focused ? 2 : 1) << "focused " << focused;
+        EXPECT_EQ(frame.CurrentPlanItem()->CodeID != code, focused) << "focused " << focused;
     }
 }
 
