@@ -258,6 +258,9 @@ void TfrmEditApointment::BuildTimePanel()
     grid->addLayout(duration, 3, 1);
     grid->setColumnStretch(1, 1);
     m_start->setMinimumWidth(90);
+    // A wheel turned to scroll the panel neither takes the focus to the type nor changes it.
+    m_type->setFocusPolicy(Qt::StrongFocus);
+    m_type->installEventFilter(this);
     m_duration->setFixedWidth(60);
 
     connect(m_type, &QComboBox::currentIndexChanged, this, [this] {
@@ -384,6 +387,10 @@ bool TfrmEditApointment::eventFilter(QObject* watched, QEvent* event)
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && m_onTextFocus &&
         (watched == m_why || watched == m_todo || watched == m_eventCaption))
         m_onTextFocus(event->type() == QEvent::FocusIn);
+    if (watched == m_type && event->type() == QEvent::Wheel && !m_type->hasFocus()) {
+        event->ignore();
+        return true;
+    }
     if (watched == m_start && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {

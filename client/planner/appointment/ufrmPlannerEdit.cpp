@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QMouseEvent>
 #include <QSplitter>
@@ -79,6 +80,30 @@ TDateTime StartOfWeek(TDateTime value)
     const QDate date = DateOf(value);
     return DayNumber(date.addDays(1 - date.dayOfWeek()));
 }
+
+// Scrolls the details vertically when the pane is shorter than they need, never sideways: it is
+// as wide as the details need, with the scroll bar's room while the bar shows.
+class DetailsScrollArea final : public QScrollArea {
+public:
+    explicit DetailsScrollArea(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("sbDetails"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus); // the focus goes to the details, as without the scroll area
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return least;
+        const int bar = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0;
+        return {widget()->minimumSizeHint().width() + bar, least.height()};
+    }
+};
 
 // The text of an absent or empty child is empty.
 template <typename Node, typename Read>
@@ -176,8 +201,10 @@ void TfrmplannerEdit::BuildControls()
     left->setObjectName(QStringLiteral("pnlLeft"));
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    m_details = new TfrmEditApointment(*this, left);
-    leftLayout->addWidget(m_details);
+    m_detailsScroll = new DetailsScrollArea(left);
+    m_details = new TfrmEditApointment(*this, m_detailsScroll->viewport());
+    m_detailsScroll->setWidget(m_details);
+    leftLayout->addWidget(m_detailsScroll);
     // At least 256 wide; FollowDetailsWidth gives the details what more they need.
     leftLayout->addSpacerItem(new QSpacerItem(kDetailsMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_leftPane = left;
@@ -685,7 +712,8 @@ void TfrmplannerEdit::FollowDetailsWidth()
         if (QLayout* layout = (*widget)->layout())
             layout->activate();
     m_details->layout()->activate();
-    const int need = m_details->minimumSizeHint().width();
+    m_detailsScroll->updateGeometry();
+    const int need = m_detailsScroll->minimumSizeHint().width();
     if (m_leftPane->width() >= need)
         return;
     const QList<int> sizes = m_paneSplitter->sizes();

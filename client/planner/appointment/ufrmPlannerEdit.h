@@ -11,6 +11,7 @@
 
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 
 namespace qor {
@@ -114,6 +115,7 @@ protected:
     TSPDayPlanner* m_weekPlanner = nullptr;
     TPlannerPatientOverViewFrame* m_patientOverview = nullptr;
     TfrmEditApointment* m_details = nullptr;
+    QScrollArea* m_detailsScroll = nullptr;
     TfrmVersionInfo* m_versionInfo = nullptr;
     QString m_reservationId;
     QString m_requestIdent;

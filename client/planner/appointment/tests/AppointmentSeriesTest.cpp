@@ -1,8 +1,14 @@
 #include "AppointmentEditFixture.h"
 #include "UZVAddressCard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -189,6 +195,114 @@ TEST_P(AppointmentSeriesTest, TheSplitterSharesTheHeightBetweenTheSeriesGridAndT
     ASSERT_EQ(card.GetPatientName(), QString::fromUtf8("Öberg-Sandström, Märta Åsa Gunhild"));
     EXPECT_LE(QFontMetrics(card.font()).horizontalAdvance(card.GetPatientName()), card.CardRect().width() - 2 * card.Padding());
     EXPECT_LE(card.ContentWidth(), card.width());
+}
+
+// Whether the whole of the widget lies inside each of its parents up to the viewport.
+bool ShownWhole(const QWidget& widget, const QWidget& viewport)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (!parent->rect().contains(QRect(widget.mapTo(parent, QPoint(0, 0)), widget.size())))
+            return false;
+        if (parent == &viewport)
+            return true;
+    }
+    return false;
+}
+
+// Scrolls as little as brings the whole widget into view (a text's cursor alone is not enough).
+void ScrollIntoView(QScrollArea& scroll, const QWidget& widget)
+{
+    const QRect area(widget.mapTo(scroll.widget(), QPoint(0, 0)), widget.size());
+    scroll.ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 1, area.height() / 2 + 1);
+}
+
+// On a 1024 x 768 screen the frame needs no more height than it gets, as the main window's only
+// content (740) or as a module page below the window's bars (560). The details scroll, never
+// sideways, so that each button and field of each page, single and in series, comes whole into
+// view; a long patient name keeps the left pane at its least width, the scroll bar's room added.
+TEST_P(AppointmentSeriesTest, TheFrameFitsTheScreenAndEveryControlOfThePagesScrollsIntoView)
+{
+    SqlQuery(Db(), "UPDATE patients SET name = :name WHERE patient_id = :patient")
+        .Bind("name", QString::fromUtf8("Öberg-Sandström, Märta Åsa Gunhild"))
+        .Bind("patient", m_karin)
+        .Exec();
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&frame);
+    const auto release = qScopeGuard([&] { frame.setParent(nullptr); });
+    host.resize(1024, 740);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    auto* scroll = Child<QScrollArea>("sbDetails");
+    QTabWidget* pages = Child<QTabWidget>("PageControl1");
+    for (const int height : {740, 560}) {
+        host.resize(1024, height);
+        for (const bool series : {false, true}) {
+            const std::string where = std::to_string(height) + (series ? " series" : " single");
+            if (frame.Details().Repeats() != series)
+                Child<QCheckBox>("CheckBox2")->click();
+            QApplication::processEvents();
+            EXPECT_LE(host.minimumSizeHint().height(), height) << where;
+            EXPECT_EQ(host.height(), height) << where;
+            if (height == 560)
+                EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << where << ": the details scroll";
+            EXPECT_EQ(scroll->widget()->width(), scroll->viewport()->width()) << where;
+            EXPECT_GE(scroll->widget()->width(), scroll->widget()->minimumSizeHint().width()) << where;
+            for (int page = 0; page < pages->count(); ++page) {
+                if (!pages->isTabVisible(page))
+                    continue;
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                int checked = 0;
+                for (QWidget* control : pages->currentWidget()->findChildren<QWidget*>()) {
+                    const bool field = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                                       qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QAbstractItemView*>(control);
+                    if (!field || !control->isVisible())
+                        continue;
+                    ScrollIntoView(*scroll, *control);
+                    EXPECT_TRUE(ShownWhole(*control, *scroll->viewport()))
+                        << control->objectName().toStdString() << " on " << pages->tabText(page).toStdString() << ", " << where;
+                    ++checked;
+                }
+                EXPECT_GT(checked, 0) << pages->tabText(page).toStdString();
+            }
+        }
+        // Series mode keeps the series grid's least height above the pages.
+        EXPECT_GE(Child<QWidget>("Panel4")->height(), 148) << height;
+    }
+}
+
+// A wheel turned over the type combo while scrolling the details leaves the type alone and goes on
+// to the scroll area; with the focus in the combo the wheel picks the type.
+TEST_P(AppointmentSeriesTest, TheWheelPicksATypeOnlyWhileTheTypeComboHasTheFocus)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QComboBox* types = frame.Details().TypeCombo();
+    ASSERT_GT(types->count(), 2);
+    const auto turn = [&] {
+        const QPointF at = QRectF(types->rect()).center();
+        QWheelEvent wheel(at, types->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(types, &wheel);
+        return wheel.isAccepted();
+    };
+    for (const bool focused : {false, true}) {
+        if (focused)
+            types->setFocus();
+        else
+            Child<QWidget>("MemoWhy")->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(types->hasFocus(), focused);
+        types->setCurrentIndex(1);
+        const int code = frame.CurrentPlanItem()->CodeID;
+        EXPECT_EQ(turn(), focused) << "focused " << focused;
+        EXPECT_EQ(types->currentIndex(), focused ? 2 : 1) << "focused " << focused;
+        EXPECT_EQ(frame.CurrentPlanItem()->CodeID != code, focused) << "focused " << focused;
+    }
 }
 
 TEST_P(AppointmentSeriesTest, RepeatsCannotBeLeftWithSeveralRowsAndARemovedRowIsDeletedOnSave)
