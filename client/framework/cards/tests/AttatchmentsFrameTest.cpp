@@ -136,13 +136,10 @@ protected:
         auto clipboard = std::make_unique<TZVDataRowLinkList>();
         linkClipboard = clipboard.get();
         frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
-        ClearClipboard();
         frame.Tree().SetLookup(&lookup);
         frame.SetOwnerFrame(&owner);
         BindRecorder(frame, record);
     }
-
-    ~AttatchmentsFrameTest() override { ClearClipboard(); }
 
     void CopyLink(int journalTypeId, int dataRowId, int patientId, TModuleID moduleId = TModuleID::miLab)
     {
@@ -170,6 +167,11 @@ protected:
         return ids;
     }
 
+    // Emptied before the frame is made, which reads it for its Paste button, and after the test.
+    struct EmptyClipboard {
+        EmptyClipboard() { ClearClipboard(); }
+        ~EmptyClipboard() { ClearClipboard(); }
+    } emptyClipboard;
     TZVFrameData frameData;
     TZVDataRowLinkList* linkClipboard = nullptr;
     ScriptedDialogs dialogs;
