@@ -20,7 +20,6 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
-#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
 #include <QComboBox>
@@ -136,20 +135,10 @@ bool TZVAttentionData::PrintAttentions(const QString& reportName, DataSet& rows,
         return true;
     DataSet print;
     FillPrintRows(print, rows);
-    TZVReportManager report;
-    report.Party = Party();
-    report.ReportName = reportName;
-    if (reportName == kAttentionListReport) {
+    const bool list = reportName == kAttentionListReport;
+    if (list)
         print.SetSort(QStringLiteral("Category, DataDate DESC"));
-        print.First();
-        report.AddMainDataSet(print, QStringLiteral("Attention"));
-        RunReport(ReportRunner(), report, false);
-        return true;
-    }
-    print.First();
-    report.AddMainDataSet(print, QStringLiteral("Attention"));
-    report.SetKeepLastReport(true);
-    return RunReport(ReportRunner(), report, directPrint);
+    return PrintCardOrList(ReportRunner(), Party(), reportName, !list, print, QStringLiteral("Attention"), directPrint);
 }
 
 bool TZVAttentionData::PrintCard(DataSet& row, bool directPrint)

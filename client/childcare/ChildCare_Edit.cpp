@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
@@ -36,11 +37,6 @@ TfrmChildCareEditBase::TEditTexts RegistrationTexts()
             QStringLiteral("ButtonRemove"),
             QStringLiteral("cboChildCareCenter"),
             QObject::tr("Do you want to inactivate the selected child care centre?")};
-}
-
-int IdOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
 }
 
 } // namespace
@@ -77,10 +73,10 @@ void TfrmChildCareEdit::NewRecord()
 
 void TfrmChildCareEdit::LoadControls(const DataSet& row)
 {
-    SetEntryID(IdOrZero(row.FieldByName(kChildCareCentralID)));
+    SetEntryID(IntegerOrZero(row.FieldByName(kChildCareCentralID)));
     m_centreName = row.FieldByName(kChildCareCentralName).AsString();
     SetPatient(row.FieldByName(kPatientID).AsInteger());
-    m_rowPersonId = IdOrZero(row.FieldByName(kPersonID));
+    m_rowPersonId = IntegerOrZero(row.FieldByName(kPersonID));
     FillResponsibles(m_rowPersonId);
 }
 
@@ -130,7 +126,7 @@ void TfrmChildCareEdit::CentreChosen()
     SetEntryID(ChosenEntryID());
     ShowAddress();
     const Field* person = RowData() && !RowData()->IsEmpty() ? &RowData()->FieldByName(kPersonID) : nullptr;
-    FillResponsibles(person ? IdOrZero(*person) : 0);
+    FillResponsibles(person ? IntegerOrZero(*person) : 0);
     MarkModified();
 }
 

@@ -31,7 +31,7 @@
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
-#include "ZVReportManager.h"
+#include "ReportRunner.h"
 #include "ZVPerson.h"
 #include "ZVTreeNavigator.h"
 #include "ZvTerm.h"
@@ -332,16 +332,7 @@ bool TZVDictateData::PrintDictations(const QString& reportName, DataSet& source,
                   container == ContainerType::ctUser       ? kPrintedWorklistFields
                   : container == ContainerType::ctCasebook ? kPrintedCasebookFields
                                                            : QStringList());
-    TZVReportManager report;
-    report.Party = Party();
-    report.ReportName = reportName;
-    report.AddMainDataSet(print, QStringLiteral("Dictate"));
-    if (!casebookList) {
-        RunReport(m_reportRunner, report, false);
-        return true;
-    }
-    report.SetKeepLastReport(true);
-    return RunReport(m_reportRunner, report, directPrint);
+    return PrintCardOrList(m_reportRunner, Party(), reportName, casebookList, print, QStringLiteral("Dictate"), directPrint);
 }
 
 QWidget* TZVDictateData::CreatePreview(QWidget* owner, int dataRowId)

@@ -112,7 +112,7 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open =
                                       [this] {
-                                          if (!InUserContainer() && SelectedRowID() >= 0)
+                                          if (!InMyWork() && SelectedRowID() >= 0)
                                               Run(TModuleCommand::mcView, TViewState::vsView, SelectedRowID());
                                           return true;
                                       },
@@ -165,7 +165,7 @@ QWidget* TfrmDictateOverView::BuildOptions()
 void TfrmDictateOverView::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
-    const bool user = Party() && InUserContainer();
+    const bool user = InMyWork();
     const std::tuple<int, QString, int> columns[] = {
         {colDate, tr("Date"), 140},
         {colPriority, tr("Priority"), 30},
@@ -196,28 +196,23 @@ TZVDictateData& TfrmDictateOverView::Module() const
     return DictateModuleOf(*this);
 }
 
-bool TfrmDictateOverView::InUserContainer() const
-{
-    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
-}
-
 void TfrmDictateOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    m_lblJournaltype->setVisible(InUserContainer());
-    m_comboBox1->setVisible(InUserContainer());
+    m_lblJournaltype->setVisible(InMyWork());
+    m_comboBox1->setVisible(InMyWork());
     SetMessageFlags(kBusDeliverWhilePartyInactive);
     m_tape = Module().Client().Tapes().Add();
     m_tape->SetReadOnly(true);
     SetupColumns();
     m_list->ApplyWorkspaceColors();
-    m_chkbxShowAll->setVisible(!InUserContainer());
-    m_chkbxShowAll->setChecked(!InUserContainer() && Module().ReadBoolSetting(kShowAllSetting, false));
+    m_chkbxShowAll->setVisible(!InMyWork());
+    m_chkbxShowAll->setChecked(!InMyWork() && Module().ReadBoolSetting(kShowAllSetting, false));
     (Module().ReadBoolSetting(kDescendingSetting, false) ? m_rdTimeDec : m_rdTimeInc)->setChecked(true);
     LoadData();
     m_list->SelectFirstRow();
     UpdateButtons();
-    if (InUserContainer())
+    if (InMyWork())
         FillCasebookTypes();
     m_list->FitColumns();
 }
@@ -237,7 +232,7 @@ void TfrmDictateOverView::FillCasebookTypes()
 void TfrmDictateOverView::LoadData()
 {
     TZVDictateData& module = Module();
-    if (InUserContainer()) {
+    if (InMyWork()) {
         const FacadeSession session = module.Session();
         m_rows = FacadeProxy::Call(session, DictateFacade::GetUnitDictations, session.unitId);
     } else {
@@ -255,7 +250,7 @@ void TfrmDictateOverView::FillList()
     const int selectedIndex = m_list->GetSelectedIndex();
     const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
-    const int groups = !InUserContainer() && m_chkbxShowAll->isChecked() ? 4 : 3;
+    const int groups = !InMyWork() && m_chkbxShowAll->isChecked() ? 4 : 3;
     m_rows->SetSort(m_rdTimeDec->isChecked() ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
     m_rows->SetFiltered(true);
     for (int index = 0; index < groups; ++index) {
@@ -270,9 +265,8 @@ void TfrmDictateOverView::FillList()
         QFont bold = group->GetFont();
         bold.setBold(true);
         group->SetFont(bold);
-        const QString key = QStringLiteral("OverviewExpState_%1%2")
-                                .arg(InUserContainer() ? QStringLiteral("User_") : QStringLiteral("Jrn_"))
-                                .arg(index);
+        const QString key =
+            QStringLiteral("OverviewExpState_%1%2").arg(InMyWork() ? QStringLiteral("User_") : QStringLiteral("Jrn_")).arg(index);
         group->SetExpanded(Module().ReadBoolSetting(key, true));
         for (m_rows->First(); !m_rows->Eof(); m_rows->Next())
             AddRow(*group);
@@ -303,7 +297,7 @@ void TfrmDictateOverView::AddRow(TZVTreeListRow& group)
     TZVFrameData* frameData = FrameData();
     const int owner = rows.FieldByName(QStringLiteral("OwnedBy")).AsInteger();
     const int version = rows.FieldByName(QStringLiteral("Version")).AsInteger();
-    if (InUserContainer()) {
+    if (InMyWork()) {
         row.GetCell(colCasebookOrInit)->SetText(rows.FieldByName(kJournalName).AsString());
         row.GetCell(colPatientOrSign)
             ->SetText(FormatCodeNumber(rows.FieldByName(kCodeNumber).AsString(), rows.FieldByName(kCodeNumberType).AsString(),
@@ -345,7 +339,7 @@ int TfrmDictateOverView::SelectedRowID() const
 int TfrmDictateOverView::SelectedVersion() const
 {
     const TZVTreeListRow* row = m_list->GetRow(m_list->GetSelectedIndex());
-    return Cell(row, InUserContainer() ? colVersion : colResponsibleOrVersion).toInt();
+    return Cell(row, InMyWork() ? colVersion : colResponsibleOrVersion).toInt();
 }
 
 void TfrmDictateOverView::UpdateButtons()
@@ -368,7 +362,7 @@ void TfrmDictateOverView::UpdateButtons()
     apply(m_btnSign, tagSign);
     apply(m_btnDelete, tagDelete);
     m_btnUse->setEnabled(m_btnEdit->isEnabled());
-    const bool user = InUserContainer();
+    const bool user = InMyWork();
     ShowOnToolBar(m_btnOpenJournal, user);
     m_btnOpenJournal->setEnabled(m_btnView->isEnabled());
     ShowOnToolBar(m_btnEdit, !user);
@@ -454,7 +448,7 @@ void TfrmDictateOverView::SignRows()
 {
     const TZVDRFacade& facade = Module().Facade();
     const QList<const TZVTreeListRow*> checked = RowsToActOn();
-    const int versionColumn = InUserContainer() ? colVersion : colResponsibleOrVersion;
+    const int versionColumn = InMyWork() ? colVersion : colResponsibleOrVersion;
     if (checked.isEmpty() && SelectedRowID() >= 0) {
         facade.SignDataRow(SelectedRowID(), SelectedVersion());
         PostDataRowSigned(SelectedRowID());
@@ -496,14 +490,14 @@ void TfrmDictateOverView::StoreOptions()
     if (!frameData || !frameData->Settings())
         return;
     TZVDictateData& module = Module();
-    if (!InUserContainer())
+    if (!InMyWork())
         module.WriteBoolSetting(kShowAllSetting, m_chkbxShowAll->isChecked());
     module.WriteBoolSetting(kDescendingSetting, m_rdTimeDec->isChecked());
     for (int index = 0; index < m_list->GetRowCount(); ++index) {
         const TZVTreeListRow* row = m_list->GetRow(index);
         if (row->GetIsGroup() && row->GetChildCount() > 0)
             module.WriteBoolSetting(QStringLiteral("OverviewExpState_%1%2")
-                                        .arg(InUserContainer() ? QStringLiteral("User_") : QStringLiteral("Jrn_"))
+                                        .arg(InMyWork() ? QStringLiteral("User_") : QStringLiteral("Jrn_"))
                                         .arg(row->GetTag()),
                                     row->GetExpanded());
     }
@@ -526,7 +520,7 @@ void TfrmDictateOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 void TfrmDictateOverView::Print()
 {
     if (m_rows)
-        Module().PrintDictations(InUserContainer() ? kDictateListUserReport : kDictateListCasebookReport, *m_rows, false);
+        Module().PrintDictations(InMyWork() ? kDictateListUserReport : kDictateListCasebookReport, *m_rows, false);
 }
 
 void TfrmDictateOverView::FrameEntered()

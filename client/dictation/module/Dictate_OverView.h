@@ -72,7 +72,6 @@ protected:
 
 private:
     TZVDictateData& Module() const;
-    bool InUserContainer() const;
     QWidget* BuildOptions();
     void SetupColumns();
     void LoadData();

@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "MessageDialogs.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "SignState.h"
 #include "ZVDivWorkSpaceColor.h"
@@ -19,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -191,7 +191,7 @@ QString SubjectWithPatient(const DataSet& row, const QString& subject)
 }
 
 void ApplyOverviewToolBar(const TZVParty* party, TModuleID moduleId, bool canEdit, int rowId,
-                          std::initializer_list<std::pair<QToolButton*, int>> buttons)
+                          std::initializer_list<std::pair<QAbstractButton*, int>> buttons)
 {
     OverviewToolBarInput input;
     if (party)
@@ -199,10 +199,7 @@ void ApplyOverviewToolBar(const TZVParty* party, TModuleID moduleId, bool canEdi
     input.moduleId = moduleId;
     input.canEdit = canEdit;
     input.rowId = rowId;
-    const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (const auto& [button, tag] : buttons)
-        if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled);
+    ApplyToolButtonStates(buttons, UpdateOverviewToolBar(input));
 }
 
 void SelectRowOrIndex(TZVTreeList& list, int column, const QString& text, int index)

@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-class QToolButton;
+class QAbstractButton;
 class QWidget;
 
 namespace qor {
@@ -83,6 +83,6 @@ QString SubjectWithPatient(const DataSet& row, const QString& subject);
 // edited) under the party's rights (none without a party), applied to the buttons by their tags;
 // a button the rule leaves alone keeps its state.
 void ApplyOverviewToolBar(const TZVParty* party, TModuleID moduleId, bool canEdit, int rowId,
-                          std::initializer_list<std::pair<QToolButton*, int>> buttons);
+                          std::initializer_list<std::pair<QAbstractButton*, int>> buttons);
 
 } // namespace qor

@@ -164,8 +164,6 @@ TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPa
     EXPECT_EQ(frame.Details().PatientCount(), 1);
 }
 
-// The planner beside the details gives up the room the patient's card needs: a long name and
-// the personal id are shown whole.
 // After the last link is deleted the focus goes to Paste when it can paste; else it stays on the
 // details.
 TEST_P(AppointmentEditTest, DeletingTheLastLinkFocusesPasteWhenItCanPaste)
@@ -196,6 +194,8 @@ TEST_P(AppointmentEditTest, DeletingTheLastLinkFocusesPasteWhenItCanPaste)
     }
 }
 
+// The planner beside the details gives up the room the patient's card needs: a long name and
+// the personal id are shown whole.
 TEST_P(AppointmentEditTest, ThePatientCardShowsALongNameAndTheIdWhole)
 {
     SqlQuery(Db(), "UPDATE patients SET name = :name WHERE patient_id = :patient")
