@@ -1,21 +1,15 @@
-#include "DemoPlugins.h"
-
+#include "AdminReportPluginDemoData.h"
 #include "BillValidationResource.h"
 #include "CasebookPrintoutResource.h"
-#include "Clock.h"
 #include "DemoPluginReport.h"
-#include "DemoWriter.h"
-#include "EDkAdminFacade.h"
 #include "EDkDemoPlugins.h"
+#include "EconomyFileExports.h"
 #include "EconomyPluginDemoData.h"
 #include "ExternalPrintoutDemoData.h"
 #include "ExternalPrintoutFacade.h"
 #include "ReportDemoPlugin.h"
 #include "ReportPluginDemoData.h"
 #include "SummationExportResource.h"
-
-#include <QUuid>
-#include <QVariantHash>
 
 namespace qor {
 
@@ -29,25 +23,15 @@ SignedDemoLibrary Signed(const Built& built)
 }
 
 // Our bill validation library, so that bills can be validated and saved.
-void AddBillValidationLibrary(DemoWriter& writer)
+void AddBillValidationLibrary(DemoWriter& rows)
 {
-    const SignedDemoLibrary validation = Signed(BuiltBillValidationLibrary());
-    if (validation.library.isEmpty())
-        return;
-    writer.Ensure(QStringLiteral("SELECT libraryid FROM edk_validation_libraries"),
-                  QStringLiteral("INSERT INTO edk_validation_libraries (description, library, signature) VALUES "
-                                 "(:description, :library, :signature)"),
-                  {{QStringLiteral("description"), EDkAdminFacade::kValidationLibraryDescription},
-                   {QStringLiteral("library"), validation.library},
-                   {QStringLiteral("signature"), validation.signature}});
+    EnsureDemoValidationLibrary(rows, Signed(BuiltBillValidationLibrary()));
 }
 
 // Our demo casebook printout library prints the cover sheet of every kind of casebook printout.
 void AddCasebookPrintouts(DemoWriter& rows)
 {
     const SignedDemoLibrary printout = Signed(BuiltDemoCasebookPrintout());
-    if (printout.library.isEmpty())
-        return;
     const struct {
         int type;
         const char* name;
@@ -62,17 +46,12 @@ void AddCasebookPrintouts(DemoWriter& rows)
          "{6C1F0E52-3A41-4C7B-9D8E-2F5B1A0C7E13}"},
     };
     for (const auto& kind : kinds)
-        rows.Ensure(QStringLiteral("SELECT printout_id FROM external_printouts WHERE type_of_printout = :type"),
-                    QStringLiteral("INSERT INTO external_printouts (type_of_printout, name, description, ver, guid, "
-                                   "library, signature) VALUES (:type, :name, :description, '1.0', :guid, :library, "
-                                   ":signature)"),
-                    {{QStringLiteral("type"), kind.type},
-                     {QStringLiteral("name"), QString::fromLatin1(kind.name)},
-                     {QStringLiteral("description"), QString::fromLatin1(kind.description)},
-                     {QStringLiteral("guid"), QString::fromLatin1(kind.guid)},
-                     {QStringLiteral("library"), printout.library},
-                     {QStringLiteral("signature"), printout.signature}});
+        EnsureDemoPrintout(rows, {kind.type, QString::fromLatin1(kind.name), QString::fromLatin1(kind.description),
+                                  QString::fromLatin1(kind.guid), printout});
 }
+
+// The GUID of our demo report plug-in, as its library names it.
+const auto kDemoPluginReportId = QStringLiteral("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}");
 
 // The layout the demo report plug-in names, stored under its GUID: the span from the main record
 // set "ReportPlugin", one line per patient of the record set "Patients".
@@ -101,24 +80,21 @@ const char* const kDemoLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 // record sets, each the catalogue's PatientsByBirthYear.
 void AddReportDemoPlugin(DemoWriter& rows)
 {
-    const QString id = QString(kDemoPluginReportId);
     const QString catalogQuery = QStringLiteral("PatientsByBirthYear");
-    if (!EnsureDemoPluginReport(
-            rows, {id,
-                   QStringLiteral("Patients by birth year"),
-                   QStringLiteral("The patients born in a span of years, of one sex or of both (demo plug-in)"),
-                   1,
-                   Signed(BuiltReportDemoPlugin()),
-                   {{QStringLiteral("PatientsByBirthYear"), catalogQuery}, {QStringLiteral("Patients"), catalogQuery}}}))
-        return;
-    rows.Ensure(QStringLiteral("SELECT TemplateId FROM report_templates WHERE TemplateGuid = :guid AND TemplateName = :name"),
-                QStringLiteral("INSERT INTO report_templates (TemplateGuid, TemplateName, Modified, Template) "
-                               "VALUES (:guid, :name, :modified, :template)"),
-                // Layouts are kept under the GUID in the form the report facade looks them up by.
-                {{QStringLiteral("guid"), QUuid(id).toString(QUuid::WithBraces)},
-                 {QStringLiteral("name"), QString::fromLatin1(kDemoTemplateName)},
-                 {QStringLiteral("modified"), Now()},
-                 {QStringLiteral("template"), QByteArray(kDemoLayout)}});
+    EnsureDemoPluginReport(rows,
+                           {kDemoPluginReportId,
+                            QStringLiteral("Patients by birth year"),
+                            QStringLiteral("The patients born in a span of years, of one sex or of both (demo plug-in)"),
+                            1,
+                            Signed(BuiltReportDemoPlugin()),
+                            {{QStringLiteral("PatientsByBirthYear"), catalogQuery}, {QStringLiteral("Patients"), catalogQuery}},
+                            {{QString::fromLatin1(kDemoTemplateName), QByteArray(kDemoLayout)}}});
+}
+
+// The demo doctors' access level runs the demo report plug-in.
+void AddReportDemoPluginAccess(DemoWriter& rows)
+{
+    EnsureDemoPluginReportAccess(rows, {QStringLiteral("Læger, Østerby"), kDemoPluginReportId});
 }
 
 const auto kSummationExportId = QStringLiteral("{7D3E2A91-4C6B-4F0E-8B52-1E9A6C3D5F27}");
@@ -138,32 +114,20 @@ void AddSummationExportPlugin(DemoWriter& rows)
                             {}};
     for (const char* name : {"SummationExportDefinitions", "SummationPaymentTotals", "SummationRefundTotals"})
         report.queries.append({QString::fromLatin1(name), QString::fromLatin1(name)});
-    if (!EnsureDemoPluginReport(rows, report))
-        return;
-    const QVariant module = rows.Find(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
-                                      {{QStringLiteral("name"), kSummationExportModule}});
-    if (!module.isNull())
-        rows.Ensure(QStringLiteral("SELECT ec_file_export_id FROM ec_file_exports WHERE ec_module_id = :module AND "
-                                   "plugin_report_id = :plugin"),
-                    QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, description, settings, "
-                                   "active) VALUES (:module, :plugin, :description, '', :active)"),
-                    {{QStringLiteral("module"), module},
-                     {QStringLiteral("plugin"), kSummationExportId},
-                     {QStringLiteral("description"), kSummationExportDescription},
-                     {QStringLiteral("active"), true}});
+    if (EnsureDemoPluginReport(rows, report))
+        EnsureDemoFileExport(rows, {kSummationExportModule, kSummationExportId, kSummationExportDescription});
 }
+
+// Before main runs, so that every demo the program makes holds the plug-ins.
+[[maybe_unused]] const bool kDemoPluginsRegistered = [] {
+    EDkDemoPlugins().Register(AddBillValidationLibrary);
+    ExternalPrintoutDemoPlugins().Register(AddCasebookPrintouts);
+    ReportPluginDemoPlugins().Register(AddReportDemoPlugin);
+    AdminReportPluginAccessDemoPlugins().Register(AddReportDemoPluginAccess);
+    EconomyPluginDemoPlugins().Register(AddSummationExportPlugin);
+    return true;
+}();
 
 } // namespace
-
-void RegisterDemoPlugins()
-{
-    [[maybe_unused]] static const bool registered = [] {
-        EDkDemoPlugins().Register(AddBillValidationLibrary);
-        ExternalPrintoutDemoPlugins().Register(AddCasebookPrintouts);
-        ReportPluginDemoPlugins().Register(AddReportDemoPlugin);
-        EconomyPluginDemoPlugins().Register(AddSummationExportPlugin);
-        return true;
-    }();
-}
 
 } // namespace qor

@@ -8,6 +8,7 @@
 
 namespace qor {
 
+class Database;
 class DemoWriter;
 
 // A plug-in library as the demo keeps it: the library and its detached signature by the demo key.
@@ -25,11 +26,8 @@ public:
     using Rows = std::function<void(DemoWriter&)>;
 
     void Register(Rows rows) { m_rows.append(std::move(rows)); }
-    void AddTo(DemoWriter& writer) const
-    {
-        for (const Rows& rows : m_rows)
-            rows(writer);
-    }
+    // Adds the registered rows that are not there yet; the number of rows added.
+    int AddTo(Database& database) const;
 
 private:
     QList<Rows> m_rows;

@@ -1,5 +1,6 @@
 #include "ServerArea.h"
 
+#include "AdminReportPluginDemoData.h"
 #include "AdminReportPluginOperations.h"
 
 namespace qor {

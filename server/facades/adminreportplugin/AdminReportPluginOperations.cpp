@@ -5,12 +5,10 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "DataSetValue.h"
-#include "DemoWriter.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "LookupRows.h"
-#include "ReportPluginDemoData.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "StoredLimits.h"
@@ -146,17 +144,6 @@ QString RequirePluginReportId(const QString& id)
     if (uuid.isNull() || id.size() != 38 || !id.startsWith(QLatin1Char('{')))
         throw FacadeError(facade::kNotAPluginReportIdCode);
     return uuid.toString(QUuid::WithBraces).toUpper();
-}
-
-void AddAdminReportPluginAccessDemoData(Database& database)
-{
-    DemoWriter(database).Ensure(
-        QStringLiteral("SELECT r.access_level_id FROM access_level_plugin_reports r JOIN access_levels a ON "
-                       "a.access_level_id = r.access_level_id WHERE a.name = :level AND r.plugin_report_id = :report"),
-        QStringLiteral(
-            "INSERT INTO access_level_plugin_reports (access_level_id, plugin_report_id) SELECT a.access_level_id, "
-            "r.plugin_report_id FROM access_levels a, report_plugins r WHERE a.name = :level AND r.plugin_report_id = :report"),
-        {{QStringLiteral("level"), QStringLiteral("Læger, Østerby")}, {QStringLiteral("report"), QString(kDemoPluginReportId)}});
 }
 
 QList<Migration> AdminReportPluginAccessMigrations()

@@ -6,7 +6,6 @@
 
 namespace qor {
 
-class Database;
 class Dispatcher;
 
 inline constexpr auto kAdminReportPluginSchemaArea = QLatin1StringView("admin_reportplugin");
@@ -18,8 +17,6 @@ inline constexpr auto kAdminReportPluginAccessSchemaArea = QLatin1StringView("ad
 
 // The plug-in reports of the access levels; after the access levels' own tables.
 QList<Migration> AdminReportPluginAccessMigrations();
-// The demo doctors' access level runs the demo report plug-in.
-void AddAdminReportPluginAccessDemoData(Database& database);
 
 // AdminReportPlugin (AdminReportPluginFacade.h): reading needs an administrator, saving a system
 // administrator (197).

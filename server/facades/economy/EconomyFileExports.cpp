@@ -3,6 +3,7 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DemoWriter.h"
 #include "Dispatcher.h"
 #include "EcAdminFacade.h"
 #include "EcFileExportFacade.h"
@@ -126,6 +127,22 @@ void RegisterEconomyFileExportOperations(Dispatcher& dispatcher)
                                                     "report_plugins ORDER BY name, plugin_report_id"));
         return ExecToDataSet(query, {TextField(kPluginReportID, kPluginReportIDSize), TextField(kName, 100)});
     });
+}
+
+void EnsureDemoFileExport(DemoWriter& rows, const DemoFileExport& fileExport)
+{
+    const QVariant module = rows.Find(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
+                                      {{QStringLiteral("name"), fileExport.moduleName}});
+    if (module.isNull())
+        return;
+    rows.Ensure(QStringLiteral("SELECT ec_file_export_id FROM ec_file_exports WHERE ec_module_id = :module AND "
+                               "plugin_report_id = :plugin"),
+                QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, description, settings, "
+                               "active) VALUES (:module, :plugin, :description, '', :active)"),
+                {{QStringLiteral("module"), module},
+                 {QStringLiteral("plugin"), fileExport.pluginReportId},
+                 {QStringLiteral("description"), fileExport.description},
+                 {QStringLiteral("active"), true}});
 }
 
 } // namespace qor

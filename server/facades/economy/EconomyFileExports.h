@@ -2,8 +2,11 @@
 
 #include "Migrations.h"
 
+#include <QString>
+
 namespace qor {
 
+class DemoWriter;
 class Dispatcher;
 
 // The version of the economy migration that adds the file exports, in this one place.
@@ -13,5 +16,16 @@ inline constexpr int kEconomyFileExportVersion = 17;
 // (shares/facades/EcFileExportFacade.h).
 Migration EconomyFileExportMigration();
 void RegisterEconomyFileExportOperations(Dispatcher& dispatcher);
+
+// A file export of the demo: the economy module, by its name, and the plug-in report it runs.
+struct DemoFileExport {
+    QString moduleName;
+    QString pluginReportId;
+    QString description;
+};
+
+// Keeps the file export, active, unless the module has one of that plug-in report already;
+// nothing while the module is missing.
+void EnsureDemoFileExport(DemoWriter& rows, const DemoFileExport& fileExport);
 
 } // namespace qor

@@ -318,6 +318,18 @@ void AddPatientData(DemoWriter& writer, const QVariantHash& row)
 
 } // namespace
 
+void EnsureDemoValidationLibrary(DemoWriter& rows, const SignedDemoLibrary& built)
+{
+    if (built.library.isEmpty())
+        return;
+    rows.Ensure(QStringLiteral("SELECT libraryid FROM edk_validation_libraries"),
+                QStringLiteral("INSERT INTO edk_validation_libraries (description, library, signature) VALUES "
+                               "(:description, :library, :signature)"),
+                {{QStringLiteral("description"), EDkAdminFacade::kValidationLibraryDescription},
+                 {QStringLiteral("library"), built.library},
+                 {QStringLiteral("signature"), built.signature}});
+}
+
 PluginDemoRows& EDkDemoPlugins()
 {
     static PluginDemoRows plugins;
@@ -326,8 +338,8 @@ PluginDemoRows& EDkDemoPlugins()
 
 void AddEDkDemoData(Database& database)
 {
+    EDkDemoPlugins().AddTo(database);
     DemoWriter writer(database);
-    EDkDemoPlugins().AddTo(writer);
     const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
                                       {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
     const QVariant user = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),

@@ -2,7 +2,25 @@
 
 #include "DemoWriter.h"
 
+#include <QVariantHash>
+
 namespace qor {
+
+void EnsureDemoPrintout(DemoWriter& rows, const DemoPrintout& printout)
+{
+    if (printout.built.library.isEmpty())
+        return;
+    rows.Ensure(QStringLiteral("SELECT printout_id FROM external_printouts WHERE type_of_printout = :type"),
+                QStringLiteral("INSERT INTO external_printouts (type_of_printout, name, description, ver, guid, "
+                               "library, signature) VALUES (:type, :name, :description, '1.0', :guid, :library, "
+                               ":signature)"),
+                {{QStringLiteral("type"), printout.type},
+                 {QStringLiteral("name"), printout.name},
+                 {QStringLiteral("description"), printout.description},
+                 {QStringLiteral("guid"), printout.guid},
+                 {QStringLiteral("library"), printout.built.library},
+                 {QStringLiteral("signature"), printout.built.signature}});
+}
 
 PluginDemoRows& ExternalPrintoutDemoPlugins()
 {
@@ -12,9 +30,7 @@ PluginDemoRows& ExternalPrintoutDemoPlugins()
 
 int AddExternalPrintoutDemoData(Database& database)
 {
-    DemoWriter rows(database);
-    ExternalPrintoutDemoPlugins().AddTo(rows);
-    return rows.Added();
+    return ExternalPrintoutDemoPlugins().AddTo(database);
 }
 
 } // namespace qor

@@ -1,7 +1,5 @@
 #include "EconomyPluginDemoData.h"
 
-#include "DemoWriter.h"
-
 namespace qor {
 
 PluginDemoRows& EconomyPluginDemoPlugins()
@@ -12,9 +10,7 @@ PluginDemoRows& EconomyPluginDemoPlugins()
 
 int AddEconomyPluginDemoData(Database& database)
 {
-    DemoWriter rows(database);
-    EconomyPluginDemoPlugins().AddTo(rows);
-    return rows.Added();
+    return EconomyPluginDemoPlugins().AddTo(database);
 }
 
 } // namespace qor

@@ -1,8 +1,10 @@
 #include "ReportPluginDemoData.h"
 
+#include "Clock.h"
 #include "DemoPluginReport.h"
 #include "DemoWriter.h"
 
+#include <QUuid>
 #include <QVariantHash>
 
 namespace qor {
@@ -42,6 +44,15 @@ bool EnsureDemoPluginReport(DemoWriter& rows, const DemoPluginReport& report)
             QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
                            "VALUES (:id, :name, :catalog)"),
             {{QStringLiteral("id"), report.id}, {QStringLiteral("name"), name}, {QStringLiteral("catalog"), catalogQuery}});
+    for (const DemoPluginLayout& layout : report.layouts)
+        rows.Ensure(QStringLiteral("SELECT TemplateId FROM report_templates WHERE TemplateGuid = :guid AND TemplateName = :name"),
+                    QStringLiteral("INSERT INTO report_templates (TemplateGuid, TemplateName, Modified, Template) "
+                                   "VALUES (:guid, :name, :modified, :template)"),
+                    // Layouts are kept under the GUID in the form the report facade looks them up by.
+                    {{QStringLiteral("guid"), QUuid(report.id).toString(QUuid::WithBraces)},
+                     {QStringLiteral("name"), layout.name},
+                     {QStringLiteral("modified"), Now()},
+                     {QStringLiteral("template"), layout.layout}});
     return true;
 }
 
@@ -53,8 +64,8 @@ PluginDemoRows& ReportPluginDemoPlugins()
 
 int AddReportPluginDemoData(Database& database)
 {
+    const int pluginRows = ReportPluginDemoPlugins().AddTo(database);
     DemoWriter rows(database);
-    ReportPluginDemoPlugins().AddTo(rows);
     AddReportItem(rows);
     const QVariant patientId = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                          {{QStringLiteral("code"), kTestPatientCodeNumber}});
@@ -62,7 +73,7 @@ int AddReportPluginDemoData(Database& database)
         rows.Ensure(QStringLiteral("SELECT patient_id FROM report_test_patients WHERE patient_id = :id"),
                     QStringLiteral("INSERT INTO report_test_patients (patient_id) VALUES (:id)"),
                     {{QStringLiteral("id"), patientId}});
-    return rows.Added();
+    return pluginRows + rows.Added();
 }
 
 } // namespace qor
