@@ -99,6 +99,18 @@ function(qor_server_area_order out)
   set(${out} "${areas}" PARENT_SCOPE)
 endfunction()
 
+# The #include lines of the headers in the global property <property>, each once, in the order
+# they were added.
+function(qor_include_lines property out)
+  get_property(headers GLOBAL PROPERTY ${property})
+  list(REMOVE_DUPLICATES headers)
+  set(includes "")
+  foreach(header IN LISTS headers)
+    string(APPEND includes "#include \"${header}\"\n")
+  endforeach()
+  set(${out} "${includes}" PARENT_SCOPE)
+endfunction()
+
 # The source of <target> listing the areas and engines of every qor_add_server_area
 # (ServerAreaList.h), in the order the folders were added. Called once every area is added.
 function(qor_add_server_area_list target)
@@ -109,12 +121,7 @@ function(qor_add_server_area_list target)
     string(APPEND declarations "ServerArea ${fn}(const ServerModules& modules);\n")
     string(APPEND areaCalls "        ${fn}(modules),\n")
   endforeach()
-  get_property(headers GLOBAL PROPERTY QOR_SERVER_ENGINE_HEADERS)
-  list(REMOVE_DUPLICATES headers)
-  set(includes "")
-  foreach(header IN LISTS headers)
-    string(APPEND includes "#include \"${header}\"\n")
-  endforeach()
+  qor_include_lines(QOR_SERVER_ENGINE_HEADERS includes)
   foreach(kind ENGINE CASEBOOK_ENGINE JOURNAL_ENGINE)
     get_property(engines GLOBAL PROPERTY QOR_SERVER_${kind}S)
     set(calls_${kind} "")
@@ -140,13 +147,25 @@ function(qor_add_facade_error_texts)
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     set_property(GLOBAL APPEND PROPERTY QOR_FACADE_ERROR_TEXTS "${path}")
   endforeach()
-  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(library IN LISTS targets)
-    get_target_property(type ${library} TYPE)
-    if(type MATCHES "LIBRARY$")
-      set_property(GLOBAL APPEND PROPERTY QOR_FACADE_ERROR_TEXT_LIBRARIES ${library})
-    endif()
+  set_property(GLOBAL APPEND PROPERTY QOR_FACADE_ERROR_TEXT_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# The libraries of the folders of qor_add_facade_error_texts, read once every folder is added, so
+# that a library added below the call counts too.
+function(qor_facade_error_text_libraries out)
+  get_property(folders GLOBAL PROPERTY QOR_FACADE_ERROR_TEXT_FOLDERS)
+  list(REMOVE_DUPLICATES folders)
+  set(libraries "")
+  foreach(folder IN LISTS folders)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "LIBRARY$")
+        list(APPEND libraries ${target})
+      endif()
+    endforeach()
   endforeach()
+  set(${out} "${libraries}" PARENT_SCOPE)
 endfunction()
 
 # The object library <target> of every source of qor_add_facade_error_texts, with a source that
@@ -155,8 +174,7 @@ endfunction()
 # every folder is added.
 function(qor_add_facade_error_text_list target)
   get_property(sources GLOBAL PROPERTY QOR_FACADE_ERROR_TEXTS)
-  get_property(libraries GLOBAL PROPERTY QOR_FACADE_ERROR_TEXT_LIBRARIES)
-  list(REMOVE_DUPLICATES libraries)
+  qor_facade_error_text_libraries(libraries)
   set(declarations "")
   set(calls "")
   foreach(source IN LISTS sources)
@@ -175,22 +193,29 @@ function(qor_add_facade_error_text_list target)
   endforeach()
 endfunction()
 
-# qor_add_facade_operations(<Header.h> <list>... [<Header.h> <list>...]): the descriptors of the
-# operations a folder registers, each list after its header (shares/facades): <Class> for the
-# co-class's <Class>::kOperations, <Class>::<member> for a set of operations the co-class shares
-# with the data-row modules (DataRowOperations, DRMsgOutOperations). A list is declared once, by
-# the folder that registers most of it.
+# qor_add_facade_operations([<Header.h>] <list>... [<Header.h> <list>...]): the descriptors of the
+# operations a folder registers (shares/facades): <Class> for the co-class's <Class>::kOperations,
+# <Class>::<member> for a set of operations the co-class shares with the data-row modules
+# (DataRowOperations, DRMsgOutOperations). A header names the header of the lists after it; lists
+# before any header are each in <Class>.h. A list is declared once, by the folder that registers
+# most of it.
 function(qor_add_facade_operations)
   set(header "")
+  set(listed TRUE)
   foreach(item IN LISTS ARGN)
     if(item MATCHES "\\.h$")
+      qor_refuse_unlisted_header("${header}" ${listed})
       set(header ${item})
-      set_property(GLOBAL APPEND PROPERTY QOR_FACADE_OPERATION_HEADERS ${header})
+      set(listed FALSE)
       continue()
     endif()
+    set(listed TRUE)
+    set(list_header ${header})
     if(NOT header)
-      message(FATAL_ERROR "qor_add_facade_operations: the list ${item} follows no header")
+      string(REGEX REPLACE "::.*" "" class "${item}")
+      set(list_header ${class}.h)
     endif()
+    set_property(GLOBAL APPEND PROPERTY QOR_FACADE_OPERATION_HEADERS ${list_header})
     if(NOT item MATCHES "::")
       string(APPEND item "::kOperations")
     endif()
@@ -202,18 +227,21 @@ function(qor_add_facade_operations)
     set_property(GLOBAL PROPERTY QOR_FACADE_OPERATIONS_${key} ${CMAKE_CURRENT_SOURCE_DIR})
     set_property(GLOBAL APPEND PROPERTY QOR_FACADE_OPERATION_LISTS ${item})
   endforeach()
+  qor_refuse_unlisted_header("${header}" ${listed})
+endfunction()
+
+# A configure error for a header of qor_add_facade_operations that no list follows.
+function(qor_refuse_unlisted_header header listed)
+  if(NOT listed)
+    message(FATAL_ERROR "qor_add_facade_operations: no list follows the header ${header}")
+  endif()
 endfunction()
 
 # The text of the source defining AllFacadeOperations() (FacadeOperations.h) from every list of
 # qor_add_facade_operations, in the order they are declared.
 function(qor_facade_operation_list_source out)
-  get_property(headers GLOBAL PROPERTY QOR_FACADE_OPERATION_HEADERS)
+  qor_include_lines(QOR_FACADE_OPERATION_HEADERS includes)
   get_property(lists GLOBAL PROPERTY QOR_FACADE_OPERATION_LISTS)
-  list(REMOVE_DUPLICATES headers)
-  set(includes "")
-  foreach(header IN LISTS headers)
-    string(APPEND includes "#include \"${header}\"\n")
-  endforeach()
   set(appends "")
   foreach(item IN LISTS lists)
     string(APPEND appends "    AppendFacadeOperations(operations, ${item});\n")
@@ -491,13 +519,15 @@ function(qor_declare_client_module name)
 endfunction()
 
 # The declarations of every qor_declare_client_module, in the order the folders are added: the
-# numbers, names and captions into qor_foundation_enums (ModuleDeclarations.h), the pictures into
-# the resources of qor_framework_images with their places (ModulePictures.h). Called once every
-# module is added, in a folder of its own (client/framework/declarations): the resources' library
-# is made in the calling folder.
+# numbers, names and captions into qor_foundation_enums (ModuleDeclarations.h), where a number
+# other than its name's TModuleID (ModuleIds.h) fails the compile, the pictures into the resources
+# of qor_framework_images with their places (ModulePictures.h). Called once every module is added,
+# in a folder of its own (client/framework/declarations): the resources' library is made in the
+# calling folder.
 function(qor_add_client_module_declarations)
   get_property(names GLOBAL PROPERTY QOR_CLIENT_MODULE_NAMES)
   set(declarations "")
+  set(checks "")
   set(images "")
   set(overlays "")
   set(pictures "")
@@ -513,6 +543,7 @@ function(qor_add_client_module_declarations)
       set(caption "\"${caption}\"")
     endif()
     string(APPEND declarations "        ModuleDeclaration{${id}, \"${name}\", ${caption}},\n")
+    string(APPEND checks "static_assert(int(TModuleID::${name}) == ${id}, \"${name} is declared with ${id}\");\n")
     if(picture)
       get_filename_component(file ${picture} NAME)
       get_filename_component(base ${picture} NAME_WE)
@@ -533,7 +564,7 @@ function(qor_add_client_module_declarations)
   endforeach()
   set(source ${CMAKE_CURRENT_BINARY_DIR}/qor_module_declarations.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT
-    "// Generated by qor_add_client_module_declarations from the modules' CMake files.\n#include \"ModuleDeclarations.h\"\n\n#include <array>\n\nnamespace qor {\n\nstd::span<const ModuleDeclaration> BuiltModuleDeclarations()\n{\n    static const std::array declarations = {\n${declarations}    };\n    return declarations;\n}\n\n} // namespace qor\n")
+    "// Generated by qor_add_client_module_declarations from the modules' CMake files.\n#include \"ModuleDeclarations.h\"\n#include \"ModuleIds.h\"\n\n#include <array>\n\nnamespace qor {\n\n${checks}\nstd::span<const ModuleDeclaration> BuiltModuleDeclarations()\n{\n    static const std::array declarations = {\n${declarations}    };\n    return declarations;\n}\n\n} // namespace qor\n")
   target_sources(qor_foundation_enums PRIVATE ${source})
   set(source ${CMAKE_CURRENT_BINARY_DIR}/qor_module_pictures.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT

@@ -5,6 +5,7 @@
 #include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "EditDocType.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
@@ -64,11 +65,6 @@ TNamedIds NamedIds(DataSet& rows, const char* nameField, const char* keyField)
     return NamedIdsOf(rows, QString::fromLatin1(nameField), QString::fromLatin1(keyField));
 }
 
-int IdOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
-
 void SetTextOrNull(Field& field, const QString& text)
 {
     if (text.isEmpty())
@@ -89,7 +85,7 @@ TDocTypeValues ValuesOf(DataSet& row)
 {
     const auto text = [&row](const char* field) { return row.FieldByName(QString::fromLatin1(field)).AsString(); };
     const auto flag = [&row](const char* field) { return row.FieldByName(QString::fromLatin1(field)).AsBoolean(); };
-    const auto id = [&row](const char* field) { return IdOrZero(row.FieldByName(QString::fromLatin1(field))); };
+    const auto id = [&row](const char* field) { return IntegerOrZero(row.FieldByName(QString::fromLatin1(field))); };
     TDocTypeValues values;
     values.name = text("Name");
     values.description = text("Description");

@@ -112,7 +112,7 @@ void TZVDrugDosageRootItem::SavingShowingRefusal(const QString& shortDosage)
 
 void TZVDrugDosageRootItem::DosageProperties(TResultItem& row)
 {
-    RunShowingFailure([&] { SavingShowingRefusal(row.Text()); });
+    SavingShowingRefusal(row.Text());
 }
 
 void TZVDrugDosageRootItem::DeleteDosage(TResultItem& row)

@@ -4,6 +4,7 @@
 #include "AdminFacades.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "DialogButtons.h"
 #include "EditTerm.h"
 #include "Error.h"
@@ -303,7 +304,7 @@ void TZVEditCBTemplate::BuildTree()
             continue;
         TTermItem record = *keyword;
         const Field& parentField = TemplateTerms->FieldByName(QStringLiteral("ParentTTermID"));
-        record.parentEntry = parentField.IsNull() ? 0 : parentField.AsInteger();
+        record.parentEntry = IntegerOrZero(parentField);
         record.entry = TemplateTerms->FieldByName(QStringLiteral("TTermID")).AsInteger();
         record.text = TemplateTerms->FieldByName(QStringLiteral("Text")).AsString();
         record.value = TemplateTerms->FieldByName(QStringLiteral("TermValue")).AsString();

@@ -4,6 +4,7 @@
 #include "AdminStatusCheckFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "DialogButtons.h"
 #include "QorAdminUtils.h"
 
@@ -29,7 +30,7 @@ QVariant ChosenValue(const QComboBox& list)
 
 void Choose(QComboBox& list, const Field& value)
 {
-    list.setCurrentIndex(list.findData(value.IsNull() ? 0 : value.AsInteger()));
+    list.setCurrentIndex(list.findData(IntegerOrZero(value)));
 }
 
 } // namespace

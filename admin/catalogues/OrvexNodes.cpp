@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
@@ -162,7 +163,7 @@ void TOrvexRootItem::Populate()
     const FacadeDataSet clients = Remote(*this).Call(GetSessionTicket(), facade::GetClients);
     for (clients->First(); !clients->Eof(); clients->Next()) {
         const Field& unit = clients->FieldByName(QStringLiteral("UnitID"));
-        auto& row = ResultItems().Add<TOrvexClientItem>(FieldText(*clients, "EAN"), unit.IsNull() ? 0 : unit.AsInteger());
+        auto& row = ResultItems().Add<TOrvexClientItem>(FieldText(*clients, "EAN"), IntegerOrZero(unit));
         row.SetText(row.EAN());
         row.SetSubItems({PubKeyStatusText(FieldText(*clients, "PubKeyStatus")), FieldText(*clients, "UnitName"),
                          SessionCell(*clients, "NextSession"), SessionCell(*clients, "LastSession"),
@@ -210,7 +211,7 @@ void TOrvexRootItem::ConnectUnit(const TOrvexClientItem& client)
     TNamedIds units;
     for (clients->First(); !clients->Eof(); clients->Next()) {
         const Field& unit = clients->FieldByName(QStringLiteral("UnitID"));
-        units.append({FieldText(*clients, "UnitName"), unit.IsNull() ? 0 : unit.AsInteger()});
+        units.append({FieldText(*clients, "UnitName"), IntegerOrZero(unit)});
     }
     if (!SelectUnits(GetSessionTicket(), GetServerName(), units, false) || units.isEmpty())
         return;

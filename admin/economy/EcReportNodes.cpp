@@ -43,7 +43,7 @@ TEcReportListItem::TEcReportListItem(TScopeItems& collection, TEcReportPage page
     ContextMenu = EconomyModuleOf(*this).PMEcGeneral.get();
     Columns = {{Translated("Name"), 250}};
     OnResultProperties = [this](TResultItem& row) {
-        if (Shown([&] { return EditReport(static_cast<TEcResultItem&>(row).ItemID()); }))
+        if (EditReport(static_cast<TEcResultItem&>(row).ItemID()))
             Refresh();
     };
     Update();
@@ -90,10 +90,8 @@ TEcFileExportRootItem::TEcFileExportRootItem(TScopeItems& collection, const QStr
     OnResultProperties = [this](TResultItem& row) {
         int id = static_cast<TEcResultItem&>(row).ItemID();
         const QString pluginName = row.SubItems().value(0);
-        const bool saved = Shown([&] {
-            return EditEcFileExport(id, GetSessionTicket(), GetServerName(), false, NearestEcModule(*this).EcModuleID(),
-                                    pluginName);
-        });
+        const bool saved = EditEcFileExport(id, GetSessionTicket(), GetServerName(), false, NearestEcModule(*this).EcModuleID(),
+                                            pluginName);
         // The list above is built again: the application's branches below "File exports", or "File
         // exports" below "Inactive".
         if (auto* above = dynamic_cast<TZVScopeItem*>(Parent()); saved && above)

@@ -3,6 +3,7 @@
 #include "CasePlanFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "OccasionTemplateFacade.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@ namespace qor {
 namespace {
 
 using namespace CasePlanFacade::Fields;
-
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
 
 QString TextOf(const DataSet& rows, const QString& field)
 {
@@ -45,7 +41,7 @@ QList<TActivity> ActivitiesOf(DataSet& activities, int occasionSortOrder, Read r
 {
     QList<TActivity> found;
     for (activities.First(); !activities.Eof(); activities.Next())
-        if (IntOf(activities, kSortOrderOcc) == occasionSortOrder)
+        if (IntegerOrZero(activities, kSortOrderOcc) == occasionSortOrder)
             found.append(read(activities));
     SortBySortOrder(found);
     return found;
@@ -169,9 +165,9 @@ TCasePlan TCasePlan::FromCase(DataSet& occasions, DataSet& activities)
 {
     TCasePlan plan;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
-        TOccasion occasion{IntOf(occasions, kSortOrder),
+        TOccasion occasion{IntegerOrZero(occasions, kSortOrder),
                            TextOf(occasions, kName),
-                           IntOf(occasions, kStatus),
+                           IntegerOrZero(occasions, kStatus),
                            !occasions.FieldByName(kDeviation).IsNull() && occasions.FieldByName(kDeviation).AsBoolean(),
                            DateOf(occasions, kDateOfOccasion),
                            TextOf(occasions, kComment),
@@ -181,11 +177,14 @@ TCasePlan TCasePlan::FromCase(DataSet& occasions, DataSet& activities)
     SortBySortOrder(plan.m_occasions);
     for (TOccasion& occasion : plan.m_occasions)
         occasion.Activities = ActivitiesOf(activities, occasion.SortOrder, [](const DataSet& row) {
-            return TActivity{
-                IntOf(row, kSortOrderOcc),    IntOf(row, kSortOrder),
-                TextOf(row, kName),           TextOf(row, kModule),
-                IntOf(row, kStatus),          !row.FieldByName(kDeviation).IsNull() && row.FieldByName(kDeviation).AsBoolean(),
-                DateOf(row, kDateOfActivity), TextOf(row, kComment)};
+            return TActivity{IntegerOrZero(row, kSortOrderOcc),
+                             IntegerOrZero(row, kSortOrder),
+                             TextOf(row, kName),
+                             TextOf(row, kModule),
+                             IntegerOrZero(row, kStatus),
+                             !row.FieldByName(kDeviation).IsNull() && row.FieldByName(kDeviation).AsBoolean(),
+                             DateOf(row, kDateOfActivity),
+                             TextOf(row, kComment)};
         });
     plan.Renumber();
     return plan;
@@ -197,7 +196,7 @@ TCasePlan TCasePlan::FromTemplate(DataSet& occasions, DataSet& activities)
     TCasePlan plan;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
         TOccasion occasion;
-        occasion.SortOrder = IntOf(occasions, templates::kSortOrder);
+        occasion.SortOrder = IntegerOrZero(occasions, templates::kSortOrder);
         occasion.Name = TextOf(occasions, templates::kName);
         occasion.Comment = TextOf(occasions, templates::kDescription);
         plan.m_occasions.append(occasion);
@@ -206,8 +205,8 @@ TCasePlan TCasePlan::FromTemplate(DataSet& occasions, DataSet& activities)
     for (TOccasion& occasion : plan.m_occasions)
         occasion.Activities = ActivitiesOf(activities, occasion.SortOrder, [](const DataSet& row) {
             TActivity activity;
-            activity.SortOrderOcc = IntOf(row, templates::kSortOrderOcc);
-            activity.SortOrder = IntOf(row, templates::kSortOrder);
+            activity.SortOrderOcc = IntegerOrZero(row, templates::kSortOrderOcc);
+            activity.SortOrder = IntegerOrZero(row, templates::kSortOrder);
             activity.Name = TextOf(row, templates::kName);
             activity.Module = TextOf(row, templates::kModule);
             activity.Comment = TextOf(row, templates::kDescription);

@@ -68,11 +68,6 @@ constexpr int kSortOrderRole = Qt::UserRole;
 constexpr int kMaxDiagnoses = 100;
 constexpr int kMaxDropDownRows = 16;
 
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
-
 QString Trimmed(const DataSet& rows, const QString& field)
 {
     return rows.FieldByName(field).IsNull() ? QString() : rows.FieldByName(field).AsString().trimmed();
@@ -550,22 +545,22 @@ void TfrmCaseEdit::LoadCase(int version)
     LoadCareProviders(*m_careProviders);
     m_plan = TCasePlan::FromCase(*m_occasions, *m_activities);
     ShowPlan(-1, -1);
-    SetPatient(IntOf(*m_case, kPatientID));
-    m_journalTypeId = IntOf(*m_case, kJournalTypeID);
+    SetPatient(IntegerOrZero(*m_case, kPatientID));
+    m_journalTypeId = IntegerOrZero(*m_case, kJournalTypeID);
     m_cmbCaseBook->setCurrentIndex(m_cmbCaseBook->findData(m_journalTypeId));
     FillTemplates();
     LoadLinks(*m_caseLinks);
     m_versionInfo->LoadFromRow(*m_case);
-    m_version = IntOf(*m_case, kVersion);
+    m_version = IntegerOrZero(*m_case, kVersion);
 }
 
 void TfrmCaseEdit::LoadHeader(DataSet& caseRow)
 {
     m_edtName->setText(caseRow.FieldByName(kName).AsString());
-    if (const int type = IntOf(caseRow, kType); type > 0)
+    if (const int type = IntegerOrZero(caseRow, kType); type > 0)
         m_cmbCaseTypes->setCurrentIndex(m_cmbCaseTypes->findData(type));
     // A status without its radio item (4 of older rows) checks none and is kept on save.
-    m_loadedStatus = IntOf(caseRow, kStatus);
+    m_loadedStatus = IntegerOrZero(caseRow, kStatus);
     for (int status = 0; status < m_statusButtons.size(); ++status) {
         QRadioButton& button = *m_statusButtons[status];
         button.setAutoExclusive(false);
@@ -583,14 +578,14 @@ void TfrmCaseEdit::LoadProblem(DataSet& caseRow)
 {
     m_loading = true;
     const FacadeSession session = CaseModule(*this).Session();
-    if (const int diagnosis = IntOf(caseRow, kDiagnoseDataRowID); diagnosis > 0) {
+    if (const int diagnosis = IntegerOrZero(caseRow, kDiagnoseDataRowID); diagnosis > 0) {
         const FacadeDataSet found = FacadeProxy::Call(session, GetDiagnosis, diagnosis);
         found->First();
         m_edtCode->setText(found->IsEmpty() ? QString() : found->FieldByName(kCode).AsString());
         m_edtText->setText(found->IsEmpty() ? QString() : found->FieldByName(kName).AsString());
         m_edtDataRowID->setText(QString::number(diagnosis));
         m_rdoDiagnose->setChecked(true);
-    } else if (const int issue = IntOf(caseRow, kHealthIssueDataRowID); issue > 0) {
+    } else if (const int issue = IntegerOrZero(caseRow, kHealthIssueDataRowID); issue > 0) {
         const FacadeDataSet found = FacadeProxy::Call(session, GetHealthIssue, issue);
         found->First();
         m_edtText->setText(found->IsEmpty() ? QString() : found->FieldByName(kName).AsString());
@@ -605,7 +600,7 @@ void TfrmCaseEdit::LoadCareProviders(DataSet& careProviders)
     m_lbCareLiables->clear();
     TZVFrameData& frameData = SessionFrameData();
     for (careProviders.First(); !careProviders.Eof(); careProviders.Next()) {
-        const TZVPerson& user = frameData.GetUserByDataID(IntOf(careProviders, kUserDataID));
+        const TZVPerson& user = frameData.GetUserByDataID(IntegerOrZero(careProviders, kUserDataID));
         AddCareProvider(user.Name(), user.ID());
     }
 }
@@ -615,8 +610,8 @@ void TfrmCaseEdit::LoadLinks(DataSet& links)
     const TAttatchmentsUpdate update(*m_links);
     for (links.First(); !links.Eof(); links.Next()) {
         TZVDataRowLink link;
-        link.JournalTypeID = IntOf(links, kJournalTypeID);
-        link.ModuleID = IntToModuleID(IntOf(links, kModuleID));
+        link.JournalTypeID = IntegerOrZero(links, kJournalTypeID);
+        link.ModuleID = IntToModuleID(IntegerOrZero(links, kModuleID));
         if (!links.FieldByName(kDataRowID).IsNull())
             link.DataRowID = links.FieldByName(kDataRowID).AsInteger();
         link.PatientID = m_patientId;
@@ -729,13 +724,13 @@ void TfrmCaseEdit::LoadDiagnoses()
             return;
         entries.append({TDiagnosisEntryKind::Heading, heading, 0});
         for (diagnoses->First(); !diagnoses->Eof(); diagnoses->Next()) {
-            const int dataRowId = IntOf(*diagnoses, kDataRowID);
+            const int dataRowId = IntegerOrZero(*diagnoses, kDataRowID);
             const QString code = Trimmed(*diagnoses, kCode);
             const QString name = Trimmed(*diagnoses, kName);
             entries.append({TDiagnosisEntryKind::Diagnosis,
                             QStringLiteral("|%1|%2|%3|").arg(DateText(*diagnoses, kDataDate).trimmed(), code, name), dataRowId});
             for (subDiagnoses->First(); !subDiagnoses->Eof(); subDiagnoses->Next())
-                if (IntOf(*subDiagnoses, kDataRowID) == dataRowId)
+                if (IntegerOrZero(*subDiagnoses, kDataRowID) == dataRowId)
                     entries.append({TDiagnosisEntryKind::SubDiagnosis,
                                     QStringLiteral("||%1|%2|").arg(Trimmed(*subDiagnoses, kCode), Trimmed(*subDiagnoses, kName)),
                                     dataRowId});
@@ -756,7 +751,7 @@ void TfrmCaseEdit::LoadHealthIssues()
                         QStringLiteral("|%1||%2|")
                             .arg(DateText(*issues, HealthIssueFacade::Fields::kStartDate),
                                  Trimmed(*issues, HealthIssueFacade::Fields::kName)),
-                        IntOf(*issues, kDataRowID)});
+                        IntegerOrZero(*issues, kDataRowID)});
     FillDiagnoses(entries);
 }
 
@@ -1124,7 +1119,7 @@ void TfrmCaseEdit::WriteLinks()
         });
     };
     for (m_caseLinks->Last(); !m_caseLinks->IsEmpty() && !m_caseLinks->Bof();) {
-        if (!inTree(IntOf(*m_caseLinks, kDataRowID), IntOf(*m_caseLinks, kJournalTypeID))) {
+        if (!inTree(IntegerOrZero(*m_caseLinks, kDataRowID), IntegerOrZero(*m_caseLinks, kJournalTypeID))) {
             m_caseLinks->Delete();
             if (m_caseLinks->IsEmpty())
                 break;
@@ -1139,9 +1134,9 @@ void TfrmCaseEdit::WriteLinks()
             continue;
         bool stored = false;
         for (m_caseLinks->First(); !m_caseLinks->Eof() && !stored; m_caseLinks->Next())
-            stored = info.DataRowID > 0 ? IntOf(*m_caseLinks, kDataRowID) == info.DataRowID
+            stored = info.DataRowID > 0 ? IntegerOrZero(*m_caseLinks, kDataRowID) == info.DataRowID
                                         : m_caseLinks->FieldByName(kDataRowID).IsNull() &&
-                                              IntOf(*m_caseLinks, kJournalTypeID) == info.JournalTypeID;
+                                              IntegerOrZero(*m_caseLinks, kJournalTypeID) == info.JournalTypeID;
         if (stored)
             continue;
         m_caseLinks->Append();

@@ -7,6 +7,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -47,11 +48,6 @@ constexpr int kViewTag = 3;
 constexpr int kDeleteTag = 5;
 constexpr int kToggleDeviation = csDeviation;
 
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
-
 QString TextOf(const DataSet& rows, const QString& field)
 {
     return rows.FieldByName(field).IsNull() ? QString() : rows.FieldByName(field).AsString();
@@ -78,7 +74,7 @@ QString SingleLine(QString text)
 
 bool IsDeviation(const DataSet& rows)
 {
-    return IntOf(rows, kStatus) == csDeviation ||
+    return IntegerOrZero(rows, kStatus) == csDeviation ||
            (!rows.FieldByName(kDeviation).IsNull() && rows.FieldByName(kDeviation).AsBoolean());
 }
 
@@ -245,7 +241,7 @@ void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& 
     const QString caseName = TextOf(cases, kName);
     const QString journalType = TextOf(cases, kJournalTypeID);
     const auto fill = [&](TZVTreeListRow& row, int kind, const DataSet& item) {
-        const int status = IntOf(item, kStatus);
+        const int status = IntegerOrZero(item, kStatus);
         row.GetCell(colName)->SetText(TextOf(item, kName));
         row.GetCell(colStatus)->SetImageIndex(status == csPending ? ciPending : status == csEnded ? ciEnded : -1);
         row.GetCell(colComment)->SetText(SingleLine(TextOf(item, kComment)));
@@ -267,12 +263,12 @@ void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& 
     caseRow->GetCell(colFrom)->SetText(ShortDate(cases, kStartDate));
     caseRow->SetData(cases.FieldByName(kStartDate).Value());
     caseRow->GetCell(colTo)->SetText(ShortDate(cases, kEndDate));
-    caseRow->GetCell(colInit)->SetText(SessionFrameData().GetUserByDataID(IntOf(cases, kCreatedBy)).Initial());
+    caseRow->GetCell(colInit)->SetText(SessionFrameData().GetUserByDataID(IntegerOrZero(cases, kCreatedBy)).Initial());
     caseRow->GetCell(colVer)->SetText(TextOf(cases, kVersion));
 
     QList<std::pair<int, QString>> caseOccasions;
     ForEachMatching(occasions, {{kCaseID, caseId}}, [&] {
-        caseOccasions.append({IntOf(occasions, kSortOrder), TextOf(occasions, kName)});
+        caseOccasions.append({IntegerOrZero(occasions, kSortOrder), TextOf(occasions, kName)});
         return true;
     });
     std::sort(caseOccasions.begin(), caseOccasions.end());
@@ -288,7 +284,7 @@ void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& 
         });
         QList<int> activityOrders;
         ForEachMatching(activities, {{kCaseID, caseId}, {kSortOrderOcc, QString::number(sortOrder)}}, [&] {
-            activityOrders.append(IntOf(activities, kSortOrder));
+            activityOrders.append(IntegerOrZero(activities, kSortOrder));
             return true;
         });
         std::sort(activityOrders.begin(), activityOrders.end());
@@ -330,7 +326,7 @@ void TfrmCaseOverView::LoadCases()
             AddHeading(heading.caption);
             int position = 0;
             for (cases->First(); !cases->Eof(); cases->Next())
-                if (heading.statuses.contains(IntOf(*cases, kStatus)))
+                if (heading.statuses.contains(IntegerOrZero(*cases, kStatus)))
                     AddCaseRows(*cases, *occasions, *activities, linkedCases, position++);
         }
     } catch (...) {

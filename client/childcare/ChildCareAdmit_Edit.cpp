@@ -6,6 +6,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
@@ -132,7 +133,7 @@ void TfrmChildCareAdmitEdit::NewRecord()
 void TfrmChildCareAdmitEdit::LoadControls(const DataSet& row)
 {
     const Field& school = row.FieldByName(kSchoolAddressID);
-    SetEntryID(school.IsNull() ? 0 : school.AsInteger());
+    SetEntryID(IntegerOrZero(school));
     for (int fact = 0; fact < kFactCount; ++fact)
         m_facts[fact]->SetValue(row.FieldByName(FactField(fact)).Value());
     m_chkAdopted->setChecked(row.FieldByName(kAdoptedChild).AsBoolean());

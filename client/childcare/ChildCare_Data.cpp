@@ -200,7 +200,7 @@ void TZVChildCareData::OpenCentreRegistrationEditor(const QString& paramsText)
 
 void TZVChildCareData::act4CSendTo_ChildCareExecute()
 {
-    OpenCentreRegistrationEditor(QStringLiteral("PasteLink"));
+    OpenCentreRegistrationEditor(kPasteLink);
 }
 
 std::unique_ptr<DataSet> TZVChildCareData::LoadRecord(TChildCareKind kind, const QString& itemId, int version) const

@@ -36,6 +36,8 @@ public:
     static constexpr int kCareImageIndex = 10;
     static constexpr int kCentreImageIndex = 11;
     static constexpr int kHealthCareImageIndex = 12;
+    // The parameter text of a registration opened to take copied links.
+    static constexpr auto kPasteLink = QLatin1StringView("PasteLink");
 
     // Caption "Child health care".
     explicit TZVChildCareData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());

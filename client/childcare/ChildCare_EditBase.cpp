@@ -38,7 +38,6 @@ using namespace ChildCareFacade::Fields;
 
 constexpr int kSaveButtonTag = 7;
 constexpr int kBorderWidth = 10;
-const QString kPasteLink = QStringLiteral("PasteLink");
 
 } // namespace
 
@@ -273,12 +272,7 @@ void TfrmChildCareEditBase::UpdateButtons()
 
 bool TfrmChildCareEditBase::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew) {
-        TZVModuleParamCommand params(paramCommand);
-        if (paramCommand.contains(kPasteLink) || params.ViewState() == TViewState::vsNew)
-            return true;
-    }
-    return TZVToolFrame::IsSameCommand(paramCommand);
+    return IsSameNewOrPasteCommand(paramCommand, TZVChildCareData::kPasteLink);
 }
 
 void TfrmChildCareEditBase::Print() {}

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "Growth_Data.h"
 #include "Growth_Logic.h"
@@ -26,8 +27,7 @@ double Number(const DataSet& rows, const char* name)
 
 int Whole(const DataSet& rows, const char* name)
 {
-    const Field& field = rows.FieldByName(QString::fromLatin1(name));
-    return field.IsNull() ? 0 : field.AsInteger();
+    return IntegerOrZero(rows, QString::fromLatin1(name));
 }
 
 bool HasText(const DataSet& rows, const char* name)

@@ -1,6 +1,7 @@
 #include "Journal_Data.h"
 
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "IDataRowBatchRenderer.h"
 #include "JourBytes.h"
@@ -31,11 +32,6 @@ namespace {
 namespace Fields = JournalFacade::Fields;
 
 constexpr int kJournalImageIndex = 28;
-
-int IntOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 } // namespace
 
@@ -196,12 +192,12 @@ void TZVJournalData::BuildRows(DataSet& records)
         row->OwnedByName = field(Fields::kOwnedByName).AsString();
         row->OwnedByTitle = field(Fields::kOwnedByTitle).AsString();
         row->UnitID = field(Fields::kUnitID).AsInteger();
-        row->OwnedBy = IntOrZero(field(Fields::kOwnedBy));
-        row->SignedBy = IntOrZero(field(Fields::kSignedBy));
+        row->OwnedBy = IntegerOrZero(field(Fields::kOwnedBy));
+        row->SignedBy = IntegerOrZero(field(Fields::kSignedBy));
         row->SignedDate = field(Fields::kSignedDate).IsNull() ? QDateTime() : field(Fields::kSignedDate).AsDateTime();
         row->JournalTypeID = field(Fields::kJournalTypeID).AsInteger();
         row->Sortorder = sortorders.value(row->ModuleID, std::numeric_limits<int>::max());
-        row->FirstSignedVersion = IntOrZero(field(Fields::kFirstSignedVersion));
+        row->FirstSignedVersion = IntegerOrZero(field(Fields::kFirstSignedVersion));
         row->Draft = field(Fields::kDraft).AsBoolean();
         row->UseTime = field(Fields::kUseTime).AsBoolean();
         row->Private = field(Fields::kPrivate).AsBoolean();
@@ -290,11 +286,11 @@ void TZVJournalData::RefreshRow(int dataRowID)
     row->ClearItems();
     row->DataDate = field(Fields::kDataDate).AsDateTime();
     row->SetDeleted(field(Fields::kDeleted).AsBoolean());
-    row->OwnedBy = IntOrZero(field(Fields::kOwnedBy));
-    row->SignedBy = IntOrZero(field(Fields::kSignedBy));
+    row->OwnedBy = IntegerOrZero(field(Fields::kOwnedBy));
+    row->SignedBy = IntegerOrZero(field(Fields::kSignedBy));
     row->SignedDate = field(Fields::kSignedDate).IsNull() ? QDateTime() : field(Fields::kSignedDate).AsDateTime();
     row->Version = field(Fields::kLastVersion).AsInteger();
-    row->FirstSignedVersion = IntOrZero(field(Fields::kFirstSignedVersion));
+    row->FirstSignedVersion = IntegerOrZero(field(Fields::kFirstSignedVersion));
     row->Draft = field(Fields::kDraft).AsBoolean();
     row->UseTime = field(Fields::kUseTime).AsBoolean();
     row->Private = field(Fields::kPrivate).AsBoolean();

@@ -5,6 +5,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -47,11 +48,6 @@ int Number(const TZVTreeListRow& line, int column, int fallback = -1)
     bool ok = false;
     const int number = line.GetCell(column)->GetText().toInt(&ok);
     return ok ? number : fallback;
-}
-
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
 }
 
 } // namespace
@@ -181,21 +177,21 @@ void TfrmWarningOverView::AddLine(TZVTreeListRow& group, DataSet& rows)
     const auto cell = [line](Column column) { return line->GetCell(column); };
     cell(colAtcCode)->SetText(rows.FieldByName(kATCCode).AsString());
     cell(colDate)->SetText(DateToShortStr(false, rows.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
-    const int owner = IntOf(rows, QStringLiteral("OwnedBy"));
+    const int owner = IntegerOrZero(rows, QStringLiteral("OwnedBy"));
     cell(colInit)->SetText(SessionFrameData().GetUserByDataID(owner).Initial());
-    const int sign = GetSignStateImageIndex(IntOf(rows, QStringLiteral("Version")),
-                                            IntOf(rows, QStringLiteral("FirstSignedVersion")),
-                                            IntOf(rows, QStringLiteral("SignedBy")), false);
+    const int sign = GetSignStateImageIndex(IntegerOrZero(rows, QStringLiteral("Version")),
+                                            IntegerOrZero(rows, QStringLiteral("FirstSignedVersion")),
+                                            IntegerOrZero(rows, QStringLiteral("SignedBy")), false);
     cell(colSign)->SetImageIndex(sign == TfrmDataRowPreViewRich::kUnsignedImage ? -1 : sign);
-    cell(colVersion)->SetText(QString::number(IntOf(rows, QStringLiteral("Version"))));
+    cell(colVersion)->SetText(QString::number(IntegerOrZero(rows, QStringLiteral("Version"))));
     if (!WarningRows::IsCurrent(rows)) {
         cell(colDiscontinued)->SetText(DateToShortStr(false, rows.FieldByName(kCanceledDate).AsDateTime()));
-        cell(colCancelDataRowID)->SetText(QString::number(IntOf(rows, kCancelDataRowID)));
+        cell(colCancelDataRowID)->SetText(QString::number(IntegerOrZero(rows, kCancelDataRowID)));
     }
     cell(colComment)->SetText(ReplaceLineBreaks(rows.FieldByName(kComment).AsString(), QStringLiteral(" ")));
-    cell(colDataRowID)->SetText(QString::number(IntOf(rows, QStringLiteral("DataRowID"))));
+    cell(colDataRowID)->SetText(QString::number(IntegerOrZero(rows, QStringLiteral("DataRowID"))));
     cell(colRecNo)->SetText(QString::number(rows.RecNo()));
-    const int journalTypeId = IntOf(rows, QStringLiteral("JournalTypeID"));
+    const int journalTypeId = IntegerOrZero(rows, QStringLiteral("JournalTypeID"));
     cell(colJournalTypeID)->SetText(QString::number(journalTypeId));
     cell(colOwnedBy)->SetText(QString::number(owner));
     line->SetEnabled(journalTypeId == Party()->JournalTypeID());

@@ -6,6 +6,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -196,11 +197,10 @@ void TfrmBookMemoOverView::AddNoteLine(const TCaseBookMemo& notes, int level)
     TZVTreeListRow* line = m_treeList->AddRow(level, false, DateToShortStr(date));
     const auto cell = [line](Column column) { return line->GetCell(column); };
     cell(colHeadline)->SetText(notes.Title());
-    const int owner = field("OwnedBy").IsNull() ? 0 : field("OwnedBy").AsInteger();
+    const int owner = IntegerOrZero(field("OwnedBy"));
     cell(colInit)->SetText(UserInitials(owner));
-    const int sign = GetSignStateImageIndex(notes.Version(),
-                                            field("FirstSignedVersion").IsNull() ? 0 : field("FirstSignedVersion").AsInteger(),
-                                            field("SignedBy").IsNull() ? 0 : field("SignedBy").AsInteger(), notes.Draft());
+    const int sign = GetSignStateImageIndex(notes.Version(), IntegerOrZero(field("FirstSignedVersion")),
+                                            IntegerOrZero(field("SignedBy")), notes.Draft());
     cell(colSign)->SetImageIndex(sign == TfrmDataRowPreViewRich::kUnsignedImage ? -1 : sign);
     cell(colVersion)->SetText(QString::number(notes.Version()));
     cell(colDataRowID)->SetText(QString::number(notes.DataRowID()));

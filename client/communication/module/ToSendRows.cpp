@@ -2,20 +2,12 @@
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace qor {
-
-namespace {
-
-int IntegerOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
-
-} // namespace
 
 QList<TToSendRow> ReadToSendRows(DataSet& rows)
 {

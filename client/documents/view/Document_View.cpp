@@ -4,6 +4,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DocWatch.h"
 #include "DocumentDataItems.h"
 #include "DocumentFacade.h"
@@ -243,7 +244,7 @@ void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachm
     source.data = attachment.FieldByName(kAttachmentData).AsString();
     source.attachmentId = attachment.FieldByName(kDocAttachmentId).AsInteger();
     const Field& formId = attachment.FieldByName(kDocFormId);
-    source.docFormId = formId.IsNull() ? 0 : formId.AsInteger();
+    source.docFormId = IntegerOrZero(formId);
     TAttachmentPartContext context;
     context.owner = this;
     context.party = Party();

@@ -91,10 +91,7 @@ QList<TZVTreeListRow*> CheckedDataRows(const TZVTreeList& list, int idColumn)
 
 int FocusedDataRowID(const TZVTreeList& list, int idColumn)
 {
-    const TZVTreeListRow* row = list.GetRow(list.GetSelectedIndex());
-    if (!row || row->GetIsGroup() || CellText(row, idColumn).isEmpty())
-        return -1;
-    return CellText(row, idColumn).toInt();
+    return DataRowIdOf(FocusedDataRow(list), idColumn);
 }
 
 TZVTreeListRow* FocusedDataRow(const TZVTreeList& list)

@@ -36,7 +36,7 @@ void SetCellText(TZVTreeListRow& row, int column, const QString& text);
 void SetSignStateCell(TZVTreeListRow& row, int column, const DataSet& data);
 // The checked rows that are no group rows and carry a data row id in that column.
 QList<TZVTreeListRow*> CheckedDataRows(const TZVTreeList& list, int idColumn);
-// The data row id of the focused row; -1 for none, a group row or a row without one.
+// The data row id of the focused row; -1 for none, a group row or a row without a number there.
 int FocusedDataRowID(const TZVTreeList& list, int idColumn);
 // The focused row unless it is a group row.
 TZVTreeListRow* FocusedDataRow(const TZVTreeList& list);

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -35,7 +36,7 @@ QString DayText(const DataSet& rows, const QString& field)
 QString IntegerText(const DataSet& rows, const QString& field)
 {
     const Field& value = rows.FieldByName(field);
-    return QString::number(value.IsNull() ? 0 : value.AsInteger());
+    return QString::number(IntegerOrZero(value));
 }
 
 // The rows of a recordset whose TalonID is the talon's, in their order.

@@ -57,11 +57,6 @@ const QString kMiniUser = QStringLiteral("MMUser");
 const QString kMiniCurrent = QStringLiteral("MMCurrent");
 const QString kMiniAll = QStringLiteral("MMAll");
 
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
-
 void AddRowWithValue(TfrmPreViewRich& preview, const QString& caption, const QString& value)
 {
     if (!value.isEmpty())
@@ -82,8 +77,8 @@ std::unique_ptr<DataSet> CardSet(DataSet& stays, DataSet* careProviders)
         print->Append();
         for (const QString& field : {kStartDate, kEndDate, kWhyToDo, kComment})
             print->FieldByName(field).SetValue(stays.FieldByName(field).Value());
-        print->FieldByName(kUnit).SetAsString(UnitName(IntOf(stays, kUnit)).left(100));
-        print->FieldByName(kLocatedAtUnit).SetAsString(UnitName(IntOf(stays, kLocatedAtUnit)).left(100));
+        print->FieldByName(kUnit).SetAsString(UnitName(IntegerOrZero(stays, kUnit)).left(100));
+        print->FieldByName(kLocatedAtUnit).SetAsString(UnitName(IntegerOrZero(stays, kLocatedAtUnit)).left(100));
         for (const auto& [field, size] : {std::pair{kWardName, 100}, {kRoomName, 50}, {kBedName, 50}})
             if (const Field* source = stays.FindField(field); source && !source->IsNull())
                 print->FieldByName(field).SetAsString(source->AsString().left(size));
@@ -109,9 +104,9 @@ std::unique_ptr<DataSet> ListSet(DataSet& stays)
     for (stays.First(); !stays.Eof(); stays.Next()) {
         print->Append();
         CopyFieldValues(*print, stays, copied);
-        const QString unit = UnitName(IntOf(stays, kUnit)).left(kTextSize);
+        const QString unit = UnitName(IntegerOrZero(stays, kUnit)).left(kTextSize);
         print->FieldByName(kUnitName).SetAsString(unit);
-        print->FieldByName(kLocatedAtUnitName).SetAsString(UnitName(IntOf(stays, kLocatedAtUnit)).left(kTextSize));
+        print->FieldByName(kLocatedAtUnitName).SetAsString(UnitName(IntegerOrZero(stays, kLocatedAtUnit)).left(kTextSize));
         print->FieldByName(kRemittedFromName).SetAsString(unit);
         print->FieldByName(kName).SetAsString(stays.FieldByName(kName).AsString().left(kTextSize));
         print->FieldByName(kCodenumber)
@@ -135,7 +130,7 @@ QString CareProviderNames(DataSet* careProviders)
     QStringList names;
     TZVFrameData& frameData = SessionFrameData();
     for (careProviders->First(); !careProviders->Eof(); careProviders->Next())
-        names << frameData.GetUserByDataID(IntOf(*careProviders, kUserDataID)).Name();
+        names << frameData.GetUserByDataID(IntegerOrZero(*careProviders, kUserDataID)).Name();
     return names.join(QStringLiteral(", "));
 }
 
@@ -293,7 +288,7 @@ std::unique_ptr<DataSet> TZVInPatientData::RenderStay(TfrmPreViewRich& preview, 
     TZVFrameData& frameData = SessionFrameData();
     QString patientText;
     if (mode == kWithPatient && InMyWork()) {
-        const TZVPerson patient = frameData.GetPatientPerson(IntOf(*main, kPatientID));
+        const TZVPerson patient = frameData.GetPatientPerson(IntegerOrZero(*main, kPatientID));
         patientText = patient.GetDisplayCodeNumber() + QLatin1Char(' ') + patient.Name();
     }
     preview.BeginLoad();
@@ -302,8 +297,8 @@ std::unique_ptr<DataSet> TZVInPatientData::RenderStay(TfrmPreViewRich& preview, 
     head.SetModuleImage(OrgImageIndex());
     head.GetColumn(0)->SetText(ItemCaption());
     preview.SetDeleted(!main->FieldByName(kDeleted).IsNull() && main->FieldByName(kDeleted).AsBoolean());
-    const int unit = IntOf(*main, kUnit);
-    const int locatedAt = IntOf(*main, kLocatedAtUnit);
+    const int unit = IntegerOrZero(*main, kUnit);
+    const int locatedAt = IntegerOrZero(*main, kLocatedAtUnit);
     AddRowWithValue(preview, tr("Patient"), patientText);
     AddRowWithValue(preview, tr("Admitted"), ShortDateTimeText(main->FieldByName(kStartDate)));
     AddRowWithValue(preview, tr("Discharged"), ShortDateTimeText(main->FieldByName(kEndDate)));
@@ -347,7 +342,7 @@ bool TZVInPatientData::PrintStays(const QString& reportName, DataSet& stays, Dat
         report.SetDirectPrint(directPrint);
         stays.Last();
         if (!stays.IsEmpty())
-            report.SetPatientID(IntOf(stays, kPatientID));
+            report.SetPatientID(IntegerOrZero(stays, kPatientID));
     }
     report.ReportName = reportName;
     report.AddMainDataSet(*print, kPrintSetName);
@@ -370,7 +365,7 @@ void TZVInPatientData::FillUnitList(QComboBox& combo)
     combo.clear();
     const FacadeDataSet units = FacadeProxy::Call(Session(), GetUnits);
     for (units->First(); !units->Eof(); units->Next())
-        combo.addItem(units->FieldByName(kName).AsString(), IntOf(*units, kUnitID));
+        combo.addItem(units->FieldByName(kName).AsString(), IntegerOrZero(*units, kUnitID));
 }
 
 void TZVInPatientData::UpdateCaptions()

@@ -60,11 +60,6 @@ constexpr int kLinkClipboard = 1;
 // The patient card is never narrower than this, nor than its lines.
 constexpr int kPatientCardWidth = 200;
 
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
-
 double DayFraction(const QTime& time)
 {
     return time.isValid() ? time.msecsSinceStartOfDay() / kMsecsPerDay : 0;
@@ -306,12 +301,12 @@ void TfrmInPatientEdit::LoadStay()
     m_main->First();
     m_versionInfo->LoadFromRow(*m_main);
     const TZVFrameBusyScope busy(*this);
-    const int unit = IntOf(*m_main, kUnit);
-    const int locatedAt = IntOf(*m_main, kLocatedAtUnit);
-    m_wardId = IntOf(*m_main, kWardID);
-    m_roomId = IntOf(*m_main, kRoomID);
-    m_bedId = IntOf(*m_main, kBedID);
-    SetPatient(IntOf(*m_main, kPatientID));
+    const int unit = IntegerOrZero(*m_main, kUnit);
+    const int locatedAt = IntegerOrZero(*m_main, kLocatedAtUnit);
+    m_wardId = IntegerOrZero(*m_main, kWardID);
+    m_roomId = IntegerOrZero(*m_main, kRoomID);
+    m_bedId = IntegerOrZero(*m_main, kBedID);
+    SetPatient(IntegerOrZero(*m_main, kPatientID));
     m_memInfoWhy->setPlainText(m_main->FieldByName(kWhyToDo).AsString());
     m_memInfoComment->setPlainText(m_main->FieldByName(kComment).AsString());
     Show(*m_ddcalRegistered, *m_tpTimeRegistered, m_main->FieldByName(kStartDate).AsDateTime());
@@ -320,7 +315,7 @@ void TfrmInPatientEdit::LoadStay()
     m_chkOutPatient->setChecked(!m_main->FieldByName(kOutPatient).IsNull() && m_main->FieldByName(kOutPatient).AsBoolean());
     TZVFrameData& frameData = SessionFrameData();
     for (m_careProviders->First(); !m_careProviders->Eof(); m_careProviders->Next()) {
-        const TZVPerson& user = frameData.GetUserByDataID(IntOf(*m_careProviders, kUserDataID));
+        const TZVPerson& user = frameData.GetUserByDataID(IntegerOrZero(*m_careProviders, kUserDataID));
         AddCareProvider(user.Name(), user.ID());
     }
     m_frmAttatchments->Tree().Clear();
@@ -329,7 +324,7 @@ void TfrmInPatientEdit::LoadStay()
         for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
             m_frmAttatchments->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
     }
-    m_version = IntOf(*m_main, kVersion);
+    m_version = IntegerOrZero(*m_main, kVersion);
     m_chkOutPlaced->setChecked(unit != locatedAt);
     m_chkDischarge->setChecked(discharged);
     m_btnDelCareLiable->setEnabled(m_lbCareLiables->count() > 0);
@@ -376,7 +371,7 @@ void TfrmInPatientEdit::FillPlaceList(QComboBox& list, DataSet& places, const QS
     list.clear();
     list.addItem(tr("[None]"));
     for (places.First(); !places.Eof(); places.Next())
-        list.addItem(places.FieldByName(kName).AsString(), IntOf(places, idField));
+        list.addItem(places.FieldByName(kName).AsString(), IntegerOrZero(places, idField));
     list.setCurrentIndex(std::max(0, list.findData(remembered)));
 }
 

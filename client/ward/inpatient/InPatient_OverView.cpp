@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "InPatientImages.h"
@@ -27,11 +28,6 @@ namespace {
 
 using namespace InPatientFacade;
 using namespace InPatientFacade::Fields;
-
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
 
 } // namespace
 
@@ -135,10 +131,10 @@ bool TfrmInPatientOverView::BuildList()
                     continue;
                 TZVTreeListRow* row = TreeList().AddRow(1, false, ShortDateText(stays->FieldByName(kStartDate)));
                 const auto set = [row](Column column, const QString& text) { row->GetCell(column)->SetText(text); };
-                const int unit = IntOf(*stays, kUnit);
-                const int locatedAt = IntOf(*stays, kLocatedAtUnit);
+                const int unit = IntegerOrZero(*stays, kUnit);
+                const int locatedAt = IntegerOrZero(*stays, kLocatedAtUnit);
                 set(colDischarged, ShortDateText(stays->FieldByName(kEndDate)));
-                if (IntOf(*stays, kDataRowCount) != 0)
+                if (IntegerOrZero(*stays, kDataRowCount) != 0)
                     row->GetCell(colLinks)->SetImageIndex(iiLinks);
                 if (locatedAt != unit)
                     row->GetCell(colPlaced)->SetImageIndex(iiPlacedElsewhere);

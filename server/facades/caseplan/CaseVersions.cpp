@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
@@ -127,14 +128,9 @@ QString TextOf(const DataSet& rows, const QString& field)
     return rows.FieldByName(field).IsNull() ? QString() : rows.FieldByName(field).AsString();
 }
 
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
-
 int CheckedStatus(const DataSet& rows)
 {
-    const int status = IntOf(rows, kStatus);
+    const int status = IntegerOrZero(rows, kStatus);
     if (status != csActive && status != csPending && status != csEnded && status != csDeviation)
         throw FacadeError(kCaseStatusCode);
     return status;
@@ -201,12 +197,12 @@ int ClaimNextVersion(CallContext& context, const QString& caseGuid, int versionR
 
 void InsertCaseRow(CallContext& context, const QString& caseGuid, int version, DataSet& caseRow)
 {
-    const int journalTypeId = IntOf(caseRow, kJournalTypeID);
+    const int journalTypeId = IntegerOrZero(caseRow, kJournalTypeID);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Write);
-    const int patientId = IntOf(caseRow, kPatientID);
+    const int patientId = IntegerOrZero(caseRow, kPatientID);
     RequirePatient(context, patientId);
     // A case without a type may come with type 0.
-    const QVariant type = IntOf(caseRow, kType) > 0 ? QVariant(IntOf(caseRow, kType)) : QVariant();
+    const QVariant type = IntegerOrZero(caseRow, kType) > 0 ? QVariant(IntegerOrZero(caseRow, kType)) : QVariant();
     RequireListedType(context, type);
     const QVariant created = caseRow.FieldByName(kCreated).IsNull() ? QVariant(Now()) : caseRow.FieldByName(kCreated).Value();
     RequireStoredWithinLimits({TextOf(caseRow, kComment)});
@@ -241,7 +237,7 @@ QSet<int> InsertOccasions(CallContext& context, const QString& caseGuid, int ver
 {
     QSet<int> sortOrders;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
-        const int sortOrder = IntOf(occasions, kSortOrder);
+        const int sortOrder = IntegerOrZero(occasions, kSortOrder);
         if (sortOrder < 0 || sortOrder >= occasions.RecordCount() || sortOrders.contains(sortOrder))
             throw FacadeError(kCaseSortOrderCode);
         sortOrders.insert(sortOrder);
@@ -267,10 +263,10 @@ void InsertActivities(CallContext& context, const QString& caseGuid, int version
 {
     QHash<int, QSet<int>> sortOrdersOfOccasion;
     for (activities.First(); !activities.Eof(); activities.Next()) {
-        const int occasion = IntOf(activities, kSortOrderOcc);
+        const int occasion = IntegerOrZero(activities, kSortOrderOcc);
         if (!occasions.contains(occasion))
             throw FacadeError(kActivityWithoutOccasionCode);
-        const int sortOrder = IntOf(activities, kSortOrder);
+        const int sortOrder = IntegerOrZero(activities, kSortOrder);
         QSet<int>& taken = sortOrdersOfOccasion[occasion];
         if (sortOrder < 0 || taken.contains(sortOrder))
             throw FacadeError(kCaseSortOrderCode);
@@ -303,7 +299,7 @@ void InsertCareProviders(CallContext& context, const QString& caseGuid, int vers
 {
     QSet<int> listed;
     for (careProviders.First(); !careProviders.Eof(); careProviders.Next()) {
-        const int userDataId = IntOf(careProviders, kUserDataID);
+        const int userDataId = IntegerOrZero(careProviders, kUserDataID);
         if (listed.contains(userDataId))
             continue;
         if (SqlQuery(context.Db(), QStringLiteral("SELECT user_data_id FROM user_data WHERE user_data_id = :id"))
@@ -326,7 +322,7 @@ void InsertLinks(CallContext& context, const QString& caseGuid, int version, Dat
 {
     int position = 0;
     for (links.First(); !links.Eof(); links.Next()) {
-        const int journalTypeId = IntOf(links, kJournalTypeID);
+        const int journalTypeId = IntegerOrZero(links, kJournalTypeID);
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO case_links (case_id, version, position, module_id, "
                                               "journal_type_id, data_row_id, patient_id) VALUES (:id, :version, "
@@ -334,7 +330,7 @@ void InsertLinks(CallContext& context, const QString& caseGuid, int version, Dat
             .Bind(QStringLiteral("id"), caseGuid)
             .Bind(QStringLiteral("version"), version)
             .Bind(QStringLiteral("position"), ++position)
-            .Bind(QStringLiteral("module"), IntOf(links, kModuleID))
+            .Bind(QStringLiteral("module"), IntegerOrZero(links, kModuleID))
             .Bind(QStringLiteral("journalType"), journalTypeId)
             .Bind(QStringLiteral("row"), ValueOrNull(links, kDataRowID))
             .Bind(QStringLiteral("patient"), ValueOrNull(links, kPatientID))
@@ -394,7 +390,7 @@ int CaseVersions::Save(CallContext& context, DataSet& caseRow, DataSet& occasion
                                    : QUuid::fromString(given).toString(QUuid::WithBraces).toUpper();
     if (!isNew && QUuid::fromString(given).isNull())
         throw FacadeError(kCaseNotFoundCode);
-    const int version = ClaimNextVersion(context, caseGuid, IntOf(caseRow, kVersion), isNew);
+    const int version = ClaimNextVersion(context, caseGuid, IntegerOrZero(caseRow, kVersion), isNew);
     InsertCaseRow(context, caseGuid, version, caseRow);
     InsertActivities(context, caseGuid, version, activities, InsertOccasions(context, caseGuid, version, occasions));
     InsertCareProviders(context, caseGuid, version, careProviders);

@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "FacadeError.h"
 #include "InPatientStore.h"
 #include "QueryToDataSet.h"
@@ -111,11 +112,6 @@ QVariant ValueOrNull(const DataSet& rows, const QString& field)
     return value.IsNull() ? QVariant() : value.Value();
 }
 
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
-
 QString TextOf(const DataSet& rows, const QString& field)
 {
     return rows.FieldByName(field).IsNull() ? QString() : rows.FieldByName(field).AsString();
@@ -140,13 +136,13 @@ struct Placement {
 
 QVariant PositiveOrNull(const DataSet& rows, const QString& field)
 {
-    const int value = IntOf(rows, field);
+    const int value = IntegerOrZero(rows, field);
     return value > 0 ? QVariant(value) : QVariant();
 }
 
 Placement CheckedPlacement(CallContext& context, const DataSet& main)
 {
-    Placement placement{IntOf(main, kLocatedAtUnit), PositiveOrNull(main, kWardID), PositiveOrNull(main, kRoomID),
+    Placement placement{IntegerOrZero(main, kLocatedAtUnit), PositiveOrNull(main, kWardID), PositiveOrNull(main, kRoomID),
                         PositiveOrNull(main, kBedID)};
     if (placement.locatedAtUnit <= 0)
         placement.locatedAtUnit = context.CurrentSession().unitId;
@@ -214,7 +210,7 @@ int ClaimNextVersion(CallContext& context, const QString& stayGuid, int versionR
 // for (1049); registeredPatient is 0 for a new stay.
 int CheckedPatient(CallContext& context, const DataSet& main, int registeredPatient)
 {
-    const int patientId = IntOf(main, kPatientID);
+    const int patientId = IntegerOrZero(main, kPatientID);
     if (patientId < 1 || !Exists(context, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"),
                                  {{QStringLiteral("id"), patientId}}))
         throw FacadeError(kStayPatientNotFoundCode);
@@ -281,7 +277,7 @@ void InsertAttachments(CallContext& context, const QString& stayGuid, int versio
 {
     int position = 0;
     for (attachments.First(); !attachments.Eof(); attachments.Next()) {
-        const int journalTypeId = IntOf(attachments, kJournalTypeID);
+        const int journalTypeId = IntegerOrZero(attachments, kJournalTypeID);
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
         const QVariant dataRowId = ValueOrNull(attachments, kDataRowID);
         const int moduleId = LinkedRowModule(context, dataRowId, journalTypeId, patientId, moduleOfTable);
@@ -302,7 +298,7 @@ void InsertCareProviders(CallContext& context, const QString& stayGuid, int vers
 {
     QSet<int> listed;
     for (careProviders.First(); !careProviders.Eof(); careProviders.Next()) {
-        const int userDataId = IntOf(careProviders, kUserDataID);
+        const int userDataId = IntegerOrZero(careProviders, kUserDataID);
         if (listed.contains(userDataId))
             continue;
         if (!Exists(context, QStringLiteral("SELECT user_data_id FROM user_data WHERE user_data_id = :id"),
@@ -361,7 +357,7 @@ int StayVersions::Save(CallContext& context, DataSet& main, DataSet& attachments
     const QString stayGuid = isNew ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : StayKey(given);
     const int registeredPatient = isNew ? 0 : AccessibleHead(context, stayGuid).patientId;
     const int patientId = CheckedPatient(context, main, registeredPatient);
-    const int version = ClaimNextVersion(context, stayGuid, IntOf(main, kVersion), isNew);
+    const int version = ClaimNextVersion(context, stayGuid, IntegerOrZero(main, kVersion), isNew);
     InsertStayRow(context, stayGuid, version, patientId, main);
     InsertAttachments(context, stayGuid, version, patientId, attachments, moduleOfTable);
     InsertCareProviders(context, stayGuid, version, careProviders);

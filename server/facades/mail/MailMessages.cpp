@@ -1,5 +1,6 @@
 #include "CallContext.h"
 #include "Clock.h"
+#include "DataSetHelpers.h"
 #include "FacadeError.h"
 #include "MailRows.h"
 #include "QueryToDataSet.h"
@@ -250,7 +251,7 @@ void UpdateMessage(CallContext& context, int mailId, QLatin1StringView location,
 int MailIdOf(DataSet& mail)
 {
     mail.First();
-    return mail.Eof() || mail.FieldByName(kMailID).IsNull() ? 0 : mail.FieldByName(kMailID).AsInteger();
+    return mail.Eof() ? 0 : IntegerOrZero(mail, kMailID);
 }
 
 bool IsOwnDraft(CallContext& context, int mailId)

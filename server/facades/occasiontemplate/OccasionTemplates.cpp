@@ -3,6 +3,7 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "OccasionTemplateFacade.h"
@@ -109,11 +110,6 @@ QString TextOf(const DataSet& rows, const QString& field)
     return rows.FieldByName(field).IsNull() ? QString() : rows.FieldByName(field).AsString();
 }
 
-int IntOf(const DataSet& rows, const QString& field)
-{
-    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
-}
-
 QString CheckedName(const DataSet& rows)
 {
     const QString name = TextOf(rows, kName);
@@ -127,7 +123,7 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
     if (templateRow.RecordCount() != 1)
         throw FacadeError(kOneTemplateAtATimeCode);
     templateRow.First();
-    const int journalTypeId = IntOf(templateRow, kJournalTypeID);
+    const int journalTypeId = IntegerOrZero(templateRow, kJournalTypeID);
     RequireTypeAccess(context, journalTypeId, JournalAccess::Read);
     RequireStoredWithinLimits({TextOf(templateRow, kDescription)});
     SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO occasion_templates (journal_type_id, name, description) "
@@ -139,18 +135,18 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
                                .toInt();
     QSet<int> occasionOrders;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
-        occasionOrders.insert(IntOf(occasions, kSortOrder));
+        occasionOrders.insert(IntegerOrZero(occasions, kSortOrder));
         RequireStoredWithinLimits({TextOf(occasions, kDescription)});
         Exec(context,
              QStringLiteral("INSERT INTO occasion_template_occasions (occasion_template_id, sort_order, name, "
                             "description) VALUES (:id, :sort, :name, :description)"),
              {{"id", templateId},
-              {"sort", IntOf(occasions, kSortOrder)},
+              {"sort", IntegerOrZero(occasions, kSortOrder)},
               {"name", CheckedName(occasions)},
               {"description", TextOf(occasions, kDescription)}});
     }
     for (activities.First(); !activities.Eof(); activities.Next()) {
-        if (!occasionOrders.contains(IntOf(activities, kSortOrderOcc)))
+        if (!occasionOrders.contains(IntegerOrZero(activities, kSortOrderOcc)))
             throw FacadeError(kTemplateActivityWithoutOccasionCode);
         RequireStoredWithinLimits({TextOf(activities, kDescription), TextOf(activities, kModule)});
         Exec(context,
@@ -158,8 +154,8 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
                             "sort_order, name, description, module) VALUES (:id, :occasion, :sort, :name, "
                             ":description, :module)"),
              {{"id", templateId},
-              {"occasion", IntOf(activities, kSortOrderOcc)},
-              {"sort", IntOf(activities, kSortOrder)},
+              {"occasion", IntegerOrZero(activities, kSortOrderOcc)},
+              {"sort", IntegerOrZero(activities, kSortOrder)},
               {"name", CheckedName(activities)},
               {"description", TextOf(activities, kDescription)},
               {"module", TextOf(activities, kModule)}});

@@ -1,4 +1,5 @@
 #include "ChildControls.h"
+#include "DataSetHelpers.h"
 #include "DocumentCasebookFixture.h"
 #include "ScriptedDialogs.h"
 #include "frmDocLinc.h"
@@ -60,7 +61,7 @@ protected:
     {
         auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
         const Field& parent = document->FieldByName(kParentDataRowId);
-        return parent.IsNull() ? 0 : parent.AsInteger();
+        return IntegerOrZero(parent);
     }
 
     TZVDocLinc m_dialog;

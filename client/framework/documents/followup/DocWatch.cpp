@@ -3,6 +3,7 @@
 #include "BusMessages.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DocumentFacade.h"
 #include "FacadeProxy.h"
 #include "OptionalDateEdit.h"
@@ -98,7 +99,7 @@ void TDocWatch::LoadWatch()
         m_memWComm->setPlainText(m_watch->FieldByName(kComment).AsString());
         m_dtpFrom->setDate(m_watch->FieldByName(kWatchFrom).AsDateTime().date());
         const Field& userId = m_watch->FieldByName(kUserId);
-        SelectUser(userId.IsNull() ? 0 : userId.AsInteger());
+        SelectUser(IntegerOrZero(userId));
         const Field& due = m_watch->FieldByName(kDoneBefore);
         m_dtpReadyBef->SetDate(due.IsNull() ? QDate() : due.AsDateTime().date());
     } else {

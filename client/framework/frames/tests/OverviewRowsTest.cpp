@@ -71,6 +71,17 @@ TEST(OverviewRowIdsTest, OnlyDataRowsWithAnIdCount)
     EXPECT_EQ(FocusedDataRow(list), nullptr) << "a group row";
     list.SetSelectedIndex(1);
     EXPECT_EQ(FocusedDataRow(list), seven);
+
+    // The focused row's id: none for the group row with its number, a row without one or with
+    // no number there.
+    const struct {
+        int index;
+        int id;
+    } focused[] = {{0, -1}, {1, 7}, {2, -1}, {3, -1}, {5, 0}};
+    for (const auto& [index, id] : focused) {
+        list.SetSelectedIndex(index);
+        EXPECT_EQ(FocusedDataRowID(list, kIdColumn), id) << "row " << index;
+    }
 }
 
 } // namespace

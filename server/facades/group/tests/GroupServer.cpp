@@ -4,6 +4,7 @@
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "FrameSetSchema.h"
 #include "GroupFacadeOperations.h"
@@ -116,7 +117,7 @@ QList<int> ColumnIds(DataSet& rows, const QString& field)
 {
     QList<int> ids;
     for (rows.First(); !rows.Eof(); rows.Next())
-        ids << (rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger());
+        ids << IntegerOrZero(rows, field);
     return ids;
 }
 
