@@ -161,7 +161,7 @@ protected:
     static void FocusFirstFound(TfrmPrescriptionEdit& frame, const QString& text)
     {
         frame.findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(text);
-        frame.SearchFrame()->SearchDrugs();
+        frame.SearchFrame()->Search();
         auto* found = frame.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
         ASSERT_GT(found->topLevelItemCount(), 0);
         found->setCurrentItem(found->topLevelItem(0));
@@ -321,12 +321,12 @@ TEST_P(PrescriptionEditTest, TheSearchStripShowsTheDrugDatabasesLactationAndPreg
     auto frame = Open(TViewState::vsNew);
     frame->findChild<TZVPreViewSlide*>(QStringLiteral("PreViewSlideSearch"))->Button()->SetMiniMized(false);
     frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Warfarin%"));
-    frame->SearchFrame()->SearchDrugs();
+    frame->SearchFrame()->Search();
     auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
     ASSERT_GT(found->topLevelItemCount(), 0);
     found->setCurrentItem(nullptr);
     found->setCurrentItem(found->topLevelItem(0));
-    timers.Advance(TZVPrescriptionSearch::kInfoDelayMs);
+    timers.Advance(TZVPrescriptionSearch::kSummaryDelayMs);
 
     // The demo warfarin is of lactation group "II" and pregnancy category "D".
     const QString text = frame->findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText();
