@@ -50,9 +50,8 @@ protected:
             return;
         RegisterPrescriptionViewFrames();
         // The client keeps the users it read, so it starts again once Anna has her initials.
-        m_client.End();
         SqlQuery(Db(), "UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id").Bind("id", m_annaDataId).Exec();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
+        RestartCasebook();
     }
     void TearDown() override
     {
@@ -69,13 +68,13 @@ protected:
         command.ParamCommand().SetViewState(TViewState::vsView);
         command.ParamCommand().SetDataRowID(dataRowId);
         QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         std::unique_ptr<TfrmPrescriptionView> view(qobject_cast<TfrmPrescriptionView*>(frame));
         EXPECT_NE(view, nullptr) << "the module makes the view through its maker";
         if (!view)
             return view;
         view->SetParty(&m_party);
-        view->SetDataModule(&m_module);
+        view->SetDataModule(m_module.get());
         view->SetParams(command.ParamCommand().ToString());
         return view;
     }
@@ -229,7 +228,7 @@ TEST_P(PrescriptionViewTest, TheToolBarMarksOnlyAnApodosPatient)
     SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)")
         .Bind("patient", m_marta)
         .Exec();
-    m_module.LoadPatientSettings(true);
+    m_module->LoadPatientSettings(true);
     EXPECT_TRUE(shown().contains(QStringLiteral("pnlApoDos")));
 }
 
@@ -267,9 +266,9 @@ TEST_P(PrescriptionViewTest, EditClosesTheViewAndOpensTheEditorOnTheRow)
     const int medication = SaveWithDosage(QStringLiteral("1 daily"));
     auto view = Open(medication);
     view->Edit();
-    ASSERT_EQ(m_client.executed.size(), 1);
+    ASSERT_EQ(m_executed.size(), 1);
     TZVMacroCommand command;
-    command.Parse(m_client.executed.first());
+    command.Parse(m_executed.first());
     EXPECT_TRUE(command.Close());
     EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcEdit);
     EXPECT_EQ(command.Module().ParamCommand().ViewState(), TViewState::vsEdit);

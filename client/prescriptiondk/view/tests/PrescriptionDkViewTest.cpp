@@ -38,9 +38,8 @@ protected:
             return;
         RegisterPrescriptionDkViewFrames();
         // The client keeps the users it read, so it starts again once Anna has her initials.
-        m_client.End();
         SqlQuery(Db(), "UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id").Bind("id", m_annaDataId).Exec();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_soren, m_primary});
+        RestartCasebook();
     }
     void TearDown() override
     {
@@ -56,13 +55,13 @@ protected:
         command.ParamCommand().SetViewState(viewState);
         command.ParamCommand().SetDataRowID(dataRowId);
         QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         std::unique_ptr<TfrmPrescriptionDkView> view(qobject_cast<TfrmPrescriptionDkView*>(frame));
         EXPECT_NE(view, nullptr) << "the module makes the view through its maker";
         if (!view)
             return view;
         view->SetParty(&m_party);
-        view->SetDataModule(&m_module);
+        view->SetDataModule(m_module.get());
         view->SetParams(command.ParamCommand().ToString());
         view->InitializeFrame();
         return view;
@@ -137,9 +136,9 @@ TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
     EXPECT_TRUE(shown.contains(QStringLiteral("btnEdit")));
     EXPECT_FALSE(shown.contains(QStringLiteral("btnPatInfo"))) << "Patient info... stays hidden";
     view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
-    ASSERT_FALSE(m_client.executed.isEmpty());
+    ASSERT_FALSE(m_executed.isEmpty());
     TZVMacroCommand command;
-    command.Parse(m_client.executed.last());
+    command.Parse(m_executed.last());
     EXPECT_TRUE(command.Close());
     EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcEdit);
     EXPECT_EQ(command.Module().ParamCommand().DataRowID(), id);
