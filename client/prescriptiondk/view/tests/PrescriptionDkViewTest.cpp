@@ -67,23 +67,7 @@ protected:
         return view;
     }
 
-    static Rows PreviewRows(const TfrmPrescriptionDkView& view)
-    {
-        const QTextTable& table = *view.Preview().LayoutTable();
-        Rows rows;
-        for (int row = 0; row < table.rows(); ++row)
-            rows.append(
-                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
-        return rows;
-    }
-
-    static QString RowText(const Rows& rows, const QString& caption)
-    {
-        for (const auto& [rowCaption, text] : rows)
-            if (rowCaption == caption)
-                return text;
-        return QString();
-    }
+    static Rows PreviewRows(const TfrmPrescriptionDkView& view) { return PreviewTableRows(view.Preview()); }
 
     int ChangeDose(int dataRowId, const QString& dosage)
     {
@@ -105,7 +89,7 @@ TEST_P(PrescriptionDkViewTest, ADoseChangeChainListsTheReplacedDosagesNewestFirs
 
     const Rows latest = PreviewRows(*Open(third));
     EXPECT_TRUE(latest.value(0).second.startsWith(QStringLiteral("Simvastatin, 3 daglig\n")));
-    EXPECT_EQ(RowText(latest, QStringLiteral("Dosage history")),
+    EXPECT_EQ(PreviewRowText(latest, QStringLiteral("Dosage history")),
               ByAnnaToday() + QStringLiteral("2 daglig\n") + ByAnnaToday() + QStringLiteral("1 tablet daglig\n"));
     for (const auto& row : PreviewRows(*Open(first)))
         EXPECT_NE(row.first, QStringLiteral("Dosage history")) << "the first of a chain replaced nothing";
@@ -116,12 +100,13 @@ TEST_P(PrescriptionDkViewTest, AFormShowsEachDrugWithTheViewsWords)
     const int metformin = SavePrescription({QStringLiteral("Metformin")});
     const int form = SaveForm({{QStringLiteral("Metformin"), 1, metformin, {"0x100 stk.", "2x50 stk."}}});
     const Rows rows = PreviewRows(*Open(form));
-    EXPECT_EQ(RowText(rows, QStringLiteral("Package")), QStringLiteral("100 stk.\n2x50 stk."));
-    EXPECT_EQ(RowText(rows, QStringLiteral("Dispenses:")), QStringLiteral("1, Not interchangeable"));
-    EXPECT_EQ(RowText(rows, QStringLiteral("Interchangeable")), QStringLiteral("No"));
+    EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Package")), QStringLiteral("100 stk.\n2x50 stk."));
+    EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Dispenses:")), QStringLiteral("1, Not interchangeable"));
+    EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Interchangeable")), QStringLiteral("No"));
 
     const Rows prescription = PreviewRows(*Open(metformin));
-    EXPECT_EQ(RowText(prescription, QStringLiteral("Prescription forms")), ByAnnaToday() + QStringLiteral("\nDispenses: 1\n"));
+    EXPECT_EQ(PreviewRowText(prescription, QStringLiteral("Prescription forms")),
+              ByAnnaToday() + QStringLiteral("\nDispenses: 1\n"));
 }
 
 TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
