@@ -6,7 +6,7 @@
 #include "AddressFacadeOperations.h"
 #include "AidRegisters.h"
 #include "FrameSetFacadeOperations.h"
-#include "ModuleCasebook.h"
+#include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
 #include "PrescriptionWorld.h"
 #include "ZVFrame.h"
@@ -16,7 +16,7 @@ namespace qor::test {
 
 // The aid module on its server in-process: Anna at Norrby in Märta's "Primary care" casebook, a
 // register of aids with two articles and an inactive one of provisions.
-class AidProvCasebookTest : public PrescriptionWorld {
+class AidProvCasebookTest : public TModuleCasebookTest<PrescriptionWorld, TZVAidData> {
 protected:
     QList<Migration> Migrations() const override { return PrescriptionWorld::Migrations() + AidProvMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        PrescriptionWorld::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         m_aids = AidRegisters::AddRegister(
@@ -47,13 +47,7 @@ protected:
                                            {{QStringLiteral("Drink"), QStringLiteral("4 x 200 ml"), QString(),
                                              QStringLiteral("Nutrimed"), qint64(1180000), QStringLiteral("881002"), QString(),
                                              QStringLiteral("2401")}});
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
-    }
-
-    void TearDown() override
-    {
-        m_client.End();
-        PrescriptionWorld::TearDown();
+        OpenCasebook(m_marta, m_primary);
     }
 
     // The module's frame of that class for the view state, row and parameter text, initialized;
@@ -68,7 +62,7 @@ protected:
                                        const QString& paramText)
     {
         frame->SetParty(&m_party);
-        frame->SetDataModule(&m_module);
+        frame->SetDataModule(m_module.get());
         frame->SetOnClose([this](TZVFrame&) { ++m_closed; });
         TZVModuleParamCommand params;
         params.SetViewState(viewState);
@@ -79,10 +73,6 @@ protected:
         return frame;
     }
 
-    ClientCasebookOf<TZVAidData> m_client;
-    TZVParty& m_party = m_client.party;
-    TZVAidData& m_module = m_client.module;
-    ScriptedDialogs& m_dialogs = m_client.dialogs;
     int m_aids = 0;
     int m_otherAids = 0;
     int m_food = 0;

@@ -25,7 +25,7 @@ protected:
         AidProvCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_module.SetReportRunner([this](TZVReportManager& report, bool directPrint) {
+        m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
             m_printed << test::RecordReport(report, directPrint);
             return true;
         });
@@ -78,21 +78,21 @@ protected:
 
 TEST_P(AidProvDataTest, TheModuleOffersNewAidNewProvisionAndTheOverview)
 {
-    EXPECT_EQ(m_module.Caption(), QStringLiteral("Aid/Provisions (SV)"));
-    EXPECT_EQ(int(m_module.ModuleContexts()), 0xA6);
-    EXPECT_EQ(Names(m_module.MenuCreate()), (QStringList{QStringLiteral("muNewAid"), QStringLiteral("muNewProvision")}));
-    EXPECT_EQ(Names(m_module.MenuVisa()), QStringList{QStringLiteral("muViewAid")});
+    EXPECT_EQ(m_module->Caption(), QStringLiteral("Aid/Provisions (SV)"));
+    EXPECT_EQ(int(m_module->ModuleContexts()), 0xA6);
+    EXPECT_EQ(Names(m_module->MenuCreate()), (QStringList{QStringLiteral("muNewAid"), QStringLiteral("muNewProvision")}));
+    EXPECT_EQ(Names(m_module->MenuVisa()), QStringList{QStringLiteral("muViewAid")});
     bool useDefault = true;
-    QMenu* popup = m_module.GetNavigatorPopup(nullptr, useDefault);
+    QMenu* popup = m_module->GetNavigatorPopup(nullptr, useDefault);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(useDefault);
     EXPECT_EQ(Names(*popup),
               (QStringList{QStringLiteral("Aid1"), QStringLiteral("Provision1"), QStringLiteral("AidProvisons1")}));
 
     popup->actions()[1]->trigger();
-    ASSERT_EQ(m_client.executed.size(), 1);
+    ASSERT_EQ(m_executed.size(), 1);
     TZVOpenModuleCommand command;
-    command.Parse(m_client.executed[0]);
+    command.Parse(m_executed[0]);
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
     EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsNew);
     EXPECT_EQ(command.ParamCommand().GetParamsText(), QStringLiteral("P"));
@@ -102,14 +102,14 @@ TEST_P(AidProvDataTest, TheJournalAndThePreviewShowEachArticleOfTheSet)
 {
     const int id = StoreSet(kProvisionRegType, {{QStringLiteral("Drink"), 3, QStringLiteral("2 a day")}});
     test::RecordedLines journal(id);
-    m_module.RenderDataRowPreview(journal);
+    m_module->RenderDataRowPreview(journal);
     const QList<test::RecordedLines::Line> wanted = {{QStringLiteral("Provisions"), 0, QStringLiteral("Drink, 50 pcs")},
                                                      {QString(), 1, QStringLiteral("Consumption / 24 h:  2 a day")},
                                                      {QString(), 1, QStringLiteral("Dispenses:  1")}};
     EXPECT_EQ(journal.lines.mid(journal.lines.size() - 3), wanted);
 
     TfrmDataRowPreViewRich preview;
-    m_module.RenderPreview(preview, id, -1);
+    m_module->RenderPreview(preview, id, -1);
     const auto rows = test::PreviewTableRows(preview);
     EXPECT_TRUE(rows.contains(qMakePair(QStringLiteral("Quantity:"), QStringLiteral("3 x 50 pcs"))));
     EXPECT_FALSE(rows.contains(qMakePair(QStringLiteral("Comment:"), QString())));
@@ -122,8 +122,8 @@ TEST_P(AidProvDataTest, TheCurrentListLeavesOutSetsAYearOldAndTheFullListSortsTh
     StoreSet(kProvisionRegType, {{QStringLiteral("Drink")}}, 10);
     const FacadeDataSet list = FacadeProxy::Call(Anna(), GetAidProvList, m_marta, m_primary);
 
-    m_module.PrintList(kAidListReport, *list);
-    m_module.PrintList(kAidCurrentListReport, *list);
+    m_module->PrintList(kAidListReport, *list);
+    m_module->PrintList(kAidCurrentListReport, *list);
 
     ASSERT_EQ(m_printed.size(), 2);
     const auto names = [](const test::TRecordedReport& report) {

@@ -271,7 +271,7 @@ TEST_P(AidProvFramesTest, TheRegisterOfANewSetIsProposedNextTimeButNotThatOfACop
     }
     EXPECT_EQ(registerOf(*Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType)), m_otherAids);
 
-    m_module.CopyList().Add(StoreSet(kAidRegType, m_aids, {QStringLiteral("Lancets")}), 1, kAidRegType);
+    m_module->CopyList().Add(StoreSet(kAidRegType, m_aids, {QStringLiteral("Lancets")}), 1, kAidRegType);
     m_dialogs.AnswerMessage(mrYes);
     auto copy = Open<TfrmAidEdit>(TViewState::vsNew, -1, QStringLiteral("NewCopyAid"));
     EXPECT_EQ(registerOf(*copy), m_aids);
@@ -381,15 +381,15 @@ TEST_P(AidProvFramesTest, AnEditedSetKeepsItsRegisterAndGetsItsArticlesAgain)
 TEST_P(AidProvFramesTest, CopiedRowsOfOneRegisterMakeANewSet)
 {
     const int first = StoreSet(kAidRegType, m_aids, {QStringLiteral("Test strips"), QStringLiteral("Lancets")});
-    m_module.CopyList().Add(first, 2, kAidRegType);
+    m_module->CopyList().Add(first, 2, kAidRegType);
     auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, QStringLiteral("NewCopyAid"));
     ASSERT_EQ(edit->ArticleCount(), 1);
     EXPECT_EQ(edit->ArticleFrame(0).Name, QStringLiteral("Lancets"));
     EXPECT_EQ(edit->RegisterID(), m_aids);
-    EXPECT_EQ(m_module.CopyList().Count(), 0);
+    EXPECT_EQ(m_module->CopyList().Count(), 0);
 
     const int free = StoreSet(kAidRegType, 0, {QStringLiteral("Walking frame")});
-    m_module.CopyList().Add(free, 1, kAidRegType);
+    m_module->CopyList().Add(free, 1, kAidRegType);
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(edit->TakeCopies());
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
@@ -444,7 +444,7 @@ TEST_P(AidProvFramesTest, ALongPharmacyNameEndsInAnEllipsisAndItsHintHoldsItWhol
 TEST_P(AidProvFramesTest, AnOpenEditorOfTheKindTakesFurtherCopiesItself)
 {
     auto edit = NewSetWith(kAidRegType, QStringLiteral("Test"));
-    m_module.CopyList().Add(StoreSet(kAidRegType, m_aids, {QStringLiteral("Lancets")}), 1, kAidRegType);
+    m_module->CopyList().Add(StoreSet(kAidRegType, m_aids, {QStringLiteral("Lancets")}), 1, kAidRegType);
     TZVModuleParamCommand copy;
     copy.SetViewState(TViewState::vsNew);
     copy.SetParamsText(QStringLiteral("NewCopyProv"));
@@ -501,7 +501,7 @@ TEST_P(AidProvFramesTest, CopyingRowsOfTwoRegistersIsRefused)
 
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("You can not copy prescriptions from different registers."));
-    EXPECT_TRUE(m_client.executed.isEmpty());
+    EXPECT_TRUE(m_executed.isEmpty());
 }
 
 TEST_P(AidProvFramesTest, DeletingCheckedLinesOfOneSetAsksOnceAndDeletesItOnce)
@@ -531,7 +531,7 @@ TEST_P(AidProvFramesTest, TheMiniListsOneKindNewestFirstWithTheDateOnTheFirstLin
     TfrmAidMini mini;
     mini.SetParty(&m_party);
     mini.BindToModule(
-        {.party = &m_party, .params = QStringLiteral("2"), .module = &m_module, .moduleId = TModuleID::miAidProvisions});
+        {.party = &m_party, .params = QStringLiteral("2"), .module = m_module.get(), .moduleId = TModuleID::miAidProvisions});
     TZVMiniStringGrid& grid = mini.Grid();
     grid.resize(420, 6 * grid.DefaultRowHeight());
     mini.LoadData();
@@ -551,8 +551,8 @@ TEST_P(AidProvFramesTest, TheViewShowsTheSetAndEditsItInItsKind)
     EXPECT_EQ(view->DataRowID(), id);
     EXPECT_EQ(view->Version(), 1);
     test::Control<QToolButton>(*view, "btnEdit")->click();
-    ASSERT_EQ(m_client.executed.size(), 1);
-    EXPECT_TRUE(m_client.executed[0].contains(QStringLiteral("P"))) << m_client.executed[0].toStdString();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].contains(QStringLiteral("P"))) << m_executed[0].toStdString();
 }
 
 TEST_P(AidProvFramesTest, TheSettingsPageStoresOnlyWhatChanged)
@@ -575,7 +575,7 @@ TEST_P(AidProvFramesTest, SendingAStoredSetReportsEveryFailedCheckAndSendsNothin
     const int id = StoreSet(kAidRegType, m_aids, {QStringLiteral("Test strips")});
     m_dialogs.AnswerMessage(mrOk);
 
-    EXPECT_FALSE(m_module.SendDataRow(id));
+    EXPECT_FALSE(m_module->SendDataRow(id));
 
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
@@ -733,7 +733,7 @@ TEST_P(AidProvFramesTest, TheFormPrintersAreKeptWithThePrescriptionModulesLocalS
     ASSERT_TRUE(edit->Save());
 
     EXPECT_TRUE(saveChecked) << "no printer was chosen before";
-    TRegItem& settings = *m_client.session.Settings();
+    TRegItem& settings = *m_session.Settings();
     TRegItem* prescription = FindModuleItem(settings, LocalModuleSettingsPath(TModuleID::miPrescription), false);
     ASSERT_NE(prescription, nullptr);
     const TRegItem* printer = prescription->Find(QStringLiteral("AidPrinter"));

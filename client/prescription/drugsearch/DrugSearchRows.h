@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DrugRowCells.h"
 #include "SilDB2.h"
-
-#include <optional>
 
 namespace qor {
 
@@ -12,20 +11,11 @@ inline constexpr int kInterchangeableImage = 5;
 inline constexpr int kAntiRecommendedImage = 6;
 
 // One row of the search tree: a distributed drug, or an article (package).
-struct TZVSearchRow {
-    QString Name;
-    QString Strength;
-    QString Form;
-    QString Substance; // the manufacturer of a drug, the size of an article
-    std::optional<float> Price;
+struct TZVSearchRow : TDrugRowCells {
     int RecommendedImage = -1;
-    bool ShowsInterchangeable = false; // the image
-    bool Interch = false;              // "Interchangeable" may be asked for the row
     bool IsRecommended = false;
-    QString DrugID;
     QString NplID;
     QString NplPackID;
-    bool HasChildren = false;
 };
 
 // The strength text, else the numeric strength (when not 0) and its unit.

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -107,24 +106,17 @@ Widget* Named(Widget* widget, const char* name)
 } // namespace
 
 TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
-    : QFrame(parent), m_styles(EnsureSilRichStyles(RichViewStyle().RVStyle())),
-      m_pages(Named(new QTabWidget(this), "PageControl1")), m_bar(this), m_infoTimer(new Timer(this))
+    : TZVDrugSearchFrame(parent), m_pages(Named(new QTabWidget(this), "PageControl1"))
 {
+    MakeSearchBar();
     auto* tsSearch = Named(new QWidget, "tsSearch");
     m_pages->addTab(tsSearch, tr("Search in SIL"));
     BuildSearchTop(tsSearch);
 
-    m_tree = Named(new QTreeWidget(tsSearch), "cxTreeList");
-    m_tree->setColumnCount(ColumnCount);
-    m_tree->setHeaderLabels({tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price"), QString(),
-                             QString(), QString(), QString(), QString(), QString()});
-    for (int column = ColDrugID; column < ColumnCount; ++column)
-        m_tree->setColumnHidden(column, true);
-    m_tree->setSortingEnabled(true);
-    m_tree->sortByColumn(ColName, Qt::AscendingOrder);
-    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
-
-    m_preview = MakeInfoSlide(tsSearch, {"PreViewSlideSearch", "pnlInfo", "RichViewSearch"}, m_info, true);
+    MakeDrugTree(tsSearch, ColumnCount);
+    QTextBrowser* summary = nullptr;
+    TZVPreViewSlide* slide = MakeInfoSlide(tsSearch, {"PreViewSlideSearch", "pnlInfo", "RichViewSearch"}, summary, true);
+    SetSummary(slide, summary);
 
     auto* tsTemplate = Named(new QWidget, "tsTemplate");
     m_pages->addTab(tsTemplate, tr("Drug templates"));
@@ -136,13 +128,6 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
-
-    m_infoTimer->SetSingleShot(true);
-    m_infoTimer->SetInterval(kInfoDelayMs);
-    connect(m_infoTimer, &Timer::timeout, this, GuardedSlot(this, &TZVPrescriptionSearch::ShowInfo));
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionSearch::FocusChanged);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, GuardedSlot(this, &TZVPrescriptionSearch::ExpandRow));
-    connect(m_tree, &QTreeWidget::itemActivated, this, GuardedSlot(this, &TZVPrescriptionSearch::ChooseFocused));
     UpdateButtons();
 }
 
@@ -153,25 +138,15 @@ TZVPrescriptionSearch::~TZVPrescriptionSearch()
 
 void TZVPrescriptionSearch::LoadPreviewState(TRegItem* settingsTree, const QString& path)
 {
-    m_settingsTree = settingsTree;
-    m_previewPath = path;
-    const TRegItem* item = nullptr;
-    if (settingsTree && settingsTree->TryFind(path + QStringLiteral("\\SearchPreview"), item) &&
-        !item->GetValueText().isEmpty()) {
-        const bool miniMized = item->GetValueText() != QLatin1String("0");
-        m_preview->Button()->SetMiniMized(miniMized);
-        m_templatePreview->Button()->SetMiniMized(miniMized);
+    if (const std::optional<bool> miniMized = LoadSummaryState(settingsTree, path)) {
+        m_preview->Button()->SetMiniMized(*miniMized);
+        m_templatePreview->Button()->SetMiniMized(*miniMized);
     }
 }
 
 void TZVPrescriptionSearch::SavePreviewState()
 {
-    if (!m_settingsTree || m_previewPath.isEmpty())
-        return;
-    bool create = true;
-    m_settingsTree->FindOrAdd(m_previewPath + QStringLiteral("\\SearchPreview"), create)
-        ->SetValue(m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
-    if (!m_settingsRoot)
+    if (!SaveSummaryState() || !m_settingsRoot)
         return;
     TZVPrescriptionSettings settings(m_settingsRoot);
     settings.SetShowTemplateGroups(m_showTemplateTree->isChecked());
@@ -182,7 +157,7 @@ void TZVPrescriptionSearch::SavePreviewState()
 void TZVPrescriptionSearch::ReleaseSettings()
 {
     SavePreviewState();
-    m_settingsTree = nullptr;
+    ForgetSummaryState();
     m_settingsRoot = nullptr;
 }
 
@@ -211,7 +186,7 @@ void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
     connect(m_templateTree, &QTreeWidget::currentItemChanged, this, [this] {
         UpdateButtons();
         if (!m_filling && !m_templatePreview->IsMiniMized())
-            m_infoTimer->Start();
+            m_timer->Start();
     });
 
     connect(m_showTemplateTree, &QCheckBox::clicked, this, [this] {
@@ -360,28 +335,8 @@ int TZVPrescriptionSearch::FocusedTemplateItemID() const
 void TZVPrescriptionSearch::BuildSearchTop(QWidget* page)
 {
     auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addLayout(m_bar.Layout);
-
-    connect(m_bar.SearchText, &QLineEdit::textChanged, this, &TZVPrescriptionSearch::UpdateButtons);
-    connect(m_bar.SearchText, &QLineEdit::returnPressed, this, [this] {
-        if (m_bar.Search->isEnabled())
-            ReportingFailures([this] { SearchDrugs(); });
-    });
-    connect(m_bar.Search, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchDrugs));
-    connect(m_bar.SameAtc, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchSameAtc));
-    connect(m_bar.Interchangeable, &QToolButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchInterchangeable));
-}
-
-void TZVPrescriptionSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)
-{
-    m_bar.Atc->SetChooser(std::move(chooser));
-}
-
-void TZVPrescriptionSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)
-{
-    m_seek = seek;
-    m_prescribe = prescribe;
-    UpdateButtons();
+    pageLayout->addLayout(m_bar->Layout);
+    connect(m_bar->SameAtc, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchSameAtc));
 }
 
 void TZVPrescriptionSearch::LoadSettings(TRegItem* settingsRoot)
@@ -393,7 +348,7 @@ void TZVPrescriptionSearch::LoadSettings(TRegItem* settingsRoot)
     } depth{m_settingsLoadDepth};
     m_settingsRoot = settingsRoot;
     TZVPrescriptionSettings settings(settingsRoot);
-    m_bar.ShowArticles->setChecked(settings.GetShowArticles());
+    m_bar->ShowArticles->setChecked(settings.GetShowArticles());
     m_showTemplateTree->setChecked(settings.GetShowTemplateGroups());
     const int listId = settings.GetSelectedTemplateList();
     if (listId != -1 && m_templateLists->findData(listId, kListIdRole) >= 0)
@@ -413,14 +368,14 @@ SilDB2& TZVPrescriptionSearch::Proxy() const
     return *m_proxy;
 }
 
-void TZVPrescriptionSearch::SearchDrugs()
+void TZVPrescriptionSearch::Search()
 {
-    const QString text = m_bar.SearchText->text();
+    const QString text = m_bar->SearchText->text();
     if (text.size() < kMinimumSearchLength && m_interchangeableDrug.isEmpty())
         return;
-    m_infoTimer->Stop();
+    m_timer->Stop();
     const SilBusyCursor wait;
-    m_info->clear();
+    m_summary->clear();
     m_tree->clear();
     m_tree->headerItem()->setText(ColSubstance, tr("Manufacturer"));
     struct Cleanup {
@@ -442,28 +397,30 @@ void TZVPrescriptionSearch::SearchDrugs()
 void TZVPrescriptionSearch::FindRows()
 {
     const int region = GetPrescriptionRegionID();
-    const QString text = m_bar.SearchText->text();
+    const QString text = m_bar->SearchText->text();
     m_filling = true;
     if (!m_interchangeableDrug.isEmpty()) {
         const std::optional<sil::Drug> drug = Proxy().getDrugByDrugId(m_interchangeableDrug, false, -1);
         if (!drug)
             return;
-        const QList<sil::Drug> drugs =
-            m_bar.ByForm->isChecked() ? Proxy().getDrugsByPharmaceuticalFormGroupId(drug->pharmaceuticalFormGroupId, true, region)
-            : m_bar.ByStrength->isChecked() ? Proxy().getDrugsByStrengthGroupId(drug->strengthGroupId, true, region)
-                                            : Proxy().getDrugsBySubstanceGroupId(drug->substanceGroupId, true, region);
+        const QList<sil::Drug> drugs = m_bar->ByForm->isChecked()
+                                           ? Proxy().getDrugsByPharmaceuticalFormGroupId(drug->pharmaceuticalFormGroupId, true,
+                                                                                         region)
+                                       : m_bar->ByStrength->isChecked()
+                                           ? Proxy().getDrugsByStrengthGroupId(drug->strengthGroupId, true, region)
+                                           : Proxy().getDrugsBySubstanceGroupId(drug->substanceGroupId, true, region);
         FillRows(DrugRows(Proxy(), drugs, region), nullptr);
     } else if (!IsAtcCode(text)) {
         const QString pattern = text + QLatin1Char('%');
         const QList<sil::Drug> drugs = Proxy().getDrugsByDistributedDrugTradeName(pattern, true, region);
-        if (m_bar.ShowArticles->isChecked()) {
+        if (m_bar->ShowArticles->isChecked()) {
             m_tree->headerItem()->setText(ColSubstance, tr("Size"));
             FillRows(ArticleRows(drugs, Proxy().getDrugArticlesByDistributedDrugTradeName(pattern, true, region)), nullptr);
         } else {
             FillRows(DrugRows(Proxy(), drugs, region), nullptr);
         }
     } else {
-        m_bar.ShowArticles->setChecked(false);
+        m_bar->ShowArticles->setChecked(false);
         const QString pattern = text.size() < 7 ? text + QLatin1Char('%') : text;
         FillRows(DrugRows(Proxy(), Proxy().getDrugsByAtcCode(pattern, true, region), region), nullptr);
     }
@@ -472,24 +429,14 @@ void TZVPrescriptionSearch::FindRows()
 void TZVPrescriptionSearch::FillRows(const QList<TZVSearchRow>& rows, QTreeWidgetItem* parent)
 {
     for (const TZVSearchRow& row : rows) {
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-        item->setText(ColName, row.Name);
-        item->setText(ColStrength, row.Strength);
-        item->setText(ColForm, row.Form);
-        item->setText(ColSubstance, row.Substance);
-        if (row.Price)
-            item->setText(colPrice, QString::number(double(*row.Price), 'f', 2));
+        QTreeWidgetItem* item = AddDrugRow(row, parent);
         if (row.RecommendedImage >= 0)
             SetNodeImage(*item, ColRecommended, row.RecommendedImage);
         if (row.ShowsInterchangeable)
             SetNodeImage(*item, ColInterchangeable, kInterchangeableImage);
-        item->setText(ColDrugID, row.DrugID);
-        item->setData(ColInterch, kFlagRole, row.Interch);
         item->setText(ColNplID, row.NplID);
         item->setText(ColNplPackID, row.NplPackID);
         item->setData(ColIsRecommended, kFlagRole, row.IsRecommended);
-        if (row.HasChildren)
-            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
 }
 
@@ -497,16 +444,7 @@ void TZVPrescriptionSearch::ExpandRow(QTreeWidgetItem* item)
 {
     if (item->childCount() > 0 || item->text(ColNplID).isEmpty())
         return;
-    m_infoTimer->Stop();
-    const SilBusyCursor wait;
-    m_filling = true;
-    struct Unlock {
-        bool& filling;
-        ~Unlock() { filling = false; }
-    } unlock{m_filling};
-    FillRows(PackageRows(Proxy(), item->text(ColNplID), GetPrescriptionRegionID()), item);
-    if (item->childCount() == 0)
-        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+    FillPackages(item, [&] { FillRows(PackageRows(Proxy(), item->text(ColNplID), GetPrescriptionRegionID()), item); });
 }
 
 bool TZVPrescriptionSearch::IsTemplateTabShown() const
@@ -528,8 +466,8 @@ void TZVPrescriptionSearch::SearchSameAtc()
     const QList<sil::Atc> atcs = Proxy().getAtcsByDrugId(drugId);
     if (atcs.isEmpty())
         return;
-    m_bar.SearchText->setText(atcs.first().atcCode);
-    SearchDrugs();
+    m_bar->SearchText->setText(atcs.first().atcCode);
+    Search();
 }
 
 void TZVPrescriptionSearch::SearchInterchangeable()
@@ -538,17 +476,10 @@ void TZVPrescriptionSearch::SearchInterchangeable()
     if (drugId.isEmpty())
         return;
     m_interchangeableDrug = drugId;
-    SearchDrugs();
+    Search();
 }
 
-void TZVPrescriptionSearch::FocusChanged()
-{
-    UpdateButtons();
-    if (!m_filling && !m_preview->IsMiniMized())
-        m_infoTimer->Start();
-}
-
-void TZVPrescriptionSearch::ShowInfo()
+void TZVPrescriptionSearch::ShowSummary()
 {
     if (m_pages->currentIndex() == 1)
         ShowTemplateInfo();
@@ -596,7 +527,7 @@ void TZVPrescriptionSearch::ShowTemplateInfo()
 
 void TZVPrescriptionSearch::ShowDrugInfo()
 {
-    m_info->clear();
+    m_summary->clear();
     const QString drugId = FocusedDrugID();
     if (drugId.isEmpty() || m_preview->IsMiniMized())
         return;
@@ -607,28 +538,18 @@ void TZVPrescriptionSearch::ShowDrugInfo()
     for (const sil::Atc& atc : Proxy().getAtcsByDrugId(drugId))
         atcCodes += atc.atcCode + QLatin1Char(' ');
     QTextTable* table = WriteInfoTable(
-        *m_info,
+        *m_summary,
         {{tr("Interaction status:"), InteractionStatusText(drug->interactionStatus)},
          {tr("ATC code:"), atcCodes},
          {tr("Lactation group:"), m_host ? m_host->LactationGroupText(drug->lactationGroup) : drug->lactationGroup},
          {tr("Pregnancy category:"), m_host ? m_host->PregnancyCategoryText(drug->pregnancyCategory) : drug->pregnancyCategory}});
     if (const std::optional<int> image = ControlClassImage(drug->controlClassCode))
-        RichWriter(*m_info->document(), RichViewStyle().RVStyle())
+        RichWriter(*m_summary->document(), RichViewStyle().RVStyle())
             .Cell(*table, 0, 2)
             .AppendPicture(ImageModule2().Prescription_EditImages16().GetPixmap(*image).toImage(),
                            QStringLiteral("controlclass%1").arg(*image));
 }
 
-QString TZVPrescriptionSearch::FocusedCell(Column column) const
-{
-    const QTreeWidgetItem* item = m_tree->currentItem();
-    return item ? item->text(column) : QString();
-}
-
-QString TZVPrescriptionSearch::FocusedDrugID() const
-{
-    return FocusedCell(ColDrugID);
-}
 QString TZVPrescriptionSearch::FocusedNplID() const
 {
     return FocusedCell(ColNplID);
@@ -642,10 +563,10 @@ void TZVPrescriptionSearch::UpdateButtons()
 {
     const bool hasRows = m_tree->topLevelItemCount() > 0;
     const QTreeWidgetItem* focused = m_tree->currentItem();
-    m_bar.Search->setEnabled(m_bar.SearchText->text().size() >= kMinimumSearchLength);
-    m_bar.Search->setDefault(true);
-    m_bar.SameAtc->setEnabled(hasRows);
-    m_bar.Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
+    m_bar->Search->setEnabled(m_bar->SearchText->text().size() >= kMinimumSearchLength);
+    m_bar->Search->setDefault(true);
+    m_bar->SameAtc->setEnabled(hasRows);
+    m_bar->Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
     if (m_prescribe && isVisible())
         m_prescribe->setEnabled(IsTemplateTabShown() ? FocusedTemplateIsChoosable() : focused != nullptr);
 }
@@ -658,7 +579,7 @@ bool TZVPrescriptionSearch::FocusedTemplateIsChoosable() const
 
 void TZVPrescriptionSearch::showEvent(QShowEvent* event)
 {
-    QFrame::showEvent(event);
+    TZVDrugSearchFrame::showEvent(event);
     UpdateButtons();
     if (IsTemplateTabShown()) {
         m_templateTree->setFocus();
@@ -666,16 +587,7 @@ void TZVPrescriptionSearch::showEvent(QShowEvent* event)
     }
     if (m_seek)
         m_seek->setEnabled(false);
-    m_bar.SearchText->setFocus();
-}
-
-void TZVPrescriptionSearch::hideEvent(QHideEvent* event)
-{
-    QFrame::hideEvent(event);
-    if (m_seek)
-        m_seek->setEnabled(true);
-    if (m_prescribe)
-        m_prescribe->setEnabled(false);
+    m_bar->SearchText->setFocus();
 }
 
 } // namespace qor

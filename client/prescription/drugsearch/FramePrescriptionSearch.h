@@ -1,34 +1,18 @@
 #pragma once
 
-#include "AtcCodeButton.h"
-#include "DrugSearchBar.h"
+#include "DrugSearchFrame.h"
 #include "DrugSearchRows.h"
-#include "SilRichStyles.h"
 #include "TemplateSource.h"
 #include "TemplateTree.h"
 
-#include <QFrame>
-#include <functional>
 #include <memory>
 
-class QAbstractButton;
-class QAction;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
-class QTextBrowser;
 class QTextTable;
-class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace qor {
-
-class TRegItem;
-class Timer;
-class TZVPreViewSlide;
 
 // What the search frame asks of the editor that hosts it.
 class TZVSearchHost {
@@ -41,26 +25,12 @@ public:
 // The editor's page where the prescriber finds a drug in the drug database: by name, by ATC
 // code or as an interchangeable drug of a chosen one, with package rows and an information
 // strip about the focused drug. Choosing a row hands its ids to OnDrugChosen.
-class TZVPrescriptionSearch : public QFrame {
+class TZVPrescriptionSearch : public TZVDrugSearchFrame {
     Q_OBJECT
 
 public:
-    // Columns of the search tree; the last five are hidden.
-    enum Column : int {
-        ColName,
-        ColRecommended,
-        ColStrength,
-        ColForm,
-        ColSubstance,
-        colPrice,
-        ColInterchangeable,
-        ColDrugID,
-        ColInterch,
-        ColNplID,
-        ColNplPackID,
-        ColIsRecommended,
-        ColumnCount
-    };
+    // The hidden column after the shared ones.
+    enum : int { ColIsRecommended = kDrugColumnCount, ColumnCount };
     enum TemplateColumn : int {
         ColTmplName,
         ColTmplRecommended,
@@ -78,8 +48,6 @@ public:
     // Images of the template lists: the user's own and the common ones.
     static constexpr int kOwnListImage = 18;
     static constexpr int kCommonListImage = 16;
-    // The information strip waits this long after the focused row changes.
-    static constexpr int kInfoDelayMs = 500;
 
     using DrugChosen = std::function<void(const QString& drugId, const QString& nplId, const QString& nplPackId)>;
     using TemplateChosen = std::function<void(int itemId)>;
@@ -89,12 +57,8 @@ public:
 
     void SetProxy(std::shared_ptr<SilDB2> proxy) { m_proxy = std::move(proxy); }
     void SetHost(const TZVSearchHost* host) { m_host = host; }
-    // The editor's "See&k" and "Prescribe" buttons; kept, not owned.
-    void SetButtons(QAbstractButton* seek, QAbstractButton* prescribe);
     void SetOnDrugChosen(DrugChosen handler) { m_onDrugChosen = std::move(handler); }
     void SetOnTemplateChosen(TemplateChosen handler) { m_onTemplateChosen = std::move(handler); }
-    // "ATC..." is shown with a chooser; the code picked becomes the search text.
-    void SetAtcChooser(TAtcCodeButton::Chooser chooser);
     // The template lists of the user; fills the list choice.
     void SetTemplateSource(std::shared_ptr<TZVTemplateSource> source, int userId);
     // "Show articles", "Show template groups", the chosen template list and tab from the
@@ -122,14 +86,12 @@ public:
     // -1 without a focused template.
     int FocusedTemplateItemID() const;
 
-    void SearchDrugs();
-    QString FocusedDrugID() const;
+    void Search() override;
     QString FocusedNplID() const;
     QString FocusedNplPackID() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildSearchTop(QWidget* page);
@@ -140,26 +102,21 @@ private:
     void ChooseTemplates();
     void FindRows();
     void FillRows(const QList<TZVSearchRow>& rows, QTreeWidgetItem* parent);
-    void ExpandRow(QTreeWidgetItem* item);
-    void ChooseFocused();
+    void ExpandRow(QTreeWidgetItem* item) override;
+    void ChooseFocused() override;
     void SearchSameAtc();
-    void SearchInterchangeable();
-    void FocusChanged();
-    void ShowInfo();
+    void SearchInterchangeable() override;
+    void ShowSummary() override;
     void ShowDrugInfo();
     void ShowTemplateInfo();
     QTextTable* WriteInfoTable(QTextBrowser& view, const QList<std::pair<QString, QString>>& rows) const;
     // "Prescribe" follows the focused row of the tab shown: on the template tab only a template, not a folder.
-    void UpdateButtons();
+    void UpdateButtons() override;
     bool FocusedTemplateIsChoosable() const;
-    QString FocusedCell(Column column) const;
     SilDB2& Proxy() const;
 
-    SilRichStyles m_styles;
     std::shared_ptr<SilDB2> m_proxy;
     const TZVSearchHost* m_host = nullptr;
-    QAbstractButton* m_seek = nullptr;
-    QAbstractButton* m_prescribe = nullptr;
     DrugChosen m_onDrugChosen;
     TemplateChosen m_onTemplateChosen;
     std::shared_ptr<TZVTemplateSource> m_templates;
@@ -167,22 +124,14 @@ private:
     bool m_templatesLoaded = false;
     int m_settingsLoadDepth = 0;
     TRegItem* m_settingsRoot = nullptr;
-    TRegItem* m_settingsTree = nullptr;
-    QString m_previewPath;
     QString m_interchangeableDrug;
-    bool m_filling = false;
 
     QTabWidget* m_pages;
-    TDrugSearchBar m_bar;
-    QTreeWidget* m_tree;
     QCheckBox* m_showTemplateTree;
     QComboBox* m_templateLists;
     QTreeWidget* m_templateTree;
-    TZVPreViewSlide* m_preview;
-    QTextBrowser* m_info;
     TZVPreViewSlide* m_templatePreview;
     QTextBrowser* m_templateInfo;
-    Timer* m_infoTimer;
 };
 
 } // namespace qor

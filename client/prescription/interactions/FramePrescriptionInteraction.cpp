@@ -5,70 +5,13 @@
 #include "RichWriter.h"
 #include "SilBusyCursor.h"
 
-#include <QHBoxLayout>
-#include <QRadioButton>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 namespace qor {
 
-namespace {
-
-QTextBrowser* MakeView(QWidget* parent, const char* name)
-{
-    auto* view = new QTextBrowser(parent);
-    view->setObjectName(QLatin1String(name));
-    view->setOpenLinks(false);
-    view->setFrameShape(QFrame::NoFrame);
-    return view;
-}
-
-QRadioButton* MakeSortButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedWidth(200);
-    return button;
-}
-
-} // namespace
-
 TZVPrescriptionInteraction::TZVPrescriptionInteraction(QWidget* parent)
-    : QFrame(parent), m_styles(EnsureSilRichStyles(RichViewStyle().RVStyle()))
+    : TZVInteractionPage(parent, {.listPanel = true, .headingMinimumHeight = 70})
 {
-    auto* pnlTop = new QWidget(this);
-    pnlTop->setObjectName(QStringLiteral("pnlTop"));
-    pnlTop->setMinimumHeight(70);
-    m_rvDrug = MakeView(pnlTop, "rvDrug");
-    m_rvDrug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rvDrug->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rb1 = MakeSortButton(pnlTop, "rb1", tr("Sort by drug"));
-    m_rb2 = MakeSortButton(pnlTop, "rb2", tr("Sort by classification"));
-    auto* sortRow = new QHBoxLayout;
-    sortRow->addWidget(m_rb1);
-    sortRow->addWidget(m_rb2);
-    sortRow->addStretch();
-    auto* topLayout = new QVBoxLayout(pnlTop);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->addWidget(m_rvDrug);
-    topLayout->addLayout(sortRow);
-
-    auto* pnlClient = new QWidget(this);
-    pnlClient->setObjectName(QStringLiteral("pnlClient"));
-    m_rvInter = MakeView(pnlClient, "rvInter");
-    auto* clientLayout = new QVBoxLayout(pnlClient);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->addWidget(m_rvInter);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pnlTop);
-    layout->addWidget(pnlClient, 1);
-
-    m_rb1->hide();
-    m_rb2->hide();
-    connect(m_rb1, &QRadioButton::clicked, this, [this] { SetSortMode(TZVInteractionCheck::ByDrug); });
-    connect(m_rb2, &QRadioButton::clicked, this, [this] { SetSortMode(TZVInteractionCheck::ByClassification); });
 }
 
 void TZVPrescriptionInteraction::SetScope(int scope)
@@ -81,8 +24,7 @@ void TZVPrescriptionInteraction::SetScope(int scope)
 void TZVPrescriptionInteraction::SetSettings(TRegItem* settingsRoot)
 {
     const TZVPrescriptionSettings settings(settingsRoot);
-    m_sortMode = settings.GetInteractionSort() == TZVInteractionCheck::ByClassification ? TZVInteractionCheck::ByClassification
-                                                                                        : TZVInteractionCheck::ByDrug;
+    SetSortByClassification(settings.GetInteractionSort() == TZVInteractionCheck::ByClassification);
     m_check.SetShowABInteraction(settings.GetShowABInteraction());
 }
 
@@ -98,13 +40,6 @@ void TZVPrescriptionInteraction::ShowInteractions()
     ShowHeader();
     m_check.Query(m_drugId, scope);
     Render();
-}
-
-void TZVPrescriptionInteraction::showEvent(QShowEvent* event)
-{
-    QFrame::showEvent(event);
-    ShowInteractions();
-    m_rvInter->setFocus();
 }
 
 void TZVPrescriptionInteraction::ShowHeader()
@@ -127,34 +62,19 @@ void TZVPrescriptionInteraction::ShowHeader()
                                 m_styles.keyWordText, para);
         writer.AddParagraph(QString(), m_styles.keyWordText, para);
     }
-    m_rb1->setChecked(m_sortMode == TZVInteractionCheck::ByDrug);
-    m_rb2->setChecked(m_sortMode == TZVInteractionCheck::ByClassification);
-    m_rb1->setVisible(hasAtc);
-    m_rb2->setVisible(hasAtc);
-}
-
-void TZVPrescriptionInteraction::SetSortMode(int mode)
-{
-    m_sortMode = mode;
-    Render();
+    ShowSortChoice(hasAtc);
 }
 
 void TZVPrescriptionInteraction::Render()
 {
     m_rvInter->clear();
-    m_check.Sort(TZVInteractionCheck::SortMode(m_sortMode));
+    m_check.Sort(SortsByClassification() ? TZVInteractionCheck::ByClassification : TZVInteractionCheck::ByDrug);
     RichWriter writer(*m_rvInter->document(), RichViewStyle().RVStyle());
-    const int para = m_styles.interactionPara;
     for (const TZVInteractionItem& item : m_check.Items().Items()) {
         const int badge = item.SevClassification == QLatin1String("C")   ? m_styles.interactionTypeC
                           : item.SevClassification == QLatin1String("D") ? m_styles.interactionTypeD
                                                                          : m_styles.titel10Bold;
-        writer.AddParagraph(QStringLiteral(" %1%2 ").arg(item.SevClassification).arg(item.DocClassification), badge, para);
-        writer.Append(QStringLiteral("  %1, %2").arg(item.DrugName, item.DrugForm), m_styles.titel10Bold);
-        for (const QString& line : item.Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            writer.AddParagraph(line, m_styles.keyWordText, para);
-        writer.AddParagraph(QString(), m_styles.keyWordText, para);
-        writer.AddParagraph(QString(), m_styles.keyWordText, para);
+        WriteInteraction(writer, badge, item.SevClassification, item.DocClassification, item.DrugName, item.DrugForm, item.Text);
     }
 }
 

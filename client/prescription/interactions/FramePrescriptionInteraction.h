@@ -1,12 +1,7 @@
 #pragma once
 
-#include "SilRichStyles.h"
+#include "InteractionPage.h"
 #include "ZVInteractionCheck.h"
-
-#include <QFrame>
-
-class QRadioButton;
-class QTextBrowser;
 
 namespace qor {
 
@@ -15,7 +10,7 @@ class TRegItem;
 // The page of the prescription editor that shows the interactions of one drug, against all
 // drugs or against the patient's current drugs, sorted by drug or by classification; it also
 // answers each drug line's interaction summary.
-class TZVPrescriptionInteraction : public QFrame {
+class TZVPrescriptionInteraction : public TZVInteractionPage {
     Q_OBJECT
 
 public:
@@ -34,24 +29,15 @@ public:
     bool GetInteractionSummary(const QString& drugId, QString& summary) { return m_check.GetInteractionSummary(drugId, summary); }
     TZVInteractionList& CurrentDrugList() { return m_check.CurrentDrugList(); }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void RunShownCheck() override { ShowInteractions(); }
+    void Render() override;
     void ShowHeader();
-    void Render();
-    void SetSortMode(int mode);
 
-    QTextBrowser* m_rvDrug;
-    QTextBrowser* m_rvInter;
-    QRadioButton* m_rb1;
-    QRadioButton* m_rb2;
-    SilRichStyles m_styles;
     TZVInteractionCheck m_check;
     QString m_drugId;
     QString m_shownDrugId;
     int m_scope = TZVInteractionCheck::AgainstAll;
-    int m_sortMode = TZVInteractionCheck::ByDrug;
 };
 
 } // namespace qor

@@ -117,6 +117,26 @@ std::unique_ptr<DataSet> FirstRowOf(std::unique_ptr<DataSet> rows)
     return rows;
 }
 
+void RenderMedicationRow(IDataRow& target, const DataSet& row, const QString& text)
+{
+    target.AddTextItem(Tr("Prescription"), kDataRowHeadLevel,
+                       Text(row, kName) + u' ' + Text(row, kForm) + u' ' + Text(row, kStrength));
+    const int rowId = row.FieldByName(kDataRowID).AsInteger();
+    const bool isAsked = rowId == target.GetDataRowID();
+    const QString caption = !isAsked                                                 ? Tr("Discontinued")
+                            : row.FieldByName(kOriginDataRowID).AsInteger() == rowId ? Tr("Start medication")
+                                                                                     : Tr("Dosage changed");
+    target.AddTextItem(caption, kDataRowSubKeywordLevel, text);
+    if (IsSet(row, kDoseChangedDate))
+        target.AddTextItem(QString(), kDataRowSubKeywordLevel,
+                           Tr("Dosage changed") + QStringLiteral(": ") + DoneByText(row, kDoseChangedDate, kDoseChangedBy));
+    if (IsSet(row, kCanceledDate) && isAsked)
+        target.AddTextItem(QString(), kDataRowSubKeywordLevel,
+                           Tr("Discontinued") + QStringLiteral(": ") + DoneByText(row, kCanceledDate, kCanceledBy));
+    if (!Text(row, kComment).isEmpty())
+        target.AddTextItem(QString(), kDataRowSubKeywordLevel, Text(row, kComment));
+}
+
 QString DispensesText(const DataSet& row, TPreviewStyle style)
 {
     QString text = Text(row, kIteration);
@@ -238,25 +258,10 @@ void TPrescriptionPreviews::RenderMedication(IDataRow& target) const
         FacadeProxy::Call(m_session, PrescSVFacade::GetMedication, target.GetDataRowID()));
     if (row->IsEmpty())
         return;
-    target.AddTextItem(Tr("Prescription"), kDataRowHeadLevel,
-                       Text(*row, kName) + u' ' + Text(*row, kForm) + u' ' + Text(*row, kStrength));
     QString text = Text(*row, kDosage) + u'\n' + MedicationPeriodText(*row);
     if (row->FieldByName(kExternalPrescription).AsBoolean())
         text += u' ' + Tr("External prescription") + u'\n';
-    const int rowId = row->FieldByName(kDataRowID).AsInteger();
-    const bool isAsked = rowId == target.GetDataRowID();
-    const QString caption = !isAsked                                                  ? Tr("Discontinued")
-                            : row->FieldByName(kOriginDataRowID).AsInteger() == rowId ? Tr("Start medication")
-                                                                                      : Tr("Dosage changed");
-    target.AddTextItem(caption, kDataRowSubKeywordLevel, text);
-    if (IsSet(*row, kDoseChangedDate))
-        target.AddTextItem(QString(), kDataRowSubKeywordLevel,
-                           Tr("Dosage changed") + QStringLiteral(": ") + DoneByText(*row, kDoseChangedDate, kDoseChangedBy));
-    if (IsSet(*row, kCanceledDate) && isAsked)
-        target.AddTextItem(QString(), kDataRowSubKeywordLevel,
-                           Tr("Discontinued") + QStringLiteral(": ") + DoneByText(*row, kCanceledDate, kCanceledBy));
-    if (!Text(*row, kComment).isEmpty())
-        target.AddTextItem(QString(), kDataRowSubKeywordLevel, Text(*row, kComment));
+    RenderMedicationRow(target, *row, text);
 }
 
 void TPrescriptionPreviews::RenderPrescription(IDataRow& target) const

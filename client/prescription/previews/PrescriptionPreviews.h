@@ -38,6 +38,12 @@ QString FormsOfMedicationText(DataSet& forms);
 // The rows, on the first one when there is any.
 std::unique_ptr<DataSet> FirstRowOf(std::unique_ptr<DataSet> rows);
 
+// The journal lines of a medication row of either edition, found for the data row target asks:
+// "Prescription" with the drug, then text under how the row came about ("Discontinued" when the
+// row found is not the one asked, else "Start medication" or "Dosage changed"), the dose change
+// and discontinuation with who did them, and the comment.
+void RenderMedicationRow(IDataRow& target, const DataSet& row, const QString& text);
+
 // Stored medication rows and prescriptions shown outside the editor: the rich preview of one
 // row, the lines that describe a row in the journal and in other modules' previews, and the
 // prescription section of the patient card. Facade errors pass.

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
-#include "ClientCasebook.h"
 #include "CoreSchema.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "ModuleCasebookTest.h"
 #include "PatientSchema.h"
 #include "PrescSVFacade.h"
 #include "PrescSVStandIn.h"
+#include "Prescription_Data.h"
 #include "ServerTestData.h"
 #include "TermSchema.h"
 
@@ -20,7 +21,7 @@ namespace qor::test {
 
 // Anna Berg at Norrby in the "Primary care" casebook of patient 4711, the prescription facade
 // answered by a stand-in the test fills.
-class PrescriptionCasebookTest : public EmbeddedFacadeTest {
+class PrescriptionCasebookTest : public TModuleCasebookSessionTest<EmbeddedFacadeTest, TZVPrescriptionData> {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -44,14 +45,8 @@ protected:
         rows.SetAccess(m_unit, m_journalType, 3);
         m_anna = rows.AddUser({"anna", "pw"});
         m_annaData = rows.AddUserData(m_anna, "Anna Berg");
-        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData), m_anna, m_annaData, m_unit,
-                        kPatientId, m_journalType});
-    }
-
-    void TearDown() override
-    {
-        m_client.End();
-        EmbeddedFacadeTest::TearDown();
+        OpenCasebook({kEmbeddedServerName, OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData), m_anna, m_annaData, m_unit,
+                      kPatientId, m_journalType});
     }
 
     // A medication row of the casebook, owned by Anna, version 1.
@@ -138,12 +133,6 @@ protected:
     int m_anna = 0;
     int m_annaData = 0;
     mutable PrescSVStandIn m_facade;
-    ClientCasebook m_client;
-    TZVFrameData& m_session = m_client.session;
-    TZVParty& m_party = m_client.party;
-    TZVPrescriptionData& m_module = m_client.module;
-    QStringList& m_executed = m_client.executed;
-    ScriptedDialogs& m_dialogs = m_client.dialogs;
 };
 
 } // namespace qor::test

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
-#include "ClientCasebook.h"
 #include "FrameSetFacadeOperations.h"
+#include "ModuleCasebookTest.h"
 #include "PrescriptionWorld.h"
+#include "Prescription_Data.h"
 
 namespace qor::test {
 
 // The prescription server itself with Anna at Norrby in Märta's "Primary care" casebook on the
 // client side.
-class PrescriptionServerCasebookTest : public PrescriptionWorld {
+class PrescriptionServerCasebookTest : public TModuleCasebookTest<PrescriptionWorld, TZVPrescriptionData> {
 protected:
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -18,24 +19,7 @@ protected:
         RegisterAdminTermFacade(dispatcher);
     }
 
-    void SetUp() override
-    {
-        PrescriptionWorld::SetUp();
-        if (IsSkipped())
-            return;
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
-    }
-
-    void TearDown() override
-    {
-        m_client.End();
-        PrescriptionWorld::TearDown();
-    }
-
-    ClientCasebook m_client;
-    TZVParty& m_party = m_client.party;
-    TZVPrescriptionData& m_module = m_client.module;
-    ScriptedDialogs& m_dialogs = m_client.dialogs;
+    int CasebookPatientId() const override { return m_marta; }
 };
 
 } // namespace qor::test

@@ -46,15 +46,15 @@ QList<TDkSearchRow> DkDrugRows(const vex::ArrayOfDrug& drugs)
 {
     QList<TDkSearchRow> rows;
     for (const vex::Drug& drug : drugs)
-        rows.append({.Name = drug.TradeName,
-                     .Strength = DkStrengthText(drug),
-                     .Form = drug.FormText,
-                     .Substance = drug.CompanyName,
-                     .DosDispensable = drug.DosDispensable,
-                     .ShowsInterchangeable = drug.Substitution,
-                     .DrugID = drug.VEXDrugId,
-                     .Interch = drug.Substitution,
-                     .HasChildren = true});
+        rows.append({{.Name = drug.TradeName,
+                      .Strength = DkStrengthText(drug),
+                      .Form = drug.FormText,
+                      .Substance = drug.CompanyName,
+                      .ShowsInterchangeable = drug.Substitution,
+                      .Interch = drug.Substitution,
+                      .DrugID = drug.VEXDrugId,
+                      .HasChildren = true},
+                     drug.DosDispensable});
     return rows;
 }
 
@@ -65,13 +65,14 @@ QList<TDkSearchRow> DkArticleRows(const vex::ArrayOfDrug& drugs, const vex::Arra
         const vex::Drug* drug = FindDrug(drugs, article.VEXDrugId);
         if (!drug)
             continue;
-        rows.append({.Name = drug->TradeName,
-                     .Strength = DkStrengthText(*drug),
-                     .Form = drug->FormText,
-                     .Substance = article.PackageSizeText,
-                     .Price = article.PriceTotal,
-                     .DrugID = article.VEXDrugId,
-                     .ArticleNo = QString::number(article.ArticleNo)});
+        rows.append({{.Name = drug->TradeName,
+                      .Strength = DkStrengthText(*drug),
+                      .Form = drug->FormText,
+                      .Substance = article.PackageSizeText,
+                      .Price = article.PriceTotal,
+                      .DrugID = article.VEXDrugId},
+                     false,
+                     QString::number(article.ArticleNo)});
     }
     return rows;
 }
@@ -80,13 +81,14 @@ QList<TDkSearchRow> DkPackageRows(const vex::Drug* drug, const vex::ArrayOfArtic
 {
     QList<TDkSearchRow> rows;
     for (const vex::Article& article : articles)
-        rows.append({.Name = drug ? drug->TradeName : QString(),
-                     .Strength = article.PackageSizeText,
-                     .Form = article.PackageText,
-                     .Price = article.PriceTotal,
-                     .ShowsInterchangeable = drug && drug->Substitution,
-                     .DrugID = article.VEXDrugId,
-                     .ArticleNo = QString::number(article.ArticleNo)});
+        rows.append({{.Name = drug ? drug->TradeName : QString(),
+                      .Strength = article.PackageSizeText,
+                      .Form = article.PackageText,
+                      .Price = article.PriceTotal,
+                      .ShowsInterchangeable = drug && drug->Substitution,
+                      .DrugID = article.VEXDrugId},
+                     false,
+                     QString::number(article.ArticleNo)});
     return rows;
 }
 

@@ -1,27 +1,16 @@
 #pragma once
 
 #include "DrugDbDenmark.h"
+#include "DrugRowCells.h"
 
 #include <QList>
-#include <QString>
-
-#include <optional>
 
 namespace qor {
 
 // One row of the Danish drug search: a drug, or a package of one.
-struct TDkSearchRow {
-    QString Name;
-    QString Strength;
-    QString Form;
-    QString Substance;
-    std::optional<float> Price;
+struct TDkSearchRow : TDrugRowCells {
     bool DosDispensable = false;
-    bool ShowsInterchangeable = false;
-    QString DrugID;
-    bool Interch = false;
     QString ArticleNo;
-    bool HasChildren = false;
 };
 
 // Characters 2 and 3 form a number: the text is an ATC code.

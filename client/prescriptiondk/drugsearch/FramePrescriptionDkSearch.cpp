@@ -3,7 +3,6 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PreViewSlide.h"
-#include "RegItem.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
 #include "SilBusyCursor.h"
@@ -11,8 +10,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -53,99 +50,59 @@ constexpr WarningMark kWarningMarks[] = {
 
 } // namespace
 
-TZVPrescriptionDkSearch::TZVPrescriptionDkSearch(QWidget* parent)
-    : QFrame(parent), m_styles(EnsureSilRichStyles(RichViewStyle().RVStyle())), m_bar(this), m_timer(new Timer(this))
+TZVPrescriptionDkSearch::TZVPrescriptionDkSearch(QWidget* parent) : TZVDrugSearchFrame(parent)
 {
+    MakeSearchBar();
     BuildTop();
-    m_tree = Named(new QTreeWidget(this), "cxTreeList");
-    m_tree->setColumnCount(ColumnCount);
-    m_tree->setHeaderLabels({tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price"), QString()});
-    for (int column = ColDrugID; column < ColumnCount; ++column)
-        m_tree->setColumnHidden(column, true);
-    m_tree->setSortingEnabled(true);
-    m_tree->sortByColumn(ColName, Qt::AscendingOrder);
-    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    MakeDrugTree(this, kDrugColumnCount);
 
-    m_preview = Named(new TZVPreViewSlide(this), "PreViewSlide");
+    auto* preview = Named(new TZVPreViewSlide(this), "PreViewSlide");
     auto* info = Named(new QWidget, "pnlInfo");
-    m_summary = Named(new QTextBrowser(info), "RichView1");
-    m_summary->setOpenLinks(false);
+    auto* summary = Named(new QTextBrowser(info), "RichView1");
+    summary->setOpenLinks(false);
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->setContentsMargins(0, 0, 0, 0);
-    infoLayout->addWidget(m_summary);
-    m_preview->SetContent(info);
-    m_preview->Button()->SetMiniMized(true);
+    infoLayout->addWidget(summary);
+    preview->SetContent(info);
+    preview->Button()->SetMiniMized(true);
+    SetSummary(preview, summary);
 
     auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
     layout->addWidget(m_tree, 1);
     layout->addWidget(m_preview);
 
-    m_timer->SetSingleShot(true);
-    m_timer->SetInterval(kSummaryDelayMs);
-    connect(m_timer, &Timer::timeout, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ShowSummary));
     connect(m_preview, &TZVPreViewSlide::OnChangeState, this, [this] { m_timer->Start(); });
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionDkSearch::FocusChanged);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ExpandRow));
-    connect(m_tree, &QTreeWidget::itemActivated, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ChooseFocused));
     UpdateButtons();
 }
 
 TZVPrescriptionDkSearch::~TZVPrescriptionDkSearch()
 {
-    if (!m_settingsTree || m_settingsPrefix.isEmpty())
-        return;
-    bool create = true;
-    m_settingsTree->FindOrAdd(m_settingsPrefix + QStringLiteral("\\SearchPreview"), create)
-        ->SetValue(m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SaveSummaryState();
 }
 
 void TZVPrescriptionDkSearch::BuildTop()
 {
     auto* top = Named(new QWidget(this), "pnlTop");
-    m_bar.Layout->setContentsMargins(0, 0, 0, 0);
-    top->setLayout(m_bar.Layout);
+    m_bar->Layout->setContentsMargins(0, 0, 0, 0);
+    top->setLayout(m_bar->Layout);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
-
-    connect(m_bar.SearchText, &QLineEdit::textChanged, this, &TZVPrescriptionDkSearch::UpdateButtons);
-    connect(m_bar.SearchText, &QLineEdit::returnPressed, this, [this] {
-        if (m_bar.Search->isEnabled())
-            ReportingFailures([this] { Search(); });
-    });
-    connect(m_bar.Search, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionDkSearch::Search));
-    connect(m_bar.Interchangeable, &QToolButton::clicked, this,
-            GuardedSlot(this, &TZVPrescriptionDkSearch::SearchInterchangeable));
-}
-
-void TZVPrescriptionDkSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)
-{
-    m_seek = seek;
-    m_prescribe = prescribe;
-}
-
-void TZVPrescriptionDkSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)
-{
-    m_bar.Atc->SetChooser(std::move(chooser));
 }
 
 void TZVPrescriptionDkSearch::SetSettingsPrefix(TRegItem* settingsTree, const QString& prefix)
 {
-    m_settingsTree = settingsTree;
-    m_settingsPrefix = prefix;
-    const TRegItem* item = nullptr;
-    if (settingsTree && settingsTree->TryFind(prefix + QStringLiteral("\\SearchPreview"), item) &&
-        !item->GetValueText().isEmpty())
-        m_preview->Button()->SetMiniMized(item->GetValueText() != QLatin1String("0"));
+    if (const std::optional<bool> miniMized = LoadSummaryState(settingsTree, prefix))
+        m_preview->Button()->SetMiniMized(*miniMized);
 }
 
 void TZVPrescriptionDkSearch::SetShowArticles(bool showArticles)
 {
-    m_bar.ShowArticles->setChecked(showArticles);
+    m_bar->ShowArticles->setChecked(showArticles);
 }
 
 void TZVPrescriptionDkSearch::Search()
 {
-    const QString text = m_bar.SearchText->text();
+    const QString text = m_bar->SearchText->text();
     if (text.isEmpty() && m_pendingDrugId.isEmpty())
         return;
     m_timer->Stop();
@@ -166,7 +123,7 @@ void TZVPrescriptionDkSearch::Search()
         FindRows(text);
     m_filling = false;
     const bool hasRows = m_tree->topLevelItemCount() > 0;
-    m_bar.SameAtc->setEnabled(hasRows);
+    m_bar->SameAtc->setEnabled(hasRows);
     if (m_prescribe)
         m_prescribe->setEnabled(hasRows);
     if (hasRows) {
@@ -179,14 +136,14 @@ void TZVPrescriptionDkSearch::FindRows(const QString& text)
 {
     vex::vexWebSoap& database = *m_database;
     if (!m_pendingDrugId.isEmpty()) {
-        if (m_bar.BySubstance->isChecked())
+        if (m_bar->BySubstance->isChecked())
             m_drugs = database.getDrugsGenericBySubstance(m_pendingDrugId);
-        else if (m_bar.ByStrength->isChecked())
+        else if (m_bar->ByStrength->isChecked())
             m_drugs = database.getDrugsGenericByStrength(m_pendingDrugId);
         else
             return;
         FillRows(DkDrugRows(m_drugs), nullptr);
-    } else if (!IsDkAtcCode(text) && m_bar.ShowArticles->isChecked()) {
+    } else if (!IsDkAtcCode(text) && m_bar->ShowArticles->isChecked()) {
         m_tree->headerItem()->setText(ColSubstance, tr("Size"));
         m_drugs = database.getDrugsByTradeName(DkNameSearchKey(text));
         if (!m_drugs.isEmpty())
@@ -195,7 +152,7 @@ void TZVPrescriptionDkSearch::FindRows(const QString& text)
         m_drugs = database.getDrugsByTradeName(DkNameSearchKey(text));
         FillRows(DkDrugRows(m_drugs), nullptr);
     } else {
-        m_bar.ShowArticles->setChecked(false);
+        m_bar->ShowArticles->setChecked(false);
         m_drugs = database.getDrugsByAtcCode(DkAtcSearchKey(text));
         FillRows(DkDrugRows(m_drugs), nullptr);
     }
@@ -204,13 +161,7 @@ void TZVPrescriptionDkSearch::FindRows(const QString& text)
 void TZVPrescriptionDkSearch::FillRows(const QList<TDkSearchRow>& rows, QTreeWidgetItem* parent)
 {
     for (const TDkSearchRow& row : rows) {
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-        item->setText(ColName, row.Name);
-        item->setText(ColStrength, row.Strength);
-        item->setText(ColForm, row.Form);
-        item->setText(ColSubstance, row.Substance);
-        if (row.Price)
-            item->setText(colPrice, QString::number(double(*row.Price), 'f', 2));
+        QTreeWidgetItem* item = AddDrugRow(row, parent);
         if (row.DosDispensable) {
             item->setIcon(ColRecommended, style()->standardIcon(QStyle::SP_DialogApplyButton));
             item->setData(ColRecommended, kFlagRole, true);
@@ -219,11 +170,7 @@ void TZVPrescriptionDkSearch::FillRows(const QList<TDkSearchRow>& rows, QTreeWid
             item->setIcon(ColInterchangeable, ImageModule2().Prescription_EditImages16().GetIcon(kInterchangeableImage));
             item->setData(ColInterchangeable, kFlagRole, true);
         }
-        item->setText(ColDrugID, row.DrugID);
-        item->setData(ColInterch, kFlagRole, row.Interch);
         item->setText(ColNplPackID, row.ArticleNo);
-        if (row.HasChildren)
-            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
 }
 
@@ -239,17 +186,10 @@ void TZVPrescriptionDkSearch::ExpandRow(QTreeWidgetItem* item)
 {
     if (item->childCount() > 0 || !m_database)
         return;
-    m_timer->Stop();
-    const SilBusyCursor wait;
-    m_filling = true;
-    struct Unlock {
-        bool& filling;
-        ~Unlock() { filling = false; }
-    } unlock{m_filling};
-    const QString drugId = item->text(ColDrugID);
-    FillRows(DkPackageRows(KeptDrug(drugId), m_database->getArticlesByVEXDrugID(drugId)), item);
-    if (item->childCount() == 0)
-        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+    FillPackages(item, [&] {
+        const QString drugId = item->text(ColDrugID);
+        FillRows(DkPackageRows(KeptDrug(drugId), m_database->getArticlesByVEXDrugID(drugId)), item);
+    });
 }
 
 void TZVPrescriptionDkSearch::ChooseFocused()
@@ -265,13 +205,6 @@ void TZVPrescriptionDkSearch::SearchInterchangeable()
         return;
     m_pendingDrugId = item->text(ColDrugID);
     Search();
-}
-
-void TZVPrescriptionDkSearch::FocusChanged()
-{
-    UpdateButtons();
-    if (!m_filling && !m_preview->IsMiniMized())
-        m_timer->Start();
 }
 
 void TZVPrescriptionDkSearch::ShowSummary()
@@ -317,17 +250,6 @@ void TZVPrescriptionDkSearch::ShowSummary()
         value(2, tr("No warnings"));
 }
 
-QString TZVPrescriptionDkSearch::FocusedCell(Column column) const
-{
-    const QTreeWidgetItem* item = m_tree->currentItem();
-    return item ? item->text(column) : QString();
-}
-
-QString TZVPrescriptionDkSearch::FocusedDrugID() const
-{
-    return FocusedCell(ColDrugID);
-}
-
 QString TZVPrescriptionDkSearch::FocusedArticleNo() const
 {
     return FocusedCell(ColNplPackID);
@@ -336,30 +258,21 @@ QString TZVPrescriptionDkSearch::FocusedArticleNo() const
 void TZVPrescriptionDkSearch::UpdateButtons()
 {
     const QTreeWidgetItem* focused = m_tree->currentItem();
-    m_bar.Search->setEnabled(!m_bar.SearchText->text().isEmpty());
-    m_bar.Search->setDefault(true);
-    m_bar.SameAtc->setEnabled(m_tree->topLevelItemCount() > 0);
-    m_bar.Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
+    m_bar->Search->setEnabled(!m_bar->SearchText->text().isEmpty());
+    m_bar->Search->setDefault(true);
+    m_bar->SameAtc->setEnabled(m_tree->topLevelItemCount() > 0);
+    m_bar->Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
 }
 
 void TZVPrescriptionDkSearch::showEvent(QShowEvent* event)
 {
-    QFrame::showEvent(event);
+    TZVDrugSearchFrame::showEvent(event);
     if (m_seek)
         m_seek->setEnabled(false);
     if (m_prescribe)
         m_prescribe->setEnabled(m_tree->currentItem() != nullptr);
-    m_bar.SearchText->setFocus();
+    m_bar->SearchText->setFocus();
     UpdateButtons();
-}
-
-void TZVPrescriptionDkSearch::hideEvent(QHideEvent* event)
-{
-    QFrame::hideEvent(event);
-    if (m_seek)
-        m_seek->setEnabled(true);
-    if (m_prescribe)
-        m_prescribe->setEnabled(false);
 }
 
 } // namespace qor

@@ -2,13 +2,9 @@
 
 #include "AtcRegister.h"
 #include "DkInteractionCheck.h"
-#include "SilRichStyles.h"
+#include "InteractionPage.h"
 
-#include <QFrame>
 #include <functional>
-
-class QRadioButton;
-class QTextBrowser;
 
 namespace qor {
 class TRegItem;
@@ -20,7 +16,7 @@ namespace qor::vex {
 // and therapeutic group, and its interactions with every drug or with the drugs of the list,
 // each with its classification badge, the other drug and the texts, sorted by drug or by
 // classification. Showing the page runs the check.
-class TZVPrescriptionDkInteraction : public QFrame {
+class TZVPrescriptionDkInteraction : public TZVInteractionPage {
     Q_OBJECT
 
 public:
@@ -43,22 +39,13 @@ public:
     // The check of the mode, shown; nothing when it does not run.
     void RunCheck();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void RunShownCheck() override { RunCheck(); }
+    void Render() override;
     void ShowHeader();
-    void Display();
-    void SetSortKind(TZVDkInteractionCheck::SortKind kind);
 
-    QTextBrowser* m_rvDrug;
-    QTextBrowser* m_rvInter;
-    QRadioButton* m_rb1;
-    QRadioButton* m_rb2;
-    SilRichStyles m_styles;
     TZVDkInteractionCheck m_check;
     AtcRegisterSource m_atcRegister;
-    TZVDkInteractionCheck::SortKind m_sortKind = TZVDkInteractionCheck::ByDrug;
 };
 
 } // namespace qor::vex

@@ -167,23 +167,11 @@ void TPrescriptionDkPreviews::RenderPrescription(IDataRow& target) const
         FacadeProxy::Call(m_session, PrescDkFacade::GetPrescription, target.GetDataRowID()));
     if (row->IsEmpty())
         return;
-    target.AddTextItem(Tr("Prescription"), 0, Text(*row, kName) + u' ' + Text(*row, kForm) + u' ' + Text(*row, kStrength));
     QString text = Text(*row, kDosage) + QStringLiteral("\n") + Text(*row, kIndication) + QStringLiteral("\n") +
                    PrescriptionDkPeriodText(*row);
     if (row->FieldByName(kExternalPrescription).AsBoolean())
         text += QStringLiteral("\n") + Tr("External prescription") + QStringLiteral("\n");
-    const bool shown = row->FieldByName(kDataRowID).AsInteger() == target.GetDataRowID();
-    const bool startsChain = row->FieldByName(kOriginDataRowID).AsInteger() == row->FieldByName(kDataRowID).AsInteger();
-    const QString caption = !shown ? Tr("Discontinued") : startsChain ? Tr("Start medication") : Tr("Dosage changed");
-    target.AddTextItem(caption, 1, text);
-    if (IsSet(*row, kDoseChangedDate))
-        target.AddTextItem(QString(), 1,
-                           Tr("Dosage changed") + QStringLiteral(": ") + DoneByText(*row, kDoseChangedDate, kDoseChangedBy));
-    if (IsSet(*row, kCanceledDate) && shown)
-        target.AddTextItem(QString(), 1,
-                           Tr("Discontinued") + QStringLiteral(": ") + DoneByText(*row, kCanceledDate, kCanceledBy));
-    if (!Text(*row, kComment).isEmpty())
-        target.AddTextItem(QString(), 1, Text(*row, kComment));
+    RenderMedicationRow(target, *row, text);
 }
 
 void TPrescriptionDkPreviews::RenderForm(IDataRow& target) const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
-#include "ClientCasebook.h"
 #include "FrameSetFacadeOperations.h"
+#include "ModuleCasebookTest.h"
 #include "PrescDkWorld.h"
 #include "PrescriptionDk_Data.h"
 
@@ -10,7 +10,7 @@ namespace qor::test {
 
 // The Danish prescription server itself with Anna at Norrby in Søren's "Primary care" casebook on
 // the client side.
-class PrescriptionDkServerCasebookTest : public PrescDkWorld {
+class PrescriptionDkServerCasebookTest : public TModuleCasebookTest<PrescDkWorld, TZVPrescriptionDkData> {
 protected:
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -19,26 +19,7 @@ protected:
         RegisterAdminTermFacade(dispatcher);
     }
 
-    void SetUp() override
-    {
-        PrescDkWorld::SetUp();
-        if (IsSkipped())
-            return;
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_soren, m_primary});
-        m_party.SetAllowEdit(true);
-        m_party.SetAllowNew(true);
-    }
-
-    void TearDown() override
-    {
-        m_client.End();
-        PrescDkWorld::TearDown();
-    }
-
-    ClientCasebookOf<TZVPrescriptionDkData> m_client;
-    TZVParty& m_party = m_client.party;
-    TZVPrescriptionDkData& m_module = m_client.module;
-    ScriptedDialogs& m_dialogs = m_client.dialogs;
+    int CasebookPatientId() const override { return m_soren; }
 };
 
 } // namespace qor::test

@@ -15,31 +15,17 @@
 
 namespace qor::test {
 
-// A module's server world (a CasebookWorld of the module's server) with Anna at Norrby in a
-// casebook on the client side (CasebookPartySession, Anna the party's care provider), the module
-// on it, the commands it ran, the bus messages posted and scripted dialogs. The casebook is the
-// "Primary care" one of CasebookPatientId(), or, when that is 0, the one the test opens with
-// OpenCasebook once the world has its rows.
-template <typename World, typename Module>
-class TModuleCasebookTest : public World {
+// The client side of a module test on its server world Base: a user's casebook session
+// (CasebookPartySession) the test opens with OpenCasebook, the module on its party, the commands it
+// ran, the bus messages posted and scripted dialogs.
+template <typename Base, typename Module>
+class TModuleCasebookSessionTest : public Base {
 protected:
-    using World::World;
+    using Base::Base;
 
-    virtual int CasebookPatientId() const { return 0; }
-
-    void SetUp() override
+    void OpenCasebook(const CasebookPartySession::Login& login)
     {
-        World::SetUp();
-        if (this->IsSkipped())
-            return;
-        if (const int patientId = CasebookPatientId(); patientId > 0)
-            OpenCasebook(patientId, this->m_primary);
-    }
-
-    void OpenCasebook(int patientId, int journalTypeId)
-    {
-        m_casebook.Start({World::kEmbeddedServerName, this->m_anna, this->m_annaUserId, this->m_annaDataId, this->m_norrby,
-                          patientId, journalTypeId, QStringLiteral("anna")});
+        m_casebook.Start(login);
         m_module = MakeModule();
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -47,6 +33,15 @@ protected:
                          [this](uint message, quintptr, qintptr lParam) {
                              m_posted << std::pair{message, lParam};
                          });
+    }
+
+    // The session again with the same login (a session reads the users and the unit when it
+    // starts), the module put on the party anew.
+    void RestartCasebook()
+    {
+        m_casebook.End();
+        m_casebook.StartSession();
+        m_module->SetParty(&m_party);
     }
 
     // The module OpenCasebook puts on the party.
@@ -58,7 +53,7 @@ protected:
         QCoreApplication::sendPostedEvents(&ApplicationBus());
         m_module.reset();
         m_casebook.End();
-        World::TearDown();
+        Base::TearDown();
     }
 
     // A frame of the module on the party, opened with that view state and data row.
@@ -118,6 +113,34 @@ protected:
     ScriptedDialogs m_dialogs;
     QObject m_listener;
     QList<std::pair<uint, qintptr>> m_posted;
+};
+
+// A module's server world (a CasebookWorld of the module's server) with Anna at Norrby in a
+// casebook on the client side (Anna the party's care provider). The casebook is the "Primary care"
+// one of CasebookPatientId(), or, when that is 0, the one the test opens with OpenCasebook once the
+// world has its rows.
+template <typename World, typename Module>
+class TModuleCasebookTest : public TModuleCasebookSessionTest<World, Module> {
+protected:
+    using TModuleCasebookSessionTest<World, Module>::TModuleCasebookSessionTest;
+    using TModuleCasebookSessionTest<World, Module>::OpenCasebook;
+
+    virtual int CasebookPatientId() const { return 0; }
+
+    void SetUp() override
+    {
+        World::SetUp();
+        if (this->IsSkipped())
+            return;
+        if (const int patientId = CasebookPatientId(); patientId > 0)
+            OpenCasebook(patientId, this->m_primary);
+    }
+
+    void OpenCasebook(int patientId, int journalTypeId)
+    {
+        OpenCasebook({World::kEmbeddedServerName, this->m_anna, this->m_annaUserId, this->m_annaDataId, this->m_norrby, patientId,
+                      journalTypeId, QStringLiteral("anna")});
+    }
 };
 
 // The same with the module on a bus of the test's own, m_bus.

@@ -33,6 +33,15 @@ inline QList<QPair<QString, QString>> PreviewTableRows(const TfrmPreViewRich& pr
     return preview.TextRows();
 }
 
+// The value of the first of the rows with that caption; empty when none has it.
+inline QString PreviewRowText(const QList<QPair<QString, QString>>& rows, const QString& caption)
+{
+    for (const auto& [rowCaption, text] : rows)
+        if (rowCaption == caption)
+            return text;
+    return QString();
+}
+
 // The texts of the preview's document that its layout breaks over more than one line, laid out
 // at the width.
 inline QStringList BrokenTexts(const TfrmPreViewRich& preview, int width = 800)

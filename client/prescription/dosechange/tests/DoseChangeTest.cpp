@@ -91,7 +91,7 @@ protected:
         command.SetDataRowID(oldDataRowId);
         command.ParamList().AddLine(QStringLiteral("DoseCh"));
         frame->SetParty(&m_party);
-        frame->SetDataModule(&m_module);
+        frame->SetDataModule(m_module.get());
         frame->SetModuleId(TModuleID::miPrescription);
         frame->SetParams(command.ToString());
         frame->InitializeFrame();
@@ -244,7 +244,7 @@ TEST_P(DoseChangeTest, TheModulesDoseChangeFrameIsThisFrame)
     RegisterPrescriptionDoseChangeFrames();
     const PrescriptionFrameMakers::TMaker* make = PrescriptionFrameMakers::Find(TPrescriptionFrame::DoseChange);
     ASSERT_NE(make, nullptr);
-    const std::unique_ptr<QWidget> frame((*make)(m_module, nullptr, TZVOpenModuleCommand()));
+    const std::unique_ptr<QWidget> frame((*make)(*m_module, nullptr, TZVOpenModuleCommand()));
     EXPECT_NE(qobject_cast<TfrmPrescritionDoseCh*>(frame.get()), nullptr);
     PrescriptionFrameMakers::Set(TPrescriptionFrame::DoseChange, {});
 }

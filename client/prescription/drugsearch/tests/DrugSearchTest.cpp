@@ -254,14 +254,14 @@ TEST_F(DrugSearchTest, InformationStripLoadsAfterTheDelayOnlyWhileOpen)
     auto* preview = test::Control<TZVPreViewSlide>(m_frame, "PreViewSlideSearch");
     auto* info = test::Control<QTextBrowser>(m_frame, "RichViewSearch");
     Search(QStringLiteral("warf"));
-    timers.Advance(Frame::kInfoDelayMs);
+    timers.Advance(Frame::kSummaryDelayMs);
     EXPECT_EQ(m_server.CallsOf(op::kGetDrugByDrugId), 0);
 
     preview->Button()->SetMiniMized(false);
     Search(QStringLiteral("warf"));
     Tree()->setCurrentItem(nullptr);
     Tree()->setCurrentItem(Tree()->topLevelItem(0));
-    timers.Advance(Frame::kInfoDelayMs - 1);
+    timers.Advance(Frame::kSummaryDelayMs - 1);
     EXPECT_TRUE(info->toPlainText().isEmpty());
     timers.Advance(1);
 
@@ -438,7 +438,7 @@ TEST_F(TemplateTabTest, TemplateStripShowsTheFocusedTemplateAfterTheDelay)
     test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
     test::Control<TZVPreViewSlide>(m_frame, "PreViewSlideTemplate")->Button()->SetMiniMized(false);
     Templates()->setCurrentItem(Templates()->topLevelItem(2));
-    timers.Advance(Frame::kInfoDelayMs);
+    timers.Advance(Frame::kSummaryDelayMs);
 
     const QString text = test::Control<QTextBrowser>(m_frame, "RichViewTemplate")->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Drug:\nWaran 2,5 mg Tablett"))) << text.toStdString();

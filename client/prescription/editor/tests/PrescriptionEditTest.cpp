@@ -145,7 +145,7 @@ protected:
         command.SetDataRowID(dataRowId);
         command.SetParamsText(params);
         frame->SetParty(&m_party);
-        frame->SetDataModule(&m_module);
+        frame->SetDataModule(m_module.get());
         frame->SetParams(command.ToString());
         frame->InitializeFrame();
         return frame;
@@ -161,7 +161,7 @@ protected:
     static void FocusFirstFound(TfrmPrescriptionEdit& frame, const QString& text)
     {
         frame.findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(text);
-        frame.SearchFrame()->SearchDrugs();
+        frame.SearchFrame()->Search();
         auto* found = frame.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
         ASSERT_GT(found->topLevelItemCount(), 0);
         found->setCurrentItem(found->topLevelItem(0));
@@ -239,7 +239,7 @@ TEST_P(PrescriptionEditTest, TheModulesNewAndEditFramesAreThisFrame)
     const PrescriptionFrameMakers::TMaker* make = PrescriptionFrameMakers::Find(TPrescriptionFrame::Edit);
     ASSERT_NE(make, nullptr);
     m_dialogs.AnswerMessage(mrOk); // no drug service is configured here
-    const std::unique_ptr<QWidget> frame((*make)(m_module, nullptr, TZVOpenModuleCommand()));
+    const std::unique_ptr<QWidget> frame((*make)(*m_module, nullptr, TZVOpenModuleCommand()));
     EXPECT_NE(qobject_cast<TfrmPrescriptionEdit*>(frame.get()), nullptr);
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("SIL server-settings not found."));
     PrescriptionFrameMakers::Set(TPrescriptionFrame::Edit, {});
@@ -321,12 +321,12 @@ TEST_P(PrescriptionEditTest, TheSearchStripShowsTheDrugDatabasesLactationAndPreg
     auto frame = Open(TViewState::vsNew);
     frame->findChild<TZVPreViewSlide*>(QStringLiteral("PreViewSlideSearch"))->Button()->SetMiniMized(false);
     frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Warfarin%"));
-    frame->SearchFrame()->SearchDrugs();
+    frame->SearchFrame()->Search();
     auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
     ASSERT_GT(found->topLevelItemCount(), 0);
     found->setCurrentItem(nullptr);
     found->setCurrentItem(found->topLevelItem(0));
-    timers.Advance(TZVPrescriptionSearch::kInfoDelayMs);
+    timers.Advance(TZVPrescriptionSearch::kSummaryDelayMs);
 
     // The demo warfarin is of lactation group "II" and pregnancy category "D".
     const QString text = frame->findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText();
@@ -555,7 +555,7 @@ TEST_P(PrescriptionEditTest, TheToolBarOffersSeekAndPrescribeForANewFormAndMarks
     SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)")
         .Bind("patient", m_marta)
         .Exec();
-    m_module.LoadPatientSettings(true);
+    m_module->LoadPatientSettings(true);
     auto apodos = Open(TViewState::vsEdit, form, QStringLiteral("Edit"));
     EXPECT_TRUE(ShownToolButtonNames(*apodos->findChild<QToolBar*>()).contains(QStringLiteral("PanelApoDosImage")));
 }
@@ -586,12 +586,12 @@ TEST_P(PrescriptionEditTest, CopyingAFormLineMakesTheLineKindOfItsArticle)
             .Bind(QStringLiteral("no"), QLatin1String(c.articleNo))
             .Bind(QStringLiteral("id"), form)
             .Exec();
-        m_module.CopyList().Add(form, 1, QStringLiteral("F"));
+        m_module->CopyList().Add(form, 1, QStringLiteral("F"));
         auto frame = Open(TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
         ASSERT_EQ(frame->LineCount(), 1) << c.articleNo;
         EXPECT_EQ(frame->LineFrame(0).LineKind, c.kind) << c.articleNo;
         EXPECT_EQ(frame->LineFrame(0).LineState, lsCopyOfFormLine);
-        EXPECT_EQ(m_module.CopyList().Count(), 0);
+        EXPECT_EQ(m_module->CopyList().Count(), 0);
         EXPECT_FALSE(frame->SearchFrame()->isVisibleTo(frame.get())) << "every copy loaded";
     }
 }

@@ -16,7 +16,7 @@ class MedicationGraphTest : public PrescriptionCasebookTest {
 protected:
     void Build()
     {
-        const std::unique_ptr<DataSet> rows = FacadeProxy::Call(m_module.Session(), PrescSVFacade::GetMedications, kPatientId,
+        const std::unique_ptr<DataSet> rows = FacadeProxy::Call(m_module->Session(), PrescSVFacade::GetMedications, kPatientId,
                                                                 m_journalType);
         m_graph.Build(*rows, m_today);
     }

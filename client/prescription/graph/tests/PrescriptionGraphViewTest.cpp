@@ -37,7 +37,7 @@ protected:
     {
         TZVOpenModuleCommand command;
         command.Parse(TZVPrescriptionData::GraphCommandText());
-        return OpenGraphFrame<TfrmPrescriptionGraphView>(m_module, m_party, command);
+        return OpenGraphFrame<TfrmPrescriptionGraphView>(*m_module, m_party, command);
     }
 
     static QStringList MonthTexts(const TfrmPrescriptionGraphView& graph)

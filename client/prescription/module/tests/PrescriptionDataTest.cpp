@@ -64,7 +64,7 @@ protected:
         TZVOpenModuleCommand command;
         command.Parse(commandText);
         QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(&m_owner, frame, command);
+        m_module->CreateFrameForCommand(&m_owner, frame, command);
         const QString name = frame ? frame->objectName() : QString();
         delete frame;
         return name;
@@ -87,9 +87,9 @@ protected:
 
 TEST_P(PrescriptionDataTest, RegistersAsTheCasebookModuleOneWithItsActionsMenusAndMinis)
 {
-    EXPECT_EQ(ModuleIDToInt(m_module.ModuleID()), 1);
-    EXPECT_EQ(m_module.ModuleContexts(), 422);
-    EXPECT_EQ(m_module.Caption(), QStringLiteral("Prescription (SV)"));
+    EXPECT_EQ(ModuleIDToInt(m_module->ModuleID()), 1);
+    EXPECT_EQ(m_module->ModuleContexts(), 422);
+    EXPECT_EQ(m_module->Caption(), QStringLiteral("Prescription (SV)"));
     const struct {
         const char* name;
         const char* caption;
@@ -101,14 +101,14 @@ TEST_P(PrescriptionDataTest, RegistersAsTheCasebookModuleOneWithItsActionsMenusA
                    {"act00PrescriptionSV", "Prescription (SV)", "catOverView",
                     "Prescription (SV)"}}; // no hint: the caption shows
     for (const auto& expected : actions) {
-        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(expected.name));
+        QAction* action = m_module->ModuleActions().FindAction(QString::fromLatin1(expected.name));
         ASSERT_NE(action, nullptr) << expected.name;
         EXPECT_EQ(action->text(), QString::fromLatin1(expected.caption));
         EXPECT_EQ(action->property("Category").toString(), QString::fromLatin1(expected.category));
         EXPECT_EQ(action->toolTip(), QString::fromLatin1(expected.hint)) << expected.name;
     }
-    EXPECT_NE(m_module.MenuCreate().findChild<QAction*>(QStringLiteral("muNewPrescription")), nullptr);
-    QMenu* overviews = m_module.MenuVisa().findChild<QMenu*>(QStringLiteral("PrescriptionSV1"));
+    EXPECT_NE(m_module->MenuCreate().findChild<QAction*>(QStringLiteral("muNewPrescription")), nullptr);
+    QMenu* overviews = m_module->MenuVisa().findChild<QMenu*>(QStringLiteral("PrescriptionSV1"));
     ASSERT_NE(overviews, nullptr);
     QStringList items;
     for (QAction* item : overviews->actions())
@@ -118,11 +118,11 @@ TEST_P(PrescriptionDataTest, RegistersAsTheCasebookModuleOneWithItsActionsMenusA
     QString caption;
     bool visible = false;
     QStringList minis;
-    m_module.GetMiniVariants(ContainerType::ctCasebook, caption, visible, minis);
+    m_module->GetMiniVariants(ContainerType::ctCasebook, caption, visible, minis);
     EXPECT_EQ(minis, (QStringList{"1; Current prescriptions", "2; Prescription forms"}));
-    EXPECT_EQ(m_module.GetMiniDefaultSize(QStringLiteral("2")), QSize(350, 100));
-    EXPECT_EQ(m_module.GetModuleImage(QStringLiteral("2")).index, TZVPrescriptionData::kFormImageIndex);
-    EXPECT_EQ(m_module.GetModuleImage(QStringLiteral("1")).index, m_module.OrgImageIndex());
+    EXPECT_EQ(m_module->GetMiniDefaultSize(QStringLiteral("2")), QSize(350, 100));
+    EXPECT_EQ(m_module->GetModuleImage(QStringLiteral("2")).index, TZVPrescriptionData::kFormImageIndex);
+    EXPECT_EQ(m_module->GetModuleImage(QStringLiteral("1")).index, m_module->OrgImageIndex());
 }
 
 TEST_P(PrescriptionDataTest, FramesAreMadeByCommandKindAndParameters)
@@ -164,7 +164,7 @@ TEST_P(PrescriptionDataTest, ThePreviewFrameAndThePatientCardSectionShowTheRows)
     preview.SetCommand(TModuleCommand::mcPreView);
     preview.ParamCommand().SetDataRowID(11);
     QWidget* frame = nullptr;
-    m_module.CreateFrameForCommand(&m_owner, frame, preview);
+    m_module->CreateFrameForCommand(&m_owner, frame, preview);
     auto* rich = qobject_cast<TfrmDataRowPreViewRich*>(frame);
     ASSERT_NE(rich, nullptr);
     EXPECT_TRUE(rich->RichView()->toPlainText().contains(QStringLiteral("Alvedon, 1 tablett 3 gånger dagligen")));
@@ -180,7 +180,7 @@ TEST_P(PrescriptionDataTest, ThePreviewFrameAndThePatientCardSectionShowTheRows)
     card.SetCommand(TModuleCommand::mcPatientPreView);
     TPatientCardView view;
     QWidget* given = &view;
-    m_module.CreateFrameForCommand(&m_owner, given, card);
+    m_module->CreateFrameForCommand(&m_owner, given, card);
     EXPECT_EQ(view.document()->toPlainText(), QStringLiteral("Prescription info (SV)\nInformation: Dosett"));
 }
 
@@ -207,10 +207,10 @@ TEST_P(PrescriptionDataTest, ANewPrescriptionForAnotherPatientOrWithoutHistoryAs
 
 TEST_P(PrescriptionDataTest, CommandCaptionsAndTheCommandsOfferedForMacros)
 {
-    EXPECT_EQ(m_module.GetCommandCaption(TZVPrescriptionData::GraphCommandText()), QStringLiteral("Prescription (SV)-Graph"));
-    EXPECT_EQ(m_module.GetCommandCaption(Command(TModuleCommand::mcOverView)), QStringLiteral("Prescription (SV)"));
+    EXPECT_EQ(m_module->GetCommandCaption(TZVPrescriptionData::GraphCommandText()), QStringLiteral("Prescription (SV)-Graph"));
+    EXPECT_EQ(m_module->GetCommandCaption(Command(TModuleCommand::mcOverView)), QStringLiteral("Prescription (SV)"));
     TZVOpenModuleCommandList list(ModuleIDToInt(TModuleID::miPrescription));
-    m_module.GetModuleCommands(ContainerType::ctCasebook, list);
+    m_module->GetModuleCommands(ContainerType::ctCasebook, list);
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.GetItem(0).caption, QStringLiteral("Overview"));
     EXPECT_EQ(list.GetItem(1).caption, QStringLiteral("New"));
@@ -221,8 +221,8 @@ TEST_P(PrescriptionDataTest, CommandCaptionsAndTheCommandsOfferedForMacros)
 
 TEST_P(PrescriptionDataTest, ActionsRunTheirModuleCommands)
 {
-    m_module.ModuleActions().FindAction(QStringLiteral("act07ViewGraphPrescription"))->trigger();
-    m_module.EditPatientInfo();
+    m_module->ModuleActions().FindAction(QStringLiteral("act07ViewGraphPrescription"))->trigger();
+    m_module->EditPatientInfo();
     ASSERT_EQ(m_executed.size(), 2);
     EXPECT_EQ(m_executed[0], TZVPrescriptionData::GraphCommandText());
     TZVOpenModuleCommand graph;
@@ -235,21 +235,21 @@ TEST_P(PrescriptionDataTest, TheApoDosPanelShowsOnlyForARegisteredPatientAndRelo
 {
     QWidget panel;
     panel.show();
-    m_module.UpdateApoDosIndicator(panel);
+    m_module->UpdateApoDosIndicator(panel);
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_FALSE(m_module.ApoDos());
+    EXPECT_FALSE(m_module->ApoDos());
 
     DataSet& settings = m_facade.PatientSettings();
     settings.Append();
     settings.FieldByName(kPatientID).SetAsInteger(kPatientId);
     settings.FieldByName(kApoDos).SetAsBoolean(true);
     settings.Post();
-    m_module.UpdateApoDosIndicator(panel);
+    m_module->UpdateApoDosIndicator(panel);
     EXPECT_FALSE(panel.isVisible()) << "the loaded settings stay until forced";
-    m_module.LoadPatientSettings(true);
-    m_module.UpdateApoDosIndicator(panel);
+    m_module->LoadPatientSettings(true);
+    m_module->UpdateApoDosIndicator(panel);
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_TRUE(m_module.ApoDos());
+    EXPECT_TRUE(m_module->ApoDos());
 }
 
 class PrescriptionSendTest : public PrescriptionDataTest {
@@ -295,7 +295,7 @@ protected:
 TEST_P(PrescriptionSendTest, ThePrescriptionIsCheckedWithItsFormAndReceiverAndSent)
 {
     MarkSpecialForm();
-    EXPECT_TRUE(m_module.SendDataRow(31));
+    EXPECT_TRUE(m_module->SendDataRow(31));
     ASSERT_EQ(m_sending.checked.size(), 1);
     const TPrescriptionSendFacts& facts = m_sending.checked[0];
     EXPECT_EQ(facts.dataRowId, 31);
@@ -316,7 +316,7 @@ TEST_P(PrescriptionSendTest, AnOrdinaryFormToAnotherPharmacyIsNeitherSpecialNorC
     form.Edit();
     form.FieldByName(kAddressID).SetAsInteger(7);
     form.Post();
-    EXPECT_TRUE(m_module.SendDataRow(31));
+    EXPECT_TRUE(m_module->SendDataRow(31));
     ASSERT_EQ(m_sending.checked.size(), 1);
     EXPECT_FALSE(m_sending.checked[0].specialForm);
     EXPECT_FALSE(m_sending.checked[0].centralPharmacy);
@@ -326,7 +326,7 @@ TEST_P(PrescriptionSendTest, ReportedProblemsAreShownAndNothingIsSent)
 {
     m_sending.problems = QStringLiteral("Personal number is missing\r\nAddress is missing\r\n");
     m_dialogs.AnswerMessage(mrOk);
-    EXPECT_FALSE(m_module.SendDataRow(31));
+    EXPECT_FALSE(m_module->SendDataRow(31));
     EXPECT_TRUE(m_sending.sent.isEmpty());
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, m_sending.problems);
@@ -336,15 +336,15 @@ TEST_P(PrescriptionSendTest, ReportedProblemsAreShownAndNothingIsSent)
 TEST_P(PrescriptionSendTest, ASendThatDidNotGoOutIsNotReportedAsSent)
 {
     m_sending.sends = false;
-    EXPECT_FALSE(m_module.SendDataRow(31));
+    EXPECT_FALSE(m_module->SendDataRow(31));
     EXPECT_EQ(m_sending.sent, QList<int>{31});
 }
 
 TEST_P(PrescriptionSendTest, NothingIsSentWithoutSendingOrForAnUnknownRow)
 {
-    EXPECT_FALSE(m_module.SendDataRow(99));
+    EXPECT_FALSE(m_module->SendDataRow(99));
     SetPrescriptionSending(nullptr);
-    EXPECT_FALSE(m_module.SendDataRow(31));
+    EXPECT_FALSE(m_module->SendDataRow(31));
     EXPECT_TRUE(m_sending.checked.isEmpty());
 }
 

@@ -2,7 +2,6 @@
 #include "AddressSchema.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
-#include "ClientCasebook.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
@@ -12,6 +11,7 @@
 #include "FoundationDemoData.h"
 #include "GetPatientFacadeOperations.h"
 #include "ModalDialogs.h"
+#include "ModuleCasebookTest.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "PrescriptionOverviewRows.h"
@@ -22,6 +22,7 @@
 #include "PrescriptionDemoData.h"
 #include "PrescriptionPreviews.h"
 #include "PrescriptionSchema.h"
+#include "Prescription_Data.h"
 #include "RecordingPrinting.h"
 #include "RegItem.h"
 #include "Prescription_Mini.h"
@@ -46,7 +47,7 @@ namespace {
 using Overview = TfrmPrescriptionOverView;
 
 // The demo installation as a new user meets it: "anna" at Norrby in Märta Öberg's casebook.
-class PrescriptionDemoTest : public EmbeddedFacadeTest {
+class PrescriptionDemoTest : public TModuleCasebookSessionTest<EmbeddedFacadeTest, TZVPrescriptionData> {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -77,14 +78,9 @@ protected:
         AddPrescriptionDemoData(Db());
         m_anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
         m_norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
-        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_anna, 0, m_norrby,
-                        IdOf("SELECT MIN(patient_id) FROM patients"),
-                        IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")});
-    }
-    void TearDown() override
-    {
-        m_client.End();
-        EmbeddedFacadeTest::TearDown();
+        OpenCasebook({kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_anna, 0, m_norrby,
+                      IdOf("SELECT MIN(patient_id) FROM patients"),
+                      IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")});
     }
 
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
@@ -108,14 +104,13 @@ protected:
         return names;
     }
 
-    ClientCasebook m_client;
     int m_anna = 0;
     int m_norrby = 0;
 };
 
 TEST_P(PrescriptionDemoTest, TheDemoCasebookShowsItsMedicationsAndForms)
 {
-    auto overview = OpenOverview(m_client.party, m_client.module);
+    auto overview = OpenOverview(m_party, *m_module);
     QStringList current = NamesUnder(*overview, QStringLiteral("Continuous"), 0) +
                           NamesUnder(*overview, QStringLiteral("When necessary"), 0) +
                           NamesUnder(*overview, QStringLiteral("Temporary - time limited"), 0);
@@ -132,7 +127,7 @@ TEST_P(PrescriptionDemoTest, TheDemoCasebookShowsItsMedicationsAndForms)
 // the current ones under the printout comment.
 TEST_P(PrescriptionDemoTest, TheOverviewsPrintoutsPrintTheDemoMedications)
 {
-    auto overview = OpenOverview(m_client.party, m_client.module);
+    auto overview = OpenOverview(m_party, *m_module);
     auto* printouts = overview->findChild<QComboBox*>(QStringLiteral("cbPrintouts"));
     ASSERT_NE(printouts, nullptr);
     RecordingPrinting printing;
@@ -166,8 +161,8 @@ TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)
     TfrmPrescriptionMini mini;
     mini.resize(420, 200);
     mini.show();
-    mini.SetParty(&m_client.party);
-    mini.SetDataModule(&m_client.module);
+    mini.SetParty(&m_party);
+    mini.SetDataModule(m_module.get());
     mini.SetParams(TfrmPrescriptionMini::kCurrentVariant);
     mini.LoadData();
     int rows = 0;
@@ -176,8 +171,7 @@ TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)
     EXPECT_EQ(rows, 3);
 
     TPatientCardView view;
-    TPrescriptionPreviews(m_client.module.Session(), m_client.module.OrgImageIndex())
-        .AddPatientPreview(view, m_client.party.Patient().ID());
+    TPrescriptionPreviews(m_module->Session(), m_module->OrgImageIndex()).AddPatientPreview(view, m_party.Patient().ID());
     const QString section = view.document()->toPlainText();
     EXPECT_TRUE(section.startsWith(QStringLiteral("Prescription info (SV)"))) << section.toStdString();
     // The demo patient's label language is a code of the language table.
@@ -187,7 +181,7 @@ TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)
 TEST_P(PrescriptionDemoTest, AnnasStoredSettingsNameThePrescriberTypeSendingNeeds)
 {
     const TUserRec anna{
-        .server = QString(kEmbeddedServerName), .ticket = m_client.frameData.ticket, .unitId = m_norrby, .userId = m_anna};
+        .server = QString(kEmbeddedServerName), .ticket = m_frameData.ticket, .unitId = m_norrby, .userId = m_anna};
     const std::unique_ptr<TRegItem> type = LoadSettings(anna, QStringLiteral("dbUser\\Module\\miPrescription\\PrescriberType"));
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->DataType(), TRegDataType::dtString);

@@ -27,7 +27,7 @@ protected:
         auto mini = std::make_unique<HeardMini>();
         mini->resize(420, 200);
         mini->SetParty(&m_party);
-        mini->SetDataModule(&m_module);
+        mini->SetDataModule(m_module.get());
         mini->SetParams(variant);
         mini->LoadData();
         return mini;

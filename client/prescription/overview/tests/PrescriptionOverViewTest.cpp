@@ -52,7 +52,7 @@ public:
 
 class PrescriptionOverViewTest : public PrescriptionOverviewCasebookTest {
 protected:
-    std::unique_ptr<Overview> Open() { return OpenOverview(m_party, m_module); }
+    std::unique_ptr<Overview> Open() { return OpenOverview(m_party, *m_module); }
 
     // Group rows by caption, other rows as "  " + DataRowID + ":" + kind.
     static QStringList Tree(const Overview& overview)
@@ -373,7 +373,7 @@ TEST_P(PrescriptionOverViewTest, NewFormCopyHandsTheCheckedRowsToTheEditor)
     RowOf(*overview, 1).SetChecked(true);
     RowOf(*overview, 31, 1).SetChecked(true);
     overview->NewFormCopy();
-    TCopyPrescList& copies = m_module.CopyList();
+    TCopyPrescList& copies = m_module->CopyList();
     ASSERT_EQ(copies.Count(), 2);
     EXPECT_EQ(copies.Items(0), (TPrescCopyRec{1, -1, QStringLiteral("A")}));
     EXPECT_EQ(copies.Items(1), (TPrescCopyRec{31, 1, QStringLiteral("F")}));
@@ -475,7 +475,7 @@ TEST_P(PrescriptionOverViewTest, SavedPatientSettingsShowTheApoDosMarkAfterTheNo
 {
     NotifiedOverview overview;
     overview.SetParty(&m_party);
-    overview.SetDataModule(&m_module);
+    overview.SetDataModule(m_module.get());
     overview.SetModuleId(TModuleID::miPrescription);
     overview.InitializeFrame();
     QWidget* apoDos = overview.findChild<QWidget*>(QStringLiteral("pnlApoDos"));

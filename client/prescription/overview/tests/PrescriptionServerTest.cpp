@@ -27,7 +27,7 @@ using Overview = TfrmPrescriptionOverView;
 
 class PrescriptionServerTest : public PrescriptionServerCasebookTest {
 protected:
-    std::unique_ptr<Overview> Open() { return OpenOverview(m_party, m_module); }
+    std::unique_ptr<Overview> Open() { return OpenOverview(m_party, *m_module); }
 };
 
 TEST_P(PrescriptionServerTest, ADiscontinuedMedicationIsStoredAndShowsAsExpiredWithItsNote)
@@ -98,12 +98,12 @@ TEST_P(PrescriptionServerTest, StoredRowsRenderTheirJournalLines)
     const int medication = SaveMedication({.name = QStringLiteral("Alvedon"), .start = QDate(2026, 1, 10)});
     const int form = SavePrescription({.lines = {{QStringLiteral("Morfin"), 0, 0, {QStringLiteral("2x30 st")}}}});
     JournalLines medicationLines(medication);
-    m_module.RenderDataRowPreview(medicationLines);
+    m_module->RenderDataRowPreview(medicationLines);
     ASSERT_EQ(medicationLines.captions.size(), 2);
     EXPECT_EQ(medicationLines.captions[0], QStringLiteral("Prescription|Alvedon  10 mg"));
     EXPECT_TRUE(medicationLines.captions[1].startsWith(QStringLiteral("Start medication|1 tablet daily\nContinuous from ")));
     JournalLines formLines(form);
-    m_module.RenderDataRowPreview(formLines);
+    m_module->RenderDataRowPreview(formLines);
     ASSERT_FALSE(formLines.captions.isEmpty());
     EXPECT_TRUE(formLines.captions[0].startsWith(QStringLiteral("Prescription form|Morfin")))
         << formLines.captions[0].toStdString();

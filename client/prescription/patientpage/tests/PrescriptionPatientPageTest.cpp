@@ -48,7 +48,7 @@ protected:
         auto page = std::make_unique<Page>(nullptr, m_bus);
         page->BindToModule({.party = &m_party,
                             .kind = TModuleCommand::mcPatAttributes,
-                            .module = &m_module,
+                            .module = m_module.get(),
                             .moduleId = TModuleID::miPrescription});
         page->SetPatientID(m_marta);
         page->SetOnModified([this](TZVPatientPropertyFrame&) { ++m_modifiedHeard; });
@@ -104,7 +104,7 @@ TEST_P(PrescriptionPatientPageTest, TheModuleMakesThePageForThePatientCard)
     command.SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
     command.SetCommand(TModuleCommand::mcPatAttributes);
     QWidget* frame = nullptr;
-    m_module.CreateFrameForCommand(nullptr, frame, command);
+    m_module->CreateFrameForCommand(nullptr, frame, command);
     std::unique_ptr<QWidget> made(frame);
     PrescriptionFrameMakers::Set(TPrescriptionFrame::PatientAttributes, {});
     auto* page = qobject_cast<Page*>(frame);

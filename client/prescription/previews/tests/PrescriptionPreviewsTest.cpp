@@ -26,7 +26,7 @@ QString Date(const QDate& date)
 
 class PrescriptionPreviewsTest : public PrescriptionCasebookTest {
 protected:
-    TPrescriptionPreviews Previews() const { return TPrescriptionPreviews(m_module.Session(), 43); }
+    TPrescriptionPreviews Previews() const { return TPrescriptionPreviews(m_module->Session(), 43); }
 
     QList<QPair<QString, QString>> PreviewRows(int dataRowId)
     {

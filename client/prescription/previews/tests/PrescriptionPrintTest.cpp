@@ -15,7 +15,7 @@ protected:
     // The medication rows as the overview prints them.
     std::unique_ptr<DataSet> Medications()
     {
-        return FacadeProxy::Call(m_module.Session(), PrescSVFacade::GetMedications, kPatientId, m_journalType);
+        return FacadeProxy::Call(m_module->Session(), PrescSVFacade::GetMedications, kPatientId, m_journalType);
     }
 
     const QDate m_today{2026, 6, 15};

@@ -8,14 +8,13 @@
 #include "PrescriptionFrames.h"
 #include "PrescriptionServerFixture.h"
 #include "PrescriptionViewFrames.h"
+#include "PreviewRecording.h"
 #include "SqlQuery.h"
 #include "Prescription_View.h"
 #include "frmNotatInfo.h"
 
 #include <QLocale>
 #include <QMenu>
-#include <QTextCursor>
-#include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -27,14 +26,6 @@ namespace {
 using namespace PrescSVFacade::Fields;
 namespace presc = PrescSVFacade;
 using Rows = QList<QPair<QString, QString>>;
-
-QString CellText(const QTextTable& table, int row, int column)
-{
-    const QTextTableCell cell = table.cellAt(row, column);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-}
 
 QString Date(const QDate& date)
 {
@@ -50,9 +41,8 @@ protected:
             return;
         RegisterPrescriptionViewFrames();
         // The client keeps the users it read, so it starts again once Anna has her initials.
-        m_client.End();
         SqlQuery(Db(), "UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id").Bind("id", m_annaDataId).Exec();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
+        RestartCasebook();
     }
     void TearDown() override
     {
@@ -69,13 +59,13 @@ protected:
         command.ParamCommand().SetViewState(TViewState::vsView);
         command.ParamCommand().SetDataRowID(dataRowId);
         QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         std::unique_ptr<TfrmPrescriptionView> view(qobject_cast<TfrmPrescriptionView*>(frame));
         EXPECT_NE(view, nullptr) << "the module makes the view through its maker";
         if (!view)
             return view;
         view->SetParty(&m_party);
-        view->SetDataModule(&m_module);
+        view->SetDataModule(m_module.get());
         view->SetParams(command.ParamCommand().ToString());
         return view;
     }
@@ -88,23 +78,7 @@ protected:
         return view;
     }
 
-    static Rows PreviewRows(const TfrmPrescriptionView& view)
-    {
-        const QTextTable& table = *view.Preview().LayoutTable();
-        Rows rows;
-        for (int row = 0; row < table.rows(); ++row)
-            rows.append(
-                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
-        return rows;
-    }
-
-    static QString RowText(const Rows& rows, const QString& caption)
-    {
-        for (const auto& [rowCaption, text] : rows)
-            if (rowCaption == caption)
-                return text;
-        return QString();
-    }
+    static Rows PreviewRows(const TfrmPrescriptionView& view) { return PreviewTableRows(view.Preview()); }
 
     int SaveWithDosage(const QString& dosage, int replaces = 0, bool external = false)
     {
@@ -172,11 +146,11 @@ TEST_P(PrescriptionViewTest, ADoseChangeChainListsTheReplacedDosagesNewestFirst)
 
     const Rows latest = PreviewRows(*Open(third));
     EXPECT_TRUE(latest.value(0).second.startsWith(QStringLiteral("Enalapril, 3 daily\n")));
-    EXPECT_EQ(RowText(latest, QStringLiteral("Dosage history")),
+    EXPECT_EQ(PreviewRowText(latest, QStringLiteral("Dosage history")),
               ByAnna() + QStringLiteral("2 daily\n") + ByAnna() + QStringLiteral("1 daily\n"));
 
     const Rows origin = PreviewRows(*Open(first));
-    EXPECT_TRUE(RowText(origin, QStringLiteral("Dosage changed")).endsWith(QStringLiteral(" by Anna Berg")));
+    EXPECT_TRUE(PreviewRowText(origin, QStringLiteral("Dosage changed")).endsWith(QStringLiteral(" by Anna Berg")));
     for (const auto& row : origin)
         EXPECT_NE(row.first, QStringLiteral("Dosage history")) << "the first of a chain replaced nothing";
 }
@@ -190,7 +164,7 @@ TEST_P(PrescriptionViewTest, AnExternalMedicationListsItsFormsWithTheStoredPerio
     const Rows rows = PreviewRows(*Open(medication));
     EXPECT_TRUE(rows.value(0).second.contains(QStringLiteral(" External prescription"))) << rows.value(0).second.toStdString();
     const QString formLine = ByAnna() + QStringLiteral("1 tablet daily\nDispenses: ");
-    EXPECT_EQ(RowText(rows, QStringLiteral("Prescription forms")),
+    EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Prescription forms")),
               formLine + QStringLiteral("2\n") + formLine + QStringLiteral("2, interval 2 W\n"));
 }
 
@@ -212,9 +186,9 @@ TEST_P(PrescriptionViewTest, APrescriptionShowsEachPackageOnItsLineAndThePeriodA
     for (const Case& c : cases) {
         const Rows rows = PreviewRows(*Open(SaveForm(c.packages, c.interval, QStringLiteral("W"))));
         EXPECT_EQ(rows.value(0), qMakePair(QStringLiteral("Prescription form"), QStringLiteral("Enalapril, 1 tablet daily")));
-        EXPECT_EQ(RowText(rows, QStringLiteral("Package")), c.package);
-        EXPECT_EQ(RowText(rows, QStringLiteral("Dispenses:")), c.dispenses);
-        EXPECT_EQ(RowText(rows, QStringLiteral("Not interchangeable")), QStringLiteral("No"));
+        EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Package")), c.package);
+        EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Dispenses:")), c.dispenses);
+        EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Not interchangeable")), QStringLiteral("No"));
     }
 }
 
@@ -229,7 +203,7 @@ TEST_P(PrescriptionViewTest, TheToolBarMarksOnlyAnApodosPatient)
     SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)")
         .Bind("patient", m_marta)
         .Exec();
-    m_module.LoadPatientSettings(true);
+    m_module->LoadPatientSettings(true);
     EXPECT_TRUE(shown().contains(QStringLiteral("pnlApoDos")));
 }
 
@@ -267,9 +241,9 @@ TEST_P(PrescriptionViewTest, EditClosesTheViewAndOpensTheEditorOnTheRow)
     const int medication = SaveWithDosage(QStringLiteral("1 daily"));
     auto view = Open(medication);
     view->Edit();
-    ASSERT_EQ(m_client.executed.size(), 1);
+    ASSERT_EQ(m_executed.size(), 1);
     TZVMacroCommand command;
-    command.Parse(m_client.executed.first());
+    command.Parse(m_executed.first());
     EXPECT_TRUE(command.Close());
     EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcEdit);
     EXPECT_EQ(command.Module().ParamCommand().ViewState(), TViewState::vsEdit);

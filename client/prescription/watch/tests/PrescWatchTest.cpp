@@ -120,7 +120,7 @@ protected:
     {
         auto overview = std::make_unique<TfrmPrescWatchOverView>();
         overview->SetParty(&m_party);
-        overview->SetDataModule(&m_module);
+        overview->SetDataModule(m_module.get());
         overview->SetModuleId(TModuleID::miPrescWatch);
         overview->InitializeFrame();
         return overview;
@@ -304,8 +304,8 @@ TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
     ASSERT_GE(karl, 0);
     list.SetSelectedIndex(karl);
     overview.ViewButton()->click();
-    ASSERT_EQ(m_client.executed.size(), 1);
-    EXPECT_TRUE(m_client.executed[0].contains(QString::number(m_karl))) << m_client.executed[0].toStdString();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].contains(QString::number(m_karl))) << m_executed[0].toStdString();
 
     list.GetRow(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaLinden)))->SetChecked(true);
     list.GetRow(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaNone)))->SetChecked(true);
@@ -445,9 +445,9 @@ TEST_P(PrescWatchTest, LinksAreTheCheckedRowsElseTheSelectedOne)
 
 TEST_P(PrescWatchTest, TheOverviewBandsAsTheSchemaSaysHasItsHelpTopicAndTheModuleItsPicture)
 {
-    m_client.session.FramesetColor().SetUseTableColor(true);
+    m_session.FramesetColor().SetUseTableColor(true);
     auto overview = OpenOverview();
-    const TZVDivWorkSpaceColor& schema = m_client.session.FramesetColor().GetDivWorkSpaceColor();
+    const TZVDivWorkSpaceColor& schema = m_session.FramesetColor().GetDivWorkSpaceColor();
     EXPECT_TRUE(overview->List()->GetColors().bandedRows);
     EXPECT_EQ(overview->List()->GetColors().bandRow, schema.GetTabulatorColor());
     EXPECT_EQ(overview->List()->GetColors().gridLine, schema.GetGridLineColor());

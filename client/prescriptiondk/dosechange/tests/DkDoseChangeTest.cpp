@@ -46,7 +46,7 @@ protected:
         command.SetDataRowID(oldDataRowId);
         command.ParamList().AddLine(QStringLiteral("DoseCh"));
         frame->SetParty(&m_party);
-        frame->SetDataModule(&m_module);
+        frame->SetDataModule(m_module.get());
         frame->SetModuleId(TModuleID::miPrescriptionDk);
         frame->SetParams(command.ToString());
         frame->InitializeFrame();

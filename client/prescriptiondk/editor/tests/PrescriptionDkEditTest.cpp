@@ -131,7 +131,7 @@ protected:
         if (!params.isEmpty())
             command.ParamList().AddLine(params);
         frame->SetParty(&m_party);
-        frame->SetDataModule(&m_module);
+        frame->SetDataModule(m_module.get());
         frame->SetModuleId(TModuleID::miPrescriptionDk);
         frame->SetParams(command.ToString());
         frame->InitializeFrame();
@@ -469,9 +469,9 @@ TEST_P(PrescriptionDkEditTest, AStoredDrugMissingFromTheSourceClosesTheEditor)
 TEST_P(PrescriptionDkEditTest, RenewedCurrentPrescriptionGetsNoNewRow)
 {
     const int current = SavePrescription({QStringLiteral("Zinksalve")});
-    m_module.CopyList().Add(current, -1, QStringLiteral("A"));
+    m_module->CopyList().Add(current, -1, QStringLiteral("A"));
     auto frame = Open(TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
-    EXPECT_EQ(m_module.CopyList().Count(), 0);
+    EXPECT_EQ(m_module->CopyList().Count(), 0);
     ASSERT_EQ(frame->Lines().size(), 1);
     EXPECT_EQ(frame->Lines().first()->Mode, dlmCopyOfCurrentPrescription);
     EXPECT_TRUE(frame->IsModified());
@@ -575,7 +575,7 @@ TEST_P(PrescriptionDkEditTest, TheWarningButtonOfADrugOpensTheWarningOverview)
                                   .text = "Paracetamol",
                                   .atcCode = "N02BE"});
     QStringList commands;
-    m_module.SetOnExecuteCommand([&commands](QObject*, const QString& text) { commands << text; });
+    m_module->SetOnExecuteCommand([&commands](QObject*, const QString& text) { commands << text; });
     auto frame = Open(TViewState::vsNew);
     frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
     auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
@@ -591,7 +591,7 @@ TEST_P(PrescriptionDkEditTest, TheWarningButtonOfADrugOpensTheWarningOverview)
 
 TEST_P(PrescriptionDkEditTest, ANewFormTakesOutputAndPrinterChoiceFromTheModuleSettings)
 {
-    TZVPrescriptionDkSettings settings(PrescriptionDkSettingsRoot(*m_client.session.Settings()));
+    TZVPrescriptionDkSettings settings(PrescriptionDkSettingsRoot(*m_session.Settings()));
     settings.SetOutputType(dkEPrescription);
     settings.SetShowPrinterSettings(true);
     auto frame = Open(TViewState::vsNew);
@@ -769,9 +769,9 @@ TEST_P(PrescriptionDkEditTest, ANewFormCommandReusesTheOpenNewFormWithTheCopiedR
     EXPECT_TRUE(frame->IsSameCommand(newForm.ToString()));
     EXPECT_FALSE(frame->IsSameCommand(edit.ToString()));
 
-    m_module.CopyList().Add(SavePrescription({QStringLiteral("Zinksalve")}), -1, QStringLiteral("A"));
+    m_module->CopyList().Add(SavePrescription({QStringLiteral("Zinksalve")}), -1, QStringLiteral("A"));
     frame->SetInitialFocus();
-    EXPECT_EQ(m_module.CopyList().Count(), 0);
+    EXPECT_EQ(m_module->CopyList().Count(), 0);
     ASSERT_EQ(frame->Lines().size(), 2);
     EXPECT_EQ(frame->Lines().last()->Name, "Zinksalve");
 }

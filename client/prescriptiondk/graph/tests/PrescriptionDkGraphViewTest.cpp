@@ -62,7 +62,7 @@ protected:
     {
         TZVOpenModuleCommand command;
         command.Parse(TZVPrescriptionDkData::GraphCommandText());
-        return OpenGraphFrame<TfrmPrescriptionDkGraphView>(m_module, m_party, command);
+        return OpenGraphFrame<TfrmPrescriptionDkGraphView>(*m_module, m_party, command);
     }
 
     static QList<TArrowShape*> Shapes(const TfrmPrescriptionDkGraphView& graph)
@@ -133,7 +133,7 @@ TEST_P(PrescriptionDkGraphViewTest, ColoursAndZoomComeFromTheSettingsAndMonthsKe
 {
     Add(QStringLiteral("Alvedon"), QDate(2026, 5, 10));
     auto graph = Open();
-    TZVPrescriptionDkSettings settings(PrescriptionDkSettingsRoot(*m_client.session.Settings()));
+    TZVPrescriptionDkSettings settings(PrescriptionDkSettingsRoot(*m_session.Settings()));
     settings.SetGrafBarColor(1, 0x0000ff); // red as a Windows colour
     settings.SetGrafZoom(1);
     graph->DoModuleNotify(77);
@@ -178,7 +178,7 @@ TEST_P(PrescriptionDkGraphViewTest, AFacadeFailurePassesOutAndLeavesTheLastDrawi
     Add(QStringLiteral("Alvedon"), QDate(2026, 5, 10));
     auto graph = Open();
     ASSERT_EQ(Shapes(*graph).size(), 1);
-    m_client.frameData.ticket = QStringLiteral("no such ticket");
+    m_frameData.ticket = QStringLiteral("no such ticket");
     EXPECT_ANY_THROW(graph->Draw());
     EXPECT_EQ(Shapes(*graph).size(), 1);
 }

@@ -47,7 +47,7 @@ protected:
         TZVOpenModuleCommand command;
         command.Parse(commandText);
         QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(&m_owner, frame, command);
+        m_module->CreateFrameForCommand(&m_owner, frame, command);
         return frame;
     }
     QString MadeFrame(const QString& commandText)
@@ -65,9 +65,9 @@ protected:
 
 TEST_P(PrescriptionDkDataTest, RegistersAsModule27WithItsActionsMenusAndMinis)
 {
-    EXPECT_EQ(ModuleIDToInt(m_module.ModuleID()), 27);
-    EXPECT_EQ(m_module.ModuleContexts(), 0xA6u);
-    EXPECT_EQ(m_module.Caption(), QStringLiteral("Prescription (DK)"));
+    EXPECT_EQ(ModuleIDToInt(m_module->ModuleID()), 27);
+    EXPECT_EQ(m_module->ModuleContexts(), 0xA6u);
+    EXPECT_EQ(m_module->Caption(), QStringLiteral("Prescription (DK)"));
     const struct {
         const char* name;
         const char* caption;
@@ -78,14 +78,14 @@ TEST_P(PrescriptionDkDataTest, RegistersAsModule27WithItsActionsMenusAndMinis)
                    {"act07ViewGraphPrescriptionDk", "Graph", "catOverView", "Prescription graph (DK)"},
                    {"act00PrescriptionDK", "Prescription (DK)", "catOverView", "Prescription (DK)"}};
     for (const auto& expected : actions) {
-        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(expected.name));
+        QAction* action = m_module->ModuleActions().FindAction(QString::fromLatin1(expected.name));
         ASSERT_NE(action, nullptr) << expected.name;
         EXPECT_EQ(action->text(), QString::fromLatin1(expected.caption));
         EXPECT_EQ(action->property("Category").toString(), QString::fromLatin1(expected.category));
         EXPECT_EQ(action->toolTip(), QString::fromLatin1(expected.hint)) << expected.name;
     }
-    EXPECT_NE(m_module.MenuCreate().findChild<QAction*>(QStringLiteral("muNewPrescriptionDk")), nullptr);
-    QMenu* overviews = m_module.MenuVisa().findChild<QMenu*>(QStringLiteral("PrecriptionDK1"));
+    EXPECT_NE(m_module->MenuCreate().findChild<QAction*>(QStringLiteral("muNewPrescriptionDk")), nullptr);
+    QMenu* overviews = m_module->MenuVisa().findChild<QMenu*>(QStringLiteral("PrecriptionDK1"));
     ASSERT_NE(overviews, nullptr);
     QStringList items;
     for (QAction* item : overviews->actions())
@@ -95,9 +95,9 @@ TEST_P(PrescriptionDkDataTest, RegistersAsModule27WithItsActionsMenusAndMinis)
     QString caption;
     bool visible = false;
     QStringList minis;
-    m_module.GetMiniVariants(ContainerType::ctCasebook, caption, visible, minis);
+    m_module->GetMiniVariants(ContainerType::ctCasebook, caption, visible, minis);
     EXPECT_EQ(minis, (QStringList{"1; Current prescriptions (DK)", "2; Prescription forms (DK)"}));
-    EXPECT_EQ(m_module.GetMiniDefaultSize(QStringLiteral("1")), QSize(420, 100));
+    EXPECT_EQ(m_module->GetMiniDefaultSize(QStringLiteral("1")), QSize(420, 100));
 }
 
 TEST_P(PrescriptionDkDataTest, FramesAreMadeByCommandKindAndParameters)
@@ -129,18 +129,18 @@ TEST_P(PrescriptionDkDataTest, FramesAreMadeByCommandKindAndParameters)
 TEST_P(PrescriptionDkDataTest, TheGraphCommandHasItsOwnCaption)
 {
     TZVOpenModuleCommandList list(ModuleIDToInt(TModuleID::miPrescriptionDk));
-    m_module.GetModuleCommands(ContainerType::ctCasebook, list);
+    m_module->GetModuleCommands(ContainerType::ctCasebook, list);
     ASSERT_GE(list.Count(), 3);
     const TZVOpenModuleCommandItem& graph = list.GetItem(list.Count() - 1);
     EXPECT_EQ(graph.caption, QStringLiteral("Graph"));
     EXPECT_EQ(graph.command->GetCommand(), TModuleCommand::mcCustom1);
-    EXPECT_EQ(m_module.GetCommandCaption(graph.command->ToString()), QStringLiteral("Prescription (DK)-Graph"));
-    EXPECT_EQ(m_module.GetCommandCaption(Command(TModuleCommand::mcOverView)), QStringLiteral("Prescription (DK)"));
+    EXPECT_EQ(m_module->GetCommandCaption(graph.command->ToString()), QStringLiteral("Prescription (DK)-Graph"));
+    EXPECT_EQ(m_module->GetCommandCaption(Command(TModuleCommand::mcOverView)), QStringLiteral("Prescription (DK)"));
 
-    m_module.ModuleActions().FindAction(QStringLiteral("act07ViewGraphPrescriptionDk"))->trigger();
-    ASSERT_EQ(m_client.executed.size(), 1);
+    m_module->ModuleActions().FindAction(QStringLiteral("act07ViewGraphPrescriptionDk"))->trigger();
+    ASSERT_EQ(m_executed.size(), 1);
     TZVOpenModuleCommand run;
-    run.Parse(m_client.executed.first());
+    run.Parse(m_executed.first());
     EXPECT_EQ(run.GetCommand(), TModuleCommand::mcCustom1);
     EXPECT_EQ(run.ParamCommand().ViewState(), TViewState::vsView);
     EXPECT_EQ(run.ParamCommand().GetParamsText(), QStringLiteral("Graph"));
@@ -161,19 +161,19 @@ TEST_P(PrescriptionDkDataTest, ThePreviewFrameShowsTheRowAndAFailingOneIsNotMade
 
 TEST_P(PrescriptionDkDataTest, PatientInformationIsLoadedOnceUntilReloaded)
 {
-    EXPECT_EQ(m_module.GetPatientInfo(), nullptr);
-    m_module.LoadPatientInfo(false);
-    ASSERT_NE(m_module.GetPatientInfo(), nullptr);
-    EXPECT_TRUE(m_module.GetPatientInfo()->IsEmpty());
+    EXPECT_EQ(m_module->GetPatientInfo(), nullptr);
+    m_module->LoadPatientInfo(false);
+    ASSERT_NE(m_module->GetPatientInfo(), nullptr);
+    EXPECT_TRUE(m_module->GetPatientInfo()->IsEmpty());
     SqlQuery(Db(), QStringLiteral("INSERT INTO prescdk_patient_info (patient_id, information) VALUES (:p, 'Note')"))
         .Bind(QStringLiteral("p"), m_soren)
         .Exec();
-    m_module.LoadPatientInfo(false);
-    EXPECT_TRUE(m_module.GetPatientInfo()->IsEmpty()) << "kept";
-    m_module.LoadPatientInfo(true);
-    ASSERT_EQ(m_module.GetPatientInfo()->RecordCount(), 1);
-    m_module.GetPatientInfo()->First();
-    EXPECT_EQ(m_module.GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Note"));
+    m_module->LoadPatientInfo(false);
+    EXPECT_TRUE(m_module->GetPatientInfo()->IsEmpty()) << "kept";
+    m_module->LoadPatientInfo(true);
+    ASSERT_EQ(m_module->GetPatientInfo()->RecordCount(), 1);
+    m_module->GetPatientInfo()->First();
+    EXPECT_EQ(m_module->GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Note"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

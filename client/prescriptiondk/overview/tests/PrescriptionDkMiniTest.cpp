@@ -28,7 +28,7 @@ protected:
         auto mini = std::make_unique<HeardDkMini>();
         mini->resize(420, height);
         mini->SetParty(&m_party);
-        mini->SetDataModule(&m_module);
+        mini->SetDataModule(m_module.get());
         mini->SetParams(variant);
         mini->LoadData();
         return mini;

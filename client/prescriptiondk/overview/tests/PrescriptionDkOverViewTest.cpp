@@ -38,7 +38,7 @@ protected:
     {
         auto overview = std::make_unique<Overview>();
         overview->SetParty(&m_party);
-        overview->SetDataModule(&m_module);
+        overview->SetDataModule(m_module.get());
         overview->InitializeFrame();
         return overview;
     }
@@ -229,7 +229,7 @@ TEST_P(PrescriptionDkOverViewTest, NewFormCopyHandsTheCheckedRowsToTheEditor)
     Row(*overview, metformin)->SetChecked(true);
     Row(*overview, ibuprofen)->SetChecked(true);
     overview->NewFormCopy();
-    const TCopyPrescList& copies = m_module.CopyList();
+    const TCopyPrescList& copies = m_module->CopyList();
     ASSERT_EQ(copies.Count(), 2);
     QList<int> ids{copies.Items(0).DataRowID, copies.Items(1).DataRowID};
     std::sort(ids.begin(), ids.end());
@@ -237,8 +237,8 @@ TEST_P(PrescriptionDkOverViewTest, NewFormCopyHandsTheCheckedRowsToTheEditor)
     EXPECT_EQ(copies.Items(0).SortOrder, -1);
     EXPECT_EQ(copies.Items(0).Kind, Overview::kCurrentKind);
     EXPECT_FALSE(Row(*overview, metformin)->GetChecked()) << "the check marks go";
-    ASSERT_FALSE(m_client.executed.isEmpty());
-    EXPECT_TRUE(m_client.executed.last().contains(QStringLiteral("NewFormCopy"))) << m_client.executed.last().toStdString();
+    ASSERT_FALSE(m_executed.isEmpty());
+    EXPECT_TRUE(m_executed.last().contains(QStringLiteral("NewFormCopy"))) << m_executed.last().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

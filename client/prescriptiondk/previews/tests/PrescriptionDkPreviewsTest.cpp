@@ -30,7 +30,7 @@ protected:
     Rows PreviewRows(int dataRowId, int version = -1)
     {
         TfrmDataRowPreViewRich preview;
-        m_module.FillPreview(preview, dataRowId, version);
+        m_module->FillPreview(preview, dataRowId, version);
         const QTextTable& table = *preview.LayoutTable();
         Rows rows;
         for (int row = 0; row < table.rows(); ++row)
@@ -42,7 +42,7 @@ protected:
     QList<Line> JournalLines(int dataRowId)
     {
         RecordedLines lines(dataRowId);
-        m_module.RenderDataRowPreview(lines);
+        m_module->RenderDataRowPreview(lines);
         return lines.lines;
     }
 

@@ -79,7 +79,7 @@ TEST_P(PatientInfoDialogTest, ShowsTheReceiversByNameAndStoresTheChoice)
 
 TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAndNotifiesAfterOKOnly)
 {
-    m_module.LoadPatientInfo(false);
+    m_module->LoadPatientInfo(false);
     QList<std::pair<uint, qintptr>> notified;
     QObject listener;
     QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &listener,
@@ -93,10 +93,10 @@ TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAndNotifiesAfterOKOnly)
         dialog->findChild<QLineEdit*>(QStringLiteral("edtInfo"))->setText(QStringLiteral("Dosisdispensering"));
         dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
-    m_module.ShowPatientInfoDialog(nullptr);
-    ASSERT_EQ(m_module.GetPatientInfo()->RecordCount(), 1);
-    m_module.GetPatientInfo()->First();
-    EXPECT_EQ(m_module.GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Dosisdispensering"));
+    m_module->ShowPatientInfoDialog(nullptr);
+    ASSERT_EQ(m_module->GetPatientInfo()->RecordCount(), 1);
+    m_module->GetPatientInfo()->First();
+    EXPECT_EQ(m_module->GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Dosisdispensering"));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(notified, (QList<std::pair<uint, qintptr>>{{WM_MODULE_NOTIFY, TZVPrescriptionDkData::kPatientInfoSaved}}));
 
@@ -106,9 +106,9 @@ TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAndNotifiesAfterOKOnly)
         dialog->findChild<QLineEdit*>(QStringLiteral("edtInfo"))->setText(QStringLiteral("cancelled"));
         dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
-    m_module.ShowPatientInfoDialog(nullptr);
-    m_module.GetPatientInfo()->First();
-    EXPECT_EQ(m_module.GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Dosisdispensering"));
+    m_module->ShowPatientInfoDialog(nullptr);
+    m_module->GetPatientInfo()->First();
+    EXPECT_EQ(m_module->GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Dosisdispensering"));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(notified.size(), 1) << "cancel notifies nothing";
 }

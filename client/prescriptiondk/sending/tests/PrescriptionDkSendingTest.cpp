@@ -35,13 +35,12 @@ protected:
                                       "VALUES (:unit, 'Østerbyvej 30', '8000', 'Aarhus C', '86 12 34 56', '5790000000100')"))
             .Bind(QStringLiteral("unit"), m_norrby)
             .Exec();
-        m_client.End();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_soren, m_primary});
+        RestartCasebook();
     }
 
     void SetPrescriberType(const QString& type)
     {
-        TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(*m_client.session.Settings())).SetPrescriberType(type);
+        TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(*m_session.Settings())).SetPrescriberType(type);
     }
     void AddPrescriber(const QString& authorizationId, const QString& workplaceCode)
     {
@@ -76,15 +75,15 @@ protected:
 
 TEST_P(PrescriptionDkSendingTest, ThePrescriberCheckNamesWhatIsMissing)
 {
-    EXPECT_EQ(CheckPrescriberDk(m_client.session, m_annaDataId, m_norrby),
+    EXPECT_EQ(CheckPrescriberDk(m_session, m_annaDataId, m_norrby),
               QStringLiteral("Settings for prescriber code / workplace code missing.\r\n"
                              "Setting for prescriber type missing.\r\n"));
     AddPrescriber(QString(), QString());
     SetPrescriberType(QStringLiteral("LAEGE"));
-    EXPECT_EQ(CheckPrescriberDk(m_client.session, m_annaDataId, m_norrby),
+    EXPECT_EQ(CheckPrescriberDk(m_session, m_annaDataId, m_norrby),
               QStringLiteral("AuthorizationId missing.\r\nWorkplace code missing.\r\n"));
     SqlQuery(Db(), QStringLiteral("UPDATE prescdk_prescribers SET authorization_id = 'C4T21', workplace_code = '0815'")).Exec();
-    EXPECT_EQ(CheckPrescriberDk(m_client.session, m_annaDataId, m_norrby), QString());
+    EXPECT_EQ(CheckPrescriberDk(m_session, m_annaDataId, m_norrby), QString());
 }
 
 TEST(PrescriptionDkForbiddenCharsTest, EachForbiddenCharacterOnceInTheTablesOrder)
@@ -134,12 +133,12 @@ TEST_P(PrescriptionDkSendingTest, AStoredFormIsSentOnceItsPrescriberPasses)
     head->Post();
     FacadeProxy::Call(Anna(), dk::SavePrescriptionForm, *head, *drugs, *packages);
 
-    EXPECT_FALSE(SendPrescriptionFormDk(m_client.session, form, true).isEmpty());
+    EXPECT_FALSE(SendPrescriptionFormDk(m_session, form, true).isEmpty());
     EXPECT_TRUE(FacadeProxy::Call(Anna(), dk::GetRowMessages, form)->IsEmpty()) << "a failed check sends nothing";
 
     AddPrescriber(QStringLiteral("C4T21"), QStringLiteral("0815"));
     SetPrescriberType(QStringLiteral("LAEGE"));
-    EXPECT_EQ(SendPrescriptionFormDk(m_client.session, form, true), QString());
+    EXPECT_EQ(SendPrescriptionFormDk(m_session, form, true), QString());
     FacadeDataSet sent = FacadeProxy::Call(Anna(), dk::GetRowMessages, form);
     EXPECT_EQ(Column(*sent, kVersion), QStringList{QStringLiteral("2")});
     const QString xml = SqlQuery(Db(), QStringLiteral("SELECT message_xml FROM out_messages")).ExecScalar().toString();
@@ -150,7 +149,7 @@ TEST_P(PrescriptionDkSendingTest, TheModuleShowsWhatKeepsAStoredFormFromBeingSen
 {
     const int form = SaveForm({{QStringLiteral("Metformin"), 1}});
     m_dialogs.AnswerMessage(mrOk);
-    EXPECT_FALSE(m_module.SendDataRow(form));
+    EXPECT_FALSE(m_module->SendDataRow(form));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("Settings for prescriber code")));
     EXPECT_TRUE(FacadeProxy::Call(Anna(), dk::GetRowMessages, form)->IsEmpty());

@@ -27,7 +27,7 @@ class PrescriptionDkSettingsPageTest : public PrescriptionDkServerCasebookTest {
 protected:
     TZVPrescriptionDkSettings Settings() const
     {
-        return TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(*m_client.session.Settings()));
+        return TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(*m_session.Settings()));
     }
 
     std::unique_ptr<Page> OpenPage()
@@ -82,7 +82,7 @@ TEST_P(PrescriptionDkSettingsPageTest, OkWithoutChangesWritesAndPostsNothing)
     EXPECT_TRUE(page->AuthorizationCode().text().isEmpty()) << "no codes kept for the user";
     page->SavePage();
     EXPECT_TRUE(recorder.Drain().isEmpty());
-    EXPECT_EQ(PrescriptionDkSettingsRoot(*m_client.session.Settings())->Find(QStringLiteral("GrafZoom")), nullptr);
+    EXPECT_EQ(PrescriptionDkSettingsRoot(*m_session.Settings())->Find(QStringLiteral("GrafZoom")), nullptr);
 }
 
 TEST_P(PrescriptionDkSettingsPageTest, AChangedZoomIsSavedWithTheRestKeepingAnUnknownPrescriberType)
@@ -145,7 +145,7 @@ TEST_P(PrescriptionDkSettingsPageTest, TheModuleMakesThePageForItsSettingsComman
     TZVOpenModuleCommand command;
     command.SetCommand(TModuleCommand::mcSettings);
     QWidget* frame = nullptr;
-    m_module.CreateFrameForCommand(nullptr, frame, command);
+    m_module->CreateFrameForCommand(nullptr, frame, command);
     std::unique_ptr<QWidget> owned(frame);
     PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Settings, {});
     EXPECT_NE(qobject_cast<Page*>(frame), nullptr);

@@ -38,9 +38,8 @@ protected:
             return;
         RegisterPrescriptionDkViewFrames();
         // The client keeps the users it read, so it starts again once Anna has her initials.
-        m_client.End();
         SqlQuery(Db(), "UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id").Bind("id", m_annaDataId).Exec();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_soren, m_primary});
+        RestartCasebook();
     }
     void TearDown() override
     {
@@ -56,35 +55,19 @@ protected:
         command.ParamCommand().SetViewState(viewState);
         command.ParamCommand().SetDataRowID(dataRowId);
         QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         std::unique_ptr<TfrmPrescriptionDkView> view(qobject_cast<TfrmPrescriptionDkView*>(frame));
         EXPECT_NE(view, nullptr) << "the module makes the view through its maker";
         if (!view)
             return view;
         view->SetParty(&m_party);
-        view->SetDataModule(&m_module);
+        view->SetDataModule(m_module.get());
         view->SetParams(command.ParamCommand().ToString());
         view->InitializeFrame();
         return view;
     }
 
-    static Rows PreviewRows(const TfrmPrescriptionDkView& view)
-    {
-        const QTextTable& table = *view.Preview().LayoutTable();
-        Rows rows;
-        for (int row = 0; row < table.rows(); ++row)
-            rows.append(
-                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
-        return rows;
-    }
-
-    static QString RowText(const Rows& rows, const QString& caption)
-    {
-        for (const auto& [rowCaption, text] : rows)
-            if (rowCaption == caption)
-                return text;
-        return QString();
-    }
+    static Rows PreviewRows(const TfrmPrescriptionDkView& view) { return PreviewTableRows(view.Preview()); }
 
     int ChangeDose(int dataRowId, const QString& dosage)
     {
@@ -106,7 +89,7 @@ TEST_P(PrescriptionDkViewTest, ADoseChangeChainListsTheReplacedDosagesNewestFirs
 
     const Rows latest = PreviewRows(*Open(third));
     EXPECT_TRUE(latest.value(0).second.startsWith(QStringLiteral("Simvastatin, 3 daglig\n")));
-    EXPECT_EQ(RowText(latest, QStringLiteral("Dosage history")),
+    EXPECT_EQ(PreviewRowText(latest, QStringLiteral("Dosage history")),
               ByAnnaToday() + QStringLiteral("2 daglig\n") + ByAnnaToday() + QStringLiteral("1 tablet daglig\n"));
     for (const auto& row : PreviewRows(*Open(first)))
         EXPECT_NE(row.first, QStringLiteral("Dosage history")) << "the first of a chain replaced nothing";
@@ -117,12 +100,13 @@ TEST_P(PrescriptionDkViewTest, AFormShowsEachDrugWithTheViewsWords)
     const int metformin = SavePrescription({QStringLiteral("Metformin")});
     const int form = SaveForm({{QStringLiteral("Metformin"), 1, metformin, {"0x100 stk.", "2x50 stk."}}});
     const Rows rows = PreviewRows(*Open(form));
-    EXPECT_EQ(RowText(rows, QStringLiteral("Package")), QStringLiteral("100 stk.\n2x50 stk."));
-    EXPECT_EQ(RowText(rows, QStringLiteral("Dispenses:")), QStringLiteral("1, Not interchangeable"));
-    EXPECT_EQ(RowText(rows, QStringLiteral("Interchangeable")), QStringLiteral("No"));
+    EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Package")), QStringLiteral("100 stk.\n2x50 stk."));
+    EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Dispenses:")), QStringLiteral("1, Not interchangeable"));
+    EXPECT_EQ(PreviewRowText(rows, QStringLiteral("Interchangeable")), QStringLiteral("No"));
 
     const Rows prescription = PreviewRows(*Open(metformin));
-    EXPECT_EQ(RowText(prescription, QStringLiteral("Prescription forms")), ByAnnaToday() + QStringLiteral("\nDispenses: 1\n"));
+    EXPECT_EQ(PreviewRowText(prescription, QStringLiteral("Prescription forms")),
+              ByAnnaToday() + QStringLiteral("\nDispenses: 1\n"));
 }
 
 TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
@@ -137,9 +121,9 @@ TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
     EXPECT_TRUE(shown.contains(QStringLiteral("btnEdit")));
     EXPECT_FALSE(shown.contains(QStringLiteral("btnPatInfo"))) << "Patient info... stays hidden";
     view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
-    ASSERT_FALSE(m_client.executed.isEmpty());
+    ASSERT_FALSE(m_executed.isEmpty());
     TZVMacroCommand command;
-    command.Parse(m_client.executed.last());
+    command.Parse(m_executed.last());
     EXPECT_TRUE(command.Close());
     EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcEdit);
     EXPECT_EQ(command.Module().ParamCommand().DataRowID(), id);

@@ -35,7 +35,7 @@ protected:
         if (IsSkipped())
             return;
         RegisterPrescDoseChangeFrames();
-        m_client.party.CareLiable().SetDataID(m_annaDataId);
+        m_party.CareLiable().SetDataID(m_annaDataId);
     }
     void TearDown() override
     {
@@ -68,13 +68,13 @@ protected:
         command.ParamCommand().SetDataRowID(dataRowId);
         command.ParamCommand().SetParamsText(QStringLiteral("DoseCh"));
         QWidget* made = nullptr;
-        m_client.module.CreateFrameForCommand(nullptr, made, command);
+        m_module->CreateFrameForCommand(nullptr, made, command);
         std::unique_ptr<TfrmPrescDoseCh> frame(qobject_cast<TfrmPrescDoseCh*>(made));
         EXPECT_NE(frame, nullptr);
         if (!frame)
             return frame;
-        frame->SetParty(&m_client.party);
-        frame->SetDataModule(&m_client.module);
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
         frame->SetParams(command.ParamCommand().ToString());
         frame->InitializeFrame();
         return frame;

@@ -48,7 +48,7 @@ protected:
         if (IsSkipped())
             return;
         RegisterPrescEditFrames();
-        m_client.party.CareLiable().SetDataID(m_annaDataId);
+        m_party.CareLiable().SetDataID(m_annaDataId);
         SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, eid) VALUES (:unit, 'Storgatan 1', "
                                       "'7350000000017')"))
             .Bind(QStringLiteral("unit"), m_norrby)
@@ -61,7 +61,7 @@ protected:
             .Bind(QStringLiteral("id"), m_harbour)
             .Bind(QStringLiteral("t"), QString(presc::kPrescriptionMessageType))
             .Exec();
-        TZVPrescSettings settings(PrescSettingsRoot(*m_client.session.Settings()));
+        TZVPrescSettings settings(PrescSettingsRoot(*m_session.Settings()));
         settings.SetRemindNoDiagnosis(false);
         settings.SetSavePrint(false);
     }
@@ -81,13 +81,13 @@ protected:
         command.ParamCommand().SetDataRowID(dataRowId);
         command.ParamCommand().SetParamsText(params);
         QWidget* frame = nullptr;
-        m_client.module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         std::unique_ptr<TfrmPrescEdit> editor(qobject_cast<TfrmPrescEdit*>(frame));
         EXPECT_NE(editor, nullptr);
         if (!editor)
             return editor;
-        editor->SetParty(&m_client.party);
-        editor->SetDataModule(&m_client.module);
+        editor->SetParty(&m_party);
+        editor->SetDataModule(m_module.get());
         editor->SetParams(command.ParamCommand().ToString());
         editor->InitializeFrame();
         return editor;
@@ -236,7 +236,7 @@ TEST_P(PrescEditTest, ChangedSettingsReachTheLinesAndLeaveTheUsersChoicesInTheFr
     rememberPrinter->setChecked(!rememberPrinter->isChecked());
     const bool remembered = rememberPrinter->isChecked();
 
-    TZVPrescSettings(PrescSettingsRoot(*m_client.session.Settings())).SetMaxIterations(3);
+    TZVPrescSettings(PrescSettingsRoot(*m_session.Settings())).SetMaxIterations(3);
     editor->DoModuleNotify(-1);
     EXPECT_EQ(test::Control<QSpinBox>(line, "SpinIterations")->maximum(), 3) << "the lines follow the settings";
     EXPECT_EQ(rememberPrinter->isChecked(), remembered) << "the user's choice stays";
@@ -297,7 +297,7 @@ TEST_P(PrescEditTest, EditingASentRowSaysSoAndAsksBeforeSendingTheChange)
 {
     const int id = SavedRow(QStringLiteral("Paramol"));
     EXPECT_TRUE(Sent(id)->IsEmpty());
-    ASSERT_TRUE(m_client.module.SendDataRow(id));
+    ASSERT_TRUE(m_module->SendDataRow(id));
     ASSERT_EQ(Column(*Sent(id), QStringLiteral("Version")), QStringList{QStringLiteral("1")});
 
     m_dialogs.AnswerMessage(mrOk);
@@ -327,7 +327,7 @@ TEST_P(PrescEditTest, ANewCommandRenewsIntoTheOpenEditor)
     const int id = SavedRow(QStringLiteral("Paramol"));
     std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
     ASSERT_NE(editor, nullptr);
-    m_client.module.RenewList() = {id};
+    m_module->RenewList() = {id};
     TZVModuleParamCommand again;
     again.SetViewState(TViewState::vsNew);
     EXPECT_TRUE(editor->IsSameCommand(again.ToString()));
@@ -335,13 +335,13 @@ TEST_P(PrescEditTest, ANewCommandRenewsIntoTheOpenEditor)
     EXPECT_TRUE(editor->TakeSameCommand(again.ToString()));
     ASSERT_EQ(editor->LineCount(), 1);
     EXPECT_EQ(editor->Line(0).SourceDataRowID(), id);
-    EXPECT_TRUE(m_client.module.RenewList().isEmpty());
+    EXPECT_TRUE(m_module->RenewList().isEmpty());
     EXPECT_TRUE(editor->IsModified());
 }
 
 TEST_P(PrescEditTest, AfterARenewalTheRegisterSearchPrescribesTheFocusedResult)
 {
-    m_client.module.RenewList() = {SavedRow(QStringLiteral("Ibufen"))};
+    m_module->RenewList() = {SavedRow(QStringLiteral("Ibufen"))};
     std::unique_ptr<TfrmPrescEdit> editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->LineCount(), 1);
@@ -414,7 +414,7 @@ TEST_P(PrescEditTest, ARenewalOfADrugNoLongerInTheRegisterAsksBeforeCopyingTheRo
     row->FieldByName(kPrescRegID).SetAsInteger(m_register);
     row->Post();
     const int id = FacadeProxy::Call(Anna(), presc::SavePrescription, *row);
-    m_client.module.RenewList() = {id};
+    m_module->RenewList() = {id};
     m_dialogs.AnswerMessage(mrNo);
     std::unique_ptr<TfrmPrescEdit> declined = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
     ASSERT_NE(declined, nullptr);
@@ -422,13 +422,13 @@ TEST_P(PrescEditTest, ARenewalOfADrugNoLongerInTheRegisterAsksBeforeCopyingTheRo
     EXPECT_TRUE(declined->SearchShown()) << "a declined renewal starts at the search";
     EXPECT_TRUE(m_dialogs.Calls().back().text.startsWith(QStringLiteral("Drug with same strength and package not found")));
 
-    m_client.module.RenewList() = {id};
+    m_module->RenewList() = {id};
     m_dialogs.AnswerMessage(mrYes);
     std::unique_ptr<TfrmPrescEdit> copied = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
     ASSERT_NE(copied, nullptr);
     ASSERT_EQ(copied->LineCount(), 1);
     EXPECT_EQ(copied->Line(0).Caption(), QStringLiteral("Oldpill "));
-    EXPECT_TRUE(m_client.module.RenewList().isEmpty());
+    EXPECT_TRUE(m_module->RenewList().isEmpty());
 }
 
 TEST_P(PrescEditTest, SigningAnUnchangedRowSignsItsVersion)

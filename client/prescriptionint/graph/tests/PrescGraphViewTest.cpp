@@ -66,7 +66,7 @@ protected:
         TZVOpenModuleCommand command;
         command.SetCommand(TModuleCommand::mcOverView);
         command.ParamCommand().SetParamsText(QStringLiteral("graph"));
-        return OpenGraphFrame<TfrmPrescGraphView>(m_client.module, m_client.party, command);
+        return OpenGraphFrame<TfrmPrescGraphView>(*m_module, m_party, command);
     }
 
     // The drug's bar; a test failure when there is none.
@@ -125,10 +125,10 @@ TEST_P(PrescGraphViewTest, WhenNecessaryRowsHaveTheirOwnKindsAndARowEndingTodayH
 
 TEST_P(PrescGraphViewTest, ColoursComeFromTheSettingsAndOnlyGraphIsTheSameCommand)
 {
-    TZVPrescSettings(PrescSettingsRoot(*m_client.session.Settings())).SetGrafBarColor(2, 0x0000ff);
+    TZVPrescSettings(PrescSettingsRoot(*m_session.Settings())).SetGrafBarColor(2, 0x0000ff);
     Add({"Loratadin", QDate(2026, 5, 1), {}, true});
     auto graph = Open();
-    graph->LoadUserSettings(*PrescSettingsRoot(*m_client.session.Settings()));
+    graph->LoadUserSettings(*PrescSettingsRoot(*m_session.Settings()));
     graph->RefreshData();
     EXPECT_EQ(graph->Zoom(), 1);
     ASSERT_EQ(graph->Chart().findChildren<TArrowShape*>().size(), 1);

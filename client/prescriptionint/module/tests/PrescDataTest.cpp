@@ -77,7 +77,7 @@ protected:
         command.SetCommand(kind);
         command.ParamCommand().SetParamsText(params);
         QWidget* frame = nullptr;
-        m_client.module.CreateFrameForCommand(&m_owner, frame, command);
+        m_module->CreateFrameForCommand(&m_owner, frame, command);
         const QString name = frame ? frame->objectName() : QString();
         delete frame;
         return name;
@@ -122,11 +122,11 @@ TEST_P(PrescDataTest, FramesAreMadeByCommandKindAndParameters)
     graph.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
     graph.SetCommand(TModuleCommand::mcOverView);
     graph.ParamCommand().SetParamsText(QStringLiteral("graph"));
-    EXPECT_EQ(m_client.module.GetCommandCaption(graph.ToString()), QStringLiteral("Prescription-Graph"));
+    EXPECT_EQ(m_module->GetCommandCaption(graph.ToString()), QStringLiteral("Prescription-Graph"));
     graph.ParamCommand().SetParamsText(QString());
-    EXPECT_EQ(m_client.module.GetCommandCaption(graph.ToString()), QStringLiteral("Prescription"));
-    EXPECT_EQ(ModuleIDToInt(m_client.module.ModuleID()), 16);
-    EXPECT_EQ(m_client.module.ModuleContexts(), 38);
+    EXPECT_EQ(m_module->GetCommandCaption(graph.ToString()), QStringLiteral("Prescription"));
+    EXPECT_EQ(ModuleIDToInt(m_module->ModuleID()), 16);
+    EXPECT_EQ(m_module->ModuleContexts(), 38);
 }
 
 TEST_P(PrescDataTest, ThePreviewTellsTheRowAndOnlyTheViewMarksAnExternalOne)
@@ -181,10 +181,10 @@ TEST_P(PrescDataTest, TheMessageBodyWritesWhatTheRowHolds)
 TEST_P(PrescDataTest, ARowWithoutReceiverIsNotSent)
 {
     const int id = Save({});
-    m_client.dialogs.AnswerMessage(mrOk);
-    EXPECT_FALSE(m_client.module.SendDataRow(id));
-    ASSERT_EQ(m_client.dialogs.Calls().size(), 1u);
-    EXPECT_EQ(m_client.dialogs.Calls()[0].text, QStringLiteral("Address missing"));
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(m_module->SendDataRow(id));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Address missing"));
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM out_messages")).ExecScalar().toInt(), 0);
 }
 

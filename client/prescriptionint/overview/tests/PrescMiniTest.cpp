@@ -46,7 +46,7 @@ TEST_P(PrescMiniTest, OnlyCurrentPrescriptionsShowWithTheirDosage)
     TfrmPrescMini mini;
     mini.resize(420, 400);
     mini.show();
-    mini.SetParty(&m_client.party);
+    mini.SetParty(&m_party);
     ASSERT_GE(mini.Grid()->CalcVisibleRows(), 4) << "every row is asked for";
     mini.LoadData();
     QStringList texts;

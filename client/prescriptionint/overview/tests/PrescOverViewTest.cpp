@@ -89,13 +89,13 @@ protected:
         command.SetCommand(TModuleCommand::mcOverView);
         command.ParamCommand().SetViewState(TViewState::vsView);
         QWidget* frame = nullptr;
-        m_client.module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         std::unique_ptr<TfrmPrescOverView> overview(qobject_cast<TfrmPrescOverView*>(frame));
         EXPECT_NE(overview, nullptr);
         if (!overview)
             return overview;
-        overview->SetParty(&m_client.party);
-        overview->SetDataModule(&m_client.module);
+        overview->SetParty(&m_party);
+        overview->SetDataModule(m_module.get());
         overview->SetParams(command.ParamCommand().ToString());
         overview->InitializeFrame();
         return overview;
@@ -189,17 +189,17 @@ TEST_P(PrescOverViewTest, NewCopyRenewsTheCheckedRowsOrOpensAnEmptyRenewal)
     overview->List()->SetSelectedIndex(0);
     ASSERT_EQ(overview->FocusedRowID(), -1) << "a group row is focused";
     overview->NewCopy();
-    EXPECT_TRUE(m_client.module.RenewList().isEmpty());
-    ASSERT_FALSE(m_client.executed.isEmpty());
+    EXPECT_TRUE(m_module->RenewList().isEmpty());
+    ASSERT_FALSE(m_executed.isEmpty());
     TZVOpenModuleCommand command;
-    command.Parse(m_client.executed.last());
+    command.Parse(m_executed.last());
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
     EXPECT_EQ(command.ParamCommand().GetParamsText(), QStringLiteral("Renew"));
 
     for (int id : {first, second})
         overview->List()->GetRow(overview->List()->FindRow(Column::colDataRowID, QString::number(id)))->SetChecked(true);
     overview->NewCopy();
-    QList<int> renewed = m_client.module.RenewList();
+    QList<int> renewed = m_module->RenewList();
     std::sort(renewed.begin(), renewed.end());
     EXPECT_EQ(renewed, (QList<int>{first, second}));
 }
@@ -304,7 +304,7 @@ TEST_P(PrescOverViewTest, SavedSettingsShowTheAmountAndReimbursementColumnsAtOnc
     ASSERT_NE(overview, nullptr);
     EXPECT_FALSE(overview->List()->GetColumn(Column::colAmount)->GetVisible());
     EXPECT_FALSE(overview->List()->GetColumn(Column::colReimbursment)->GetVisible());
-    TZVPrescSettings settings(PrescSettingsRoot(*m_client.session.Settings()));
+    TZVPrescSettings settings(PrescSettingsRoot(*m_session.Settings()));
     settings.SetAmountShow(true);
     overview->DoModuleNotify(0);
     EXPECT_TRUE(overview->List()->GetColumn(Column::colAmount)->GetVisible());

@@ -21,7 +21,7 @@ using Page = TZVPrescSettingsFrame;
 
 class PrescSettingsPageTest : public PrescCasebookTest {
 protected:
-    TRegItem& Root() const { return *PrescSettingsRoot(*m_client.session.Settings()); }
+    TRegItem& Root() const { return *PrescSettingsRoot(*m_session.Settings()); }
     TZVPrescSettings Settings() const { return TZVPrescSettings(&Root()); }
 
     std::unique_ptr<Page> OpenPage()
@@ -138,7 +138,7 @@ TEST_P(PrescSettingsPageTest, TheModuleMakesThePageForItsSettingsCommand)
     TZVOpenModuleCommand command;
     command.SetCommand(TModuleCommand::mcSettings);
     QWidget* frame = nullptr;
-    m_client.module.CreateFrameForCommand(nullptr, frame, command);
+    m_module->CreateFrameForCommand(nullptr, frame, command);
     std::unique_ptr<QWidget> owned(frame);
     PrescFrameMakers::Set(TPrescFrame::Settings, {});
     EXPECT_NE(qobject_cast<Page*>(frame), nullptr);

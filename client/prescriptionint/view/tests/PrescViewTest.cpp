@@ -42,13 +42,13 @@ protected:
         command.ParamCommand().SetViewState(viewState);
         command.ParamCommand().SetDataRowID(dataRowId);
         QWidget* frame = nullptr;
-        m_client.module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         std::unique_ptr<TfrmPrescView> view(qobject_cast<TfrmPrescView*>(frame));
         EXPECT_NE(view, nullptr);
         if (!view)
             return view;
-        view->SetParty(&m_client.party);
-        view->SetDataModule(&m_client.module);
+        view->SetParty(&m_party);
+        view->SetDataModule(m_module.get());
         view->SetParams(command.ParamCommand().ToString());
         view->InitializeFrame();
         return view;
@@ -95,9 +95,9 @@ TEST_P(PrescViewTest, SignSignsTheShownVersionAndEditOpensTheEditorInItsPlace)
     const int id = SaveRow(QStringLiteral("Paramol"));
     const std::unique_ptr<TfrmPrescView> view = Open(id);
     view->Edit();
-    ASSERT_EQ(m_client.executed.size(), 1);
-    EXPECT_TRUE(m_client.executed[0].startsWith(QStringLiteral("Close"))) << m_client.executed[0].toStdString();
-    EXPECT_TRUE(m_client.executed[0].contains(QStringLiteral("Edit")));
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close"))) << m_executed[0].toStdString();
+    EXPECT_TRUE(m_executed[0].contains(QStringLiteral("Edit")));
     view->Sign();
     FacadeDataSet signedRow = FacadeProxy::Call(Anna(), PrescFacade::GetPrescription, id);
     signedRow->First();

@@ -50,9 +50,8 @@ protected:
     // The session reads the unit when it starts; Anna's account setting is set anew.
     void RestartSession(int accountType)
     {
-        m_client.End();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
-        TZVPrescriptionSettings settings(PrescriptionSettingsRoot(*m_client.session.Settings()));
+        RestartCasebook();
+        TZVPrescriptionSettings settings(PrescriptionSettingsRoot(*m_session.Settings()));
         settings.SetAccountType(accountType);
         settings.SetPrescriberType(QStringLiteral("LK"));
     }
@@ -109,7 +108,7 @@ protected:
         return facts;
     }
 
-    TPrescriptionSvSending m_sending{m_client.session};
+    TPrescriptionSvSending m_sending{m_session};
     int m_pharmacy = 0;
     int m_delegate = 0;
 };
@@ -190,15 +189,15 @@ TEST_P(PrescriptionSvSendingTest, APrescriptionFailingItsChecksIsNotSentByTheMod
 {
     const int id = StoredPrescription(m_pharmacy, 100, QString());
     SetPrescriptionSending(&m_sending);
-    TZVPrescriptionSettings(PrescriptionSettingsRoot(*m_client.session.Settings())).SetPrescriberType(QString());
+    TZVPrescriptionSettings(PrescriptionSettingsRoot(*m_session.Settings())).SetPrescriberType(QString());
     m_dialogs.AnswerMessage(mrOk);
-    EXPECT_FALSE(m_module.SendDataRow(id));
+    EXPECT_FALSE(m_module->SendDataRow(id));
     ASSERT_EQ(m_dialogs.Calls().size(), 1U);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Setting for prescriber type missing.\r\n"));
     EXPECT_TRUE(SentVersions(id).isEmpty());
 
-    TZVPrescriptionSettings(PrescriptionSettingsRoot(*m_client.session.Settings())).SetPrescriberType(QStringLiteral("LK"));
-    EXPECT_TRUE(m_module.SendDataRow(id));
+    TZVPrescriptionSettings(PrescriptionSettingsRoot(*m_session.Settings())).SetPrescriberType(QStringLiteral("LK"));
+    EXPECT_TRUE(m_module->SendDataRow(id));
     EXPECT_EQ(SentVersions(id), QStringList{QStringLiteral("2")});
     SetPrescriptionSending(nullptr);
 }
@@ -241,7 +240,7 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
                                    .dispenseBefore = c.dispenseBefore,
                                    .validPeriod = c.validPeriod});
         QStringList asked;
-        TPrescriptionSvSending sending(m_client.session, [&](const QStringList& numbers) {
+        TPrescriptionSvSending sending(m_session, [&](const QStringList& numbers) {
             asked = numbers;
             return c.classified26;
         });
@@ -278,7 +277,7 @@ TEST_P(PrescriptionSvSendingTest, AnAidFormThatCannotBeSentIsShownAndNotSent)
     ASSERT_EQ(m_dialogs.Calls().size(), 2U);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The drug database is not available."));
     EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("No article found"));
-    TPrescriptionSvSending unanswered(m_client.session, [](const QStringList&) { return std::nullopt; });
+    TPrescriptionSvSending unanswered(m_session, [](const QStringList&) { return std::nullopt; });
     EXPECT_FALSE(unanswered.SendAidProvisionSv(fromDatabase));
     EXPECT_EQ(m_dialogs.Calls().size(), 2U) << "the connection has shown why already";
     EXPECT_TRUE(StagedMessage().isEmpty());
