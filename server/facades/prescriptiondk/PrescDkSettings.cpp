@@ -5,6 +5,7 @@
 #include "EditPatientRecord.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
+#include "PrescriptionLookups.h"
 #include "PrescriptionRows.h"
 #include "QueryToDataSet.h"
 #include "LayoutRows.h"
@@ -22,18 +23,6 @@ using namespace PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
 constexpr int kAllUsers = -1;
-
-QVariant PharmacyOf(Database& database, const QVariant& addressId)
-{
-    if (addressId.isNull() || addressId.toInt() <= 0)
-        return {};
-    const QVariant found = SqlQuery(database, QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
-                               .Bind(QStringLiteral("id"), addressId)
-                               .ExecScalar();
-    if (found.isNull())
-        throw FacadeProtocolError(QStringLiteral("The pharmacy is no address of the register"));
-    return found.toInt();
-}
 
 } // namespace
 
@@ -61,7 +50,7 @@ void SavePatientInfo(CallContext& context, const DataSet& info)
         throw FacadeProtocolError(QStringLiteral("The patient information needs PatientID"));
     Database& database = context.Db();
     RequirePatient(database, patientId.toInt());
-    const QVariant pharmacy = PharmacyOf(database, value(kAddressID));
+    const QVariant pharmacy = PrescriptionLookups::PharmacyOf(database, value(kAddressID));
     SqlQuery(database, QStringLiteral("DELETE FROM prescdk_patient_info WHERE patient_id = :patient"))
         .Bind(QStringLiteral("patient"), patientId)
         .Exec();
@@ -89,9 +78,7 @@ FacadeDataSet Prescribers(CallContext& context, int userId, int unitId)
 
 FacadeDataSet DrugSources(CallContext& context)
 {
-    return LayoutRowsToDataSet(PrescSVFacade::ServerListFields(),
-                               {{ServerSetting(context.Db(), QString(kDrugSourceURLsSetting)),
-                                 ServerSetting(context.Db(), QString(kDrugSourceRandomizeSetting)) == QLatin1StringView("1")}});
+    return PrescriptionLookups::DrugServerList(context, QString(kDrugSourceURLsSetting), QString(kDrugSourceRandomizeSetting));
 }
 
 } // namespace qor::PrescDkSettings

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DataSetTypes.h"
+#include "FacadeOp.h"
+#include "MedicationRows.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace qor {
+
+class CallContext;
+class DataRowEngine;
+class DataRowTable;
+class Dispatcher;
+
+// An edition's operations that read the rows of a data row engine: a new row, a row, a version
+// of a row and the rows of a casebook.
+struct DataRowReadOperations {
+    const FacadeOp<FacadeDataSet()>& newRow;
+    const FacadeOp<FacadeDataSet(int dataRowId)>& get;
+    const FacadeOp<FacadeDataSet(int dataRowId, int version)>& getVersion;
+    const FacadeOp<FacadeDataSet(int patientId, int journalTypeId)>& ofCasebook;
+};
+void RegisterDataRowReads(Dispatcher& dispatcher, const DataRowEngine& engine, const DataRowReadOperations& operations);
+
+// An edition's operations that change medication rows: a save, discontinuing and a dose change.
+struct MedicationChangeOperations {
+    const FacadeOp<int(FacadeDelta medication)>& save;
+    const FacadeOp<void(int dataRowId, int version, int careLiableUserId, QDateTime canceledDate, QString comment)>& discontinue;
+    const FacadeOp<int(FacadeDelta medication, int oldDataRowId)>& saveDoseChange;
+};
+// The care provider the client names on discontinuing is not stored: the session's user ended
+// the row.
+void RegisterMedicationChanges(Dispatcher& dispatcher, const MedicationRows& rows, const MedicationChangeOperations& operations);
+
+// The one of the tables the row belongs to, its newest version readable by the caller; 250 for a
+// row of none of them.
+const DataRowTable& ReadableTableOf(CallContext& context, int dataRowId, const QList<const DataRowTable*>& tables);
+// The versions of a row of the tables (read as ReadableTableOf) sent as messages of the
+// co-class, oldest first.
+FacadeDataSet SentVersionsOf(CallContext& context, int dataRowId, const QList<const DataRowTable*>& tables,
+                             const FacadeCoClass& coClass);
+
+} // namespace qor
