@@ -13,7 +13,6 @@
 #include "PrescSVWatchFacade.h"
 #include "PrescriptionOperations.h"
 #include "PrescriptionRows.h"
-#include "PrescriptionLookups.h"
 #include "PrescriptionSettingsLookups.h"
 #include "PrescriptionWatch.h"
 #include "Prescriptions.h"
@@ -96,10 +95,8 @@ void RegisterPrescSV(Dispatcher& dispatcher)
     dispatcher.Register(GetServerList, FacadeCaller::AnyUser, PrescriptionSettings::ServerList);
     dispatcher.Register(SignDataRow, FacadeCaller::UnitData, SignPrescSVRow);
     dispatcher.Register(IsMedication, FacadeCaller::UnitData, IsMedicationRow);
-    dispatcher.Register(GetPatientWarnings, FacadeCaller::UnitData, PrescriptionLookups::PatientWarnings);
-    dispatcher.Register(GetPatientAttentions, FacadeCaller::UnitData, PrescriptionLookups::PatientAttentions);
+    RegisterLookups(dispatcher, {GetMessageReceivers, GetPatientWarnings, GetPatientAttentions});
     dispatcher.Register(GetDosageCodes, FacadeCaller::AnyUser, PrescriptionSettings::DosageCodes);
-    dispatcher.Register(GetMessageReceivers, FacadeCaller::AnyUser, PrescriptionLookups::MessageReceivers);
     dispatcher.Register(PrescSVFacade::GetPatientSettings, FacadeCaller::UnitData, PrescriptionSettings::PatientSettings);
     dispatcher.Register(SavePatientSettings, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& settings) {
         PrescriptionSettings::SavePatientSettings(context, *settings);

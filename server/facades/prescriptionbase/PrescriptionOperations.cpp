@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
+#include "PrescriptionLookups.h"
 #include "PrescriptionRows.h"
 
 namespace qor {
@@ -40,6 +41,13 @@ void RegisterMedicationChanges(Dispatcher& dispatcher, const MedicationRows& row
                         [rows](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
                             return Medications::SaveDoseChange(rows, context, *medication, oldDataRowId);
                         });
+}
+
+void RegisterLookups(Dispatcher& dispatcher, const LookupOperations& operations)
+{
+    dispatcher.Register(operations.receivers, FacadeCaller::AnyUser, PrescriptionLookups::MessageReceivers);
+    dispatcher.Register(operations.warnings, FacadeCaller::UnitData, PrescriptionLookups::PatientWarnings);
+    dispatcher.Register(operations.attentions, FacadeCaller::UnitData, PrescriptionLookups::PatientAttentions);
 }
 
 const DataRowTable& ReadableTableOf(CallContext& context, int dataRowId, const QList<const DataRowTable*>& tables)

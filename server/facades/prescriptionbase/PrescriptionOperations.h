@@ -35,6 +35,14 @@ struct MedicationChangeOperations {
 // the row.
 void RegisterMedicationChanges(Dispatcher& dispatcher, const MedicationRows& rows, const MedicationChangeOperations& operations);
 
+// An edition's operations of the look-ups every edition answers alike (PrescriptionLookups.h).
+struct LookupOperations {
+    const FacadeOp<FacadeDataSet(QString messageType)>& receivers;
+    const FacadeOp<FacadeDataSet(int patientId, int journalTypeId)>& warnings;
+    const FacadeOp<FacadeDataSet(int patientId, int journalTypeId)>& attentions;
+};
+void RegisterLookups(Dispatcher& dispatcher, const LookupOperations& operations);
+
 // The one of the tables the row belongs to, its newest version readable by the caller; 250 for a
 // row of none of them.
 const DataRowTable& ReadableTableOf(CallContext& context, int dataRowId, const QList<const DataRowTable*>& tables);

@@ -10,6 +10,7 @@
 #include "PrescDkForms.h"
 #include "PrescDkRows.h"
 #include "PrescDkSettings.h"
+#include "PrescriptionDemoRows.h"
 #include "PrescriptionRows.h"
 #include "ServerSettings.h"
 #include "SettingsDemoData.h"
@@ -22,15 +23,9 @@ namespace {
 using namespace PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
-struct DemoPharmacy {
-    const char* name;
-    const char* address1;
-    const char* eid;
-};
-
 const DemoPharmacy kPharmacies[] = {
-    {"Aarhus Løve Apotek", "Store Torv 5", "5790000170012"},
-    {"Frederiksbjerg Apotek", "Jægergårdsgade 60", "5790000170029"},
+    {"Aarhus Løve Apotek", "Store Torv 5", "8000", "Aarhus C", "DK", nullptr, "5790000170012"},
+    {"Frederiksbjerg Apotek", "Jægergårdsgade 60", "8000", "Aarhus C", "DK", nullptr, "5790000170029"},
 };
 
 struct DemoDrug {
@@ -59,24 +54,6 @@ const DemoDrug kIbuprofen = {"Ibuprofen",   400, "mg", "Filmovertrukne tabletter
 const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescriptionDk"),
                                             QStringLiteral("PrescriberType")};
 
-// A version of a demo row, the values set by field name.
-class DemoValues {
-public:
-    explicit DemoValues(const QList<FieldDef>& layout) : m_layout(layout), m_values(layout.size()) {}
-    DemoValues(const QList<FieldDef>& layout, QList<QVariant> values) : m_layout(layout), m_values(std::move(values)) {}
-
-    DemoValues& Set(const QString& field, const QVariant& value)
-    {
-        m_values[PrescriptionRows::FieldIndex(m_layout, field)] = value;
-        return *this;
-    }
-    const QList<QVariant>& Values() const { return m_values; }
-
-private:
-    QList<FieldDef> m_layout;
-    QList<QVariant> m_values;
-};
-
 class PrescriptionDkDemo {
 public:
     explicit PrescriptionDkDemo(Database& database) : m_database(database), m_rows(database) {}
@@ -86,20 +63,8 @@ public:
     QList<int> AddPharmacies()
     {
         QList<int> ids;
-        for (const DemoPharmacy& pharmacy : kPharmacies) {
-            const QVariant id = m_rows.Ensure(QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
-                                              QStringLiteral(
-                                                  "INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
-                                                  "VALUES (:name, :address1, '8000', 'Aarhus C', 'DK', :eid, TRUE)"),
-                                              {{QStringLiteral("name"), Utf8(pharmacy.name)},
-                                               {QStringLiteral("address1"), Utf8(pharmacy.address1)},
-                                               {QStringLiteral("eid"), Utf8(pharmacy.eid)}});
-            m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
-                                         "AND msg_type = :type"),
-                          QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
-                          {{QStringLiteral("address"), id}, {QStringLiteral("type"), QString(kPrescriptionDkMessageType)}});
-            ids << id.toInt();
-        }
+        for (const DemoPharmacy& pharmacy : kPharmacies)
+            ids << EnsureDemoPharmacy(m_rows, pharmacy, QString(kPrescriptionDkMessageType));
         return ids;
     }
 
@@ -155,13 +120,13 @@ public:
 private:
     qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
 
-    DemoValues Common(const DataRowTable& table, int dataRowId, int version, qint64 at) const
+    NamedRowValues Common(const DataRowTable& table, int dataRowId, int version, qint64 at) const
     {
-        return DemoValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, {m_patient, m_type, m_unit, m_owner},
-                                                                                 dataRowId, version, at));
+        return NamedRowValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, {m_patient, m_type, m_unit, m_owner},
+                                                                                     dataRowId, version, at));
     }
 
-    static void SetDrug(DemoValues& row, const DemoDrug& drug)
+    static void SetDrug(NamedRowValues& row, const DemoDrug& drug)
     {
         row.Set(kName, Utf8(drug.name))
             .Set(kStrength, QStringLiteral("%1 %2").arg(drug.strengthNum).arg(Utf8(drug.strengthUnit)))
@@ -176,10 +141,10 @@ private:
             .Set(kDosdispense, false);
     }
 
-    DemoValues PrescriptionRow(int dataRowId, int version, const DemoDrug& drug, const QVariant& origin) const
+    NamedRowValues PrescriptionRow(int dataRowId, int version, const DemoDrug& drug, const QVariant& origin) const
     {
         const qint64 started = DaysAgo(drug.startedDaysAgo);
-        DemoValues row = Common(PrescriptionDkTable(), dataRowId, version, started);
+        NamedRowValues row = Common(PrescriptionDkTable(), dataRowId, version, started);
         SetDrug(row, drug);
         row.Set(kStartDate, started)
             .Set(kEndDate, drug.endedDaysAgo == 0 ? QVariant() : QVariant(DaysAgo(drug.endedDaysAgo)))
@@ -200,26 +165,23 @@ private:
     // The old row's second version names the row that replaced it.
     void MarkDoseChanged(int oldDataRowId, int newDataRowId)
     {
-        DemoValues row = PrescriptionRow(oldDataRowId, 2, kSimvastatinBefore, oldDataRowId);
-        row.Set(kDoseChangedDate, DaysAgo(kSimvastatin.startedDaysAgo))
-            .Set(kDoseChangedBy, m_owner)
-            .Set(kDoseChangedDataRowID, newDataRowId);
-        PrescriptionDkTable().AdvanceNewest(m_database, oldDataRowId, 1, 2);
-        PrescriptionDkTable().InsertVersion(m_database, row.Values());
+        InsertDemoDoseChange(m_database, PrescriptionDkTable(),
+                             PrescriptionRow(oldDataRowId, 2, kSimvastatinBefore, oldDataRowId),
+                             DaysAgo(kSimvastatin.startedDaysAgo), m_owner, newDataRowId);
         ++m_added;
     }
 
     void AddForm(const QList<std::pair<int, DemoDrug>>& drugs)
     {
         const int dataRowId = PrescriptionDkFormTable().AddRow(m_database);
-        DemoValues head = Common(PrescriptionDkFormTable(), dataRowId, 1, DaysAgo(kSimvastatin.startedDaysAgo));
+        NamedRowValues head = Common(PrescriptionDkFormTable(), dataRowId, 1, DaysAgo(kSimvastatin.startedDaysAgo));
         head.Set(kDeliveryType, QStringLiteral("P")).Set(kDeliveryLocationType, QStringLiteral("P"));
         PrescriptionDkFormTable().InsertVersion(m_database, head.Values());
         QList<LayoutValues> drugRows;
         QList<LayoutValues> packageRows;
         for (const auto& [prescription, drug] : drugs) {
             const int sortOrder = int(drugRows.size()) + 1;
-            DemoValues record(PrescDkForms::DrugTable().Fields());
+            NamedRowValues record(PrescDkForms::DrugTable().Fields());
             SetDrug(record, drug);
             record.Set(kSortOrder, sortOrder)
                 .Set(kPrescDataRowID, prescription)
@@ -229,7 +191,7 @@ private:
                 .Set(kFormRenew, false)
                 .Set(kNarcotic, false);
             drugRows << record.Values();
-            packageRows << DemoValues(PrescDkForms::PackageTable().Fields())
+            packageRows << NamedRowValues(PrescDkForms::PackageTable().Fields())
                                .Set(kSortOrder, sortOrder)
                                .Set(kArticleNo, QStringLiteral("0%1").arg(473400 + sortOrder))
                                .Set(kQuantity, 1)

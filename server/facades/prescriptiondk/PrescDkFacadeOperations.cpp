@@ -14,8 +14,6 @@
 #include "PrescSVFacadeOperations.h"
 #include "PrescDkRows.h"
 #include "PrescriptionOperations.h"
-#include "PrescriptionLookups.h"
-#include "PrescriptionSettingsLookups.h"
 
 #include <memory>
 
@@ -90,10 +88,8 @@ void RegisterPrescDkFacade(Dispatcher& dispatcher)
         PrescDkSettings::SavePatientInfo(context, *info);
     });
     dispatcher.Register(GetPrescriptionSettings, FacadeCaller::AnyUser, PrescDkSettings::Prescribers);
-    dispatcher.Register(GetReceivers, FacadeCaller::AnyUser, PrescriptionLookups::MessageReceivers);
     dispatcher.Register(GetDrugServerSettings, FacadeCaller::AnyUser, PrescDkSettings::DrugSources);
-    dispatcher.Register(GetWarnings, FacadeCaller::UnitData, PrescriptionLookups::PatientWarnings);
-    dispatcher.Register(GetAttentionSignals, FacadeCaller::UnitData, PrescriptionLookups::PatientAttentions);
+    RegisterLookups(dispatcher, {GetReceivers, GetWarnings, GetAttentionSignals});
 }
 
 } // namespace qor

@@ -13,7 +13,6 @@
 #include "PrescTemplateStore.h"
 #include "PrescriptionOperations.h"
 #include "PrescriptionRows.h"
-#include "PrescriptionLookups.h"
 #include "PrescriptionSettingsLookups.h"
 
 #include <memory>
@@ -61,10 +60,8 @@ void RegisterTemplates(Dispatcher& dispatcher)
 
 void RegisterCasebook(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetReceivers, FacadeCaller::AnyUser, PrescriptionLookups::MessageReceivers);
+    RegisterLookups(dispatcher, {GetReceivers, GetWarnings, GetAttentionSignals});
     dispatcher.Register(GetPatientDiagnoses, FacadeCaller::UnitData, PatientDiagnoses::OfCasebook);
-    dispatcher.Register(GetWarnings, FacadeCaller::UnitData, PrescriptionLookups::PatientWarnings);
-    dispatcher.Register(GetAttentionSignals, FacadeCaller::UnitData, PrescriptionLookups::PatientAttentions);
 }
 
 } // namespace
