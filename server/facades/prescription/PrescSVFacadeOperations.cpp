@@ -75,14 +75,8 @@ void RegisterMedications(Dispatcher& dispatcher)
 
 void RegisterPrescriptions(Dispatcher& dispatcher)
 {
-    dispatcher.Register(NewPrescription, FacadeCaller::AnyUser, [](CallContext&) { return Prescriptions::New(); });
-    dispatcher.Register(GetPrescription, FacadeCaller::UnitData, Prescriptions::Get);
-    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, Prescriptions::GetVersion);
-    dispatcher.Register(SavePrescription, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& prescription, const FacadeDataSet& drugs,
-                           const FacadeDataSet& articles) {
-                            return Prescriptions::Save(context, *prescription, *drugs, *articles);
-                        });
+    RegisterDrugLineForm(dispatcher, PrescriptionForm(),
+                         {NewPrescription, GetPrescription, GetPrescriptionVersion, SavePrescription});
     dispatcher.Register(GetPrescriptionLines, FacadeCaller::UnitData, Prescriptions::Lines);
     dispatcher.Register(GetPrescriptionsOfMedication, FacadeCaller::UnitData, Prescriptions::OfMedication);
     DataRowMsgOut(std::make_shared<const DataRowTable>(PrescriptionModule())).Register(dispatcher);

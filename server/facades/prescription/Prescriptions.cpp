@@ -48,7 +48,20 @@ void KeepTag(Database& database, RowStatus status, int dataRowId, int version)
     PrescriptionRows::SetVersionColumn(database, PrescriptionTable(), dataRowId, version, kTag, tag);
 }
 
-// The prescriptions with their drug rows and articles; a drug row names a medication row.
+} // namespace
+
+const DataRowTable& PrescriptionTable()
+{
+    static const DataRowTable table(PrescriptionModule());
+    return table;
+}
+
+const DataRowEngine& PrescriptionEngine()
+{
+    static const DataRowEngine engine(PrescriptionModule());
+    return engine;
+}
+
 const DrugLineForm& PrescriptionForm()
 {
     static const DrugLineForm form{
@@ -69,41 +82,7 @@ const DrugLineForm& PrescriptionForm()
     return form;
 }
 
-} // namespace
-
-const DataRowTable& PrescriptionTable()
-{
-    static const DataRowTable table(PrescriptionModule());
-    return table;
-}
-
-const DataRowEngine& PrescriptionEngine()
-{
-    static const DataRowEngine engine(PrescriptionModule());
-    return engine;
-}
-
 namespace Prescriptions {
-
-PrescriptionRecordsets New()
-{
-    return DrugLineForms::New(PrescriptionForm());
-}
-
-PrescriptionRecordsets Get(CallContext& context, int dataRowId)
-{
-    return DrugLineForms::Get(PrescriptionForm(), context, dataRowId);
-}
-
-PrescriptionRecordsets GetVersion(CallContext& context, int dataRowId, int version)
-{
-    return DrugLineForms::GetVersion(PrescriptionForm(), context, dataRowId, version);
-}
-
-int Save(CallContext& context, const DataSet& prescription, DataSet& drugs, DataSet& articles)
-{
-    return DrugLineForms::Save(PrescriptionForm(), context, prescription, drugs, articles);
-}
 
 PrescriptionLines Lines(CallContext& context, int patientId, int journalTypeId, int maxRows)
 {

@@ -50,7 +50,6 @@ namespace DrugLineForms {
 
 // The head, its drug lines and package lines.
 using Recordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
-using Lines = std::tuple<FacadeDataSet, FacadeDataSet>;
 
 Recordsets New(const DrugLineForm& form);
 // Empty recordsets for a row that is no form.

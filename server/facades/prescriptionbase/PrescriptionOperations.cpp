@@ -43,6 +43,21 @@ void RegisterMedicationChanges(Dispatcher& dispatcher, const MedicationRows& row
                         });
 }
 
+void RegisterDrugLineForm(Dispatcher& dispatcher, const DrugLineForm& form, const DrugLineFormOperations& operations)
+{
+    dispatcher.Register(operations.newForm, FacadeCaller::AnyUser, [&form](CallContext&) { return DrugLineForms::New(form); });
+    dispatcher.Register(operations.get, FacadeCaller::UnitData,
+                        [&form](CallContext& context, int dataRowId) { return DrugLineForms::Get(form, context, dataRowId); });
+    dispatcher.Register(operations.getVersion, FacadeCaller::UnitData, [&form](CallContext& context, int dataRowId, int version) {
+        return DrugLineForms::GetVersion(form, context, dataRowId, version);
+    });
+    dispatcher.Register(operations.save, FacadeCaller::UnitData,
+                        [&form](CallContext& context, const FacadeDataSet& head, const FacadeDataSet& drugs,
+                                const FacadeDataSet& packages) {
+                            return DrugLineForms::Save(form, context, *head, *drugs, *packages);
+                        });
+}
+
 void RegisterLookups(Dispatcher& dispatcher, const LookupOperations& operations)
 {
     dispatcher.Register(operations.receivers, FacadeCaller::AnyUser, PrescriptionLookups::MessageReceivers);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSetTypes.h"
+#include "DrugLineForms.h"
 #include "FacadeOp.h"
 #include "MedicationRows.h"
 
@@ -34,6 +35,17 @@ struct MedicationChangeOperations {
 // The care provider the client names on discontinuing is not stored: the session's user ended
 // the row.
 void RegisterMedicationChanges(Dispatcher& dispatcher, const MedicationRows& rows, const MedicationChangeOperations& operations);
+
+// An edition's operations on a form with drug lines: a new form, a form, a version of a form and
+// a save.
+struct DrugLineFormOperations {
+    const FacadeOp<DrugLineForms::Recordsets()>& newForm;
+    const FacadeOp<DrugLineForms::Recordsets(int dataRowId)>& get;
+    const FacadeOp<DrugLineForms::Recordsets(int dataRowId, int version)>& getVersion;
+    const FacadeOp<int(FacadeDelta head, FacadeRows drugs, FacadeRows packages)>& save;
+};
+// The form lives as long as the dispatcher.
+void RegisterDrugLineForm(Dispatcher& dispatcher, const DrugLineForm& form, const DrugLineFormOperations& operations);
 
 // An edition's operations of the look-ups every edition answers alike (PrescriptionLookups.h).
 struct LookupOperations {

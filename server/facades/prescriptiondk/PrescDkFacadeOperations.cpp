@@ -57,12 +57,8 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
 
 void RegisterForms(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetNewPrescriptionForm, FacadeCaller::AnyUser, [](CallContext&) { return PrescDkForms::New(); });
-    dispatcher.Register(GetPrescriptionForm, FacadeCaller::UnitData, PrescDkForms::Get);
-    dispatcher.Register(GetPrescriptionFormVersion, FacadeCaller::UnitData, PrescDkForms::GetVersion);
-    dispatcher.Register(SavePrescriptionForm, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& head, const FacadeDataSet& drugs,
-                           const FacadeDataSet& packages) { return PrescDkForms::Save(context, *head, *drugs, *packages); });
+    RegisterDrugLineForm(dispatcher, PrescDkForms::Form(),
+                         {GetNewPrescriptionForm, GetPrescriptionForm, GetPrescriptionFormVersion, SavePrescriptionForm});
     dispatcher.Register(GetPrescriptionForms, FacadeCaller::UnitData, PrescDkForms::Lines);
     dispatcher.Register(GetFormsOfPrescription, FacadeCaller::UnitData, PrescDkForms::OfPrescription);
     dispatcher.Register(GetRowMessages, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {

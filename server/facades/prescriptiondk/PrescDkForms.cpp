@@ -18,7 +18,22 @@ QString FormLineColumns()
     return DrugLineForms::LineSignColumns() + QStringLiteral(", v.m_deliverytype AS DeliveryType");
 }
 
-// The forms with their drug records and package lines; a drug record names a prescription row.
+} // namespace
+
+const NoteChildTable& DrugTable()
+{
+    static const NoteChildTable table = DrugLineChildTable(QStringLiteral("prescdk_drugs"), DrugRecordFields(),
+                                                           QStringLiteral("sortorder"));
+    return table;
+}
+
+const NoteChildTable& PackageTable()
+{
+    static const NoteChildTable table = DrugLineChildTable(QStringLiteral("prescdk_packages"), PackageLineFields(),
+                                                           QStringLiteral("sortorder, package_id"));
+    return table;
+}
+
 const DrugLineForm& Form()
 {
     static const DrugLineForm form{
@@ -37,42 +52,6 @@ const DrugLineForm& Form()
         .linkedOfOtherCasebook = {kPrescriptionOfOtherPatientCode,
                                   QStringLiteral("The prescription belongs to another casebook")}};
     return form;
-}
-
-} // namespace
-
-const NoteChildTable& DrugTable()
-{
-    static const NoteChildTable table = DrugLineChildTable(QStringLiteral("prescdk_drugs"), DrugRecordFields(),
-                                                           QStringLiteral("sortorder"));
-    return table;
-}
-
-const NoteChildTable& PackageTable()
-{
-    static const NoteChildTable table = DrugLineChildTable(QStringLiteral("prescdk_packages"), PackageLineFields(),
-                                                           QStringLiteral("sortorder, package_id"));
-    return table;
-}
-
-FormRecordsets New()
-{
-    return DrugLineForms::New(Form());
-}
-
-FormRecordsets Get(CallContext& context, int dataRowId)
-{
-    return DrugLineForms::Get(Form(), context, dataRowId);
-}
-
-FormRecordsets GetVersion(CallContext& context, int dataRowId, int version)
-{
-    return DrugLineForms::GetVersion(Form(), context, dataRowId, version);
-}
-
-int Save(CallContext& context, const DataSet& head, DataSet& drugs, DataSet& packages)
-{
-    return DrugLineForms::Save(Form(), context, head, drugs, packages);
 }
 
 FormLines Lines(CallContext& context, int patientId, int journalTypeId)
