@@ -1,6 +1,5 @@
 #include "PrescriptionDemoData.h"
 
-#include "Clock.h"
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
@@ -87,19 +86,9 @@ const DemoMedication kEnalapril = {
     "Enalapril", 10, "mg",  "Tablett",        "TAB",           "1x1", "1 st 1 gång dagligen", "C09AA02",
     60,          0,  false, "20010000000010", "19990000000010"};
 
-class PrescriptionDemo {
+class PrescriptionDemo : public PrescriptionDemoWriter {
 public:
-    explicit PrescriptionDemo(Database& database) : m_database(database), m_rows(database) {}
-
-    int Added() const { return m_rows.Added() + m_added; }
-
-    bool FindCasebook()
-    {
-        const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
-        if (casebook)
-            m_casebook = *casebook;
-        return casebook.has_value();
-    }
+    using PrescriptionDemoWriter::PrescriptionDemoWriter;
 
     QList<int> AddPharmacies()
     {
@@ -177,19 +166,12 @@ public:
     }
 
 private:
-    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
-
-    NamedRowValues CommonRow(const DataRowTable& table, int dataRowId, int version, qint64 at) const
-    {
-        return NamedRowValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, version, at));
-    }
-
     static constexpr int Col(DataRowColumn column) { return int(column); }
 
     NamedRowValues MedicationRow(int dataRowId, int version, const DemoMedication& demo, const QVariant& origin) const
     {
         const qint64 started = DaysAgo(demo.startedDaysAgo);
-        NamedRowValues row = CommonRow(MedicationTable(), dataRowId, version, started);
+        NamedRowValues row = SignedVersion(MedicationTable(), dataRowId, version, started);
         row.Set(kName, Utf8(demo.name))
             .Set(kStrengthNum, demo.strengthNum)
             .Set(kStrengthUnit, Utf8(demo.strengthUnit))
@@ -229,7 +211,7 @@ private:
     void AddTelephoneForm(int pharmacy, const QList<std::pair<int, DemoMedication>>& lines)
     {
         const int dataRowId = PrescriptionTable().AddRow(m_database);
-        NamedRowValues form = CommonRow(PrescriptionTable(), dataRowId, 1, DaysAgo(0));
+        NamedRowValues form = SignedVersion(PrescriptionTable(), dataRowId, 1, DaysAgo(0));
         form.Set(kDone, false)
             .Set(kDeliveryType, QStringLiteral("T"))
             .Set(kFee, 0)
@@ -274,11 +256,6 @@ private:
         }
         ++m_added;
     }
-
-    Database& m_database;
-    DemoWriter m_rows;
-    int m_added = 0;
-    PrescriptionRows::DemoCasebook m_casebook;
 };
 
 } // namespace
@@ -289,7 +266,7 @@ int AddPrescriptionDemoData(Database& database)
     const QList<int> pharmacies = demo.AddPharmacies();
     demo.AddDosageCodes();
     demo.AddPatientSettings(pharmacies.first());
-    if (demo.FindCasebook()) {
+    if (demo.FindFirstPatientsCasebook()) {
         demo.AddPrescriberSettings(pharmacies);
         demo.AddMedicationsAndForm(pharmacies.first());
     }

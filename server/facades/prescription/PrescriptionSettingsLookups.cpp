@@ -7,6 +7,7 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "LayoutRows.h"
+#include "PatientRecords.h"
 #include "PrescriptionLookups.h"
 #include "PrescriptionRows.h"
 #include "QueryToDataSet.h"
@@ -46,32 +47,27 @@ FacadeDataSet PatientSettings(CallContext& context, int patientId)
 void SavePatientSettings(CallContext& context, const DataSet& settings)
 {
     RequireModuleAccess(context, {kPrescriptionModuleID}, JournalAccess::Write);
-    const QList<FieldDef> layout = PatientSettingsFields();
-    const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(settings, layout, kPatientSettingsRowsCode);
-    if (row.status == RowStatus::Deleted)
-        throw FacadeError(kPatientSettingsRowsCode, QStringLiteral("Patient settings are saved one row at a time"));
-    const auto value = [&](const QString& field) { return row.values[PrescriptionRows::FieldIndex(layout, field)]; };
-    const QVariant patientId = value(kPatientID);
-    if (patientId.isNull())
-        throw FacadeProtocolError(QStringLiteral("The patient settings need PatientID"));
+    static const StoredPatientRecord records{QStringLiteral("presc_patient_settings"),
+                                             PatientSettingsFields(),
+                                             {kPatientSettingsRowsCode,
+                                              QStringLiteral("Patient settings are saved one row at a time")},
+                                             QStringLiteral("The patient settings need PatientID"),
+                                             kPharmacyID};
     Database& database = context.Db();
-    RequirePatient(database, patientId.toInt());
-    const QVariant pharmacy = PrescriptionLookups::PharmacyOf(database, value(kPharmacyID));
-    SqlQuery(database, QStringLiteral("DELETE FROM presc_patient_settings WHERE patient_id = :patient"))
-        .Bind(QStringLiteral("patient"), patientId)
-        .Exec();
+    const PatientRecordSave save = PatientRecords::Replace(database, settings, records);
+    const auto value = [&](const QString& field) { return PatientRecords::ValueOf(records, save, field); };
     // Settings left empty keep no row.
     const auto blank = [&](const QString& field) { return value(field).toString().isEmpty(); };
-    if (!value(kApoDos).toBool() && blank(kDeliveryLocation) && blank(kInformation) && blank(kLanguage) && pharmacy.isNull())
+    if (!value(kApoDos).toBool() && blank(kDeliveryLocation) && blank(kInformation) && blank(kLanguage) && save.pharmacy.isNull())
         return;
     SqlQuery(database, QStringLiteral("INSERT INTO presc_patient_settings (patient_id, apodos, delivery_location, "
                                       "information, pharmacy_id, language) "
                                       "VALUES (:patient, :apodos, :location, :information, :pharmacy, :language)"))
-        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("patient"), save.patientId)
         .Bind(QStringLiteral("apodos"), value(kApoDos).toBool())
         .Bind(QStringLiteral("location"), SqlParameter(value(kDeliveryLocation)))
         .Bind(QStringLiteral("information"), SqlParameter(value(kInformation)))
-        .Bind(QStringLiteral("pharmacy"), SqlParameter(pharmacy))
+        .Bind(QStringLiteral("pharmacy"), SqlParameter(save.pharmacy))
         .Bind(QStringLiteral("language"), SqlParameter(value(kLanguage)))
         .Exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataRowEngine.h"
+#include "PrescriptionRows.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,12 +11,6 @@ namespace qor {
 class CallContext;
 class DataRowTable;
 class DataSet;
-
-// A refusal of the server: its code and text.
-struct Refusal {
-    int code;
-    QString text;
-};
 
 // What one edition's medication rows answer where the rules refuse, and whether they keep a
 // chain of dose changes (OriginDataRowID, DoseChangedDataRowID).

@@ -1,5 +1,6 @@
 #include "PrescriptionDemoRows.h"
 
+#include "Clock.h"
 #include "DataRowAccess.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
@@ -23,6 +24,24 @@ NamedRowValues& NamedRowValues::Set(const QString& field, const QVariant& value)
 {
     m_values[PrescriptionRows::FieldIndex(m_layout, field)] = value;
     return *this;
+}
+
+bool PrescriptionDemoWriter::FindFirstPatientsCasebook()
+{
+    const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
+    if (casebook)
+        m_casebook = *casebook;
+    return casebook.has_value();
+}
+
+qint64 PrescriptionDemoWriter::DaysAgo(int days)
+{
+    return WallClockMs(Now().addDays(-days));
+}
+
+NamedRowValues PrescriptionDemoWriter::SignedVersion(const DataRowTable& table, int dataRowId, int version, qint64 at) const
+{
+    return NamedRowValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, version, at));
 }
 
 int EnsureDemoPharmacy(DemoWriter& rows, const DemoPharmacy& pharmacy, const QString& messageType)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DataSetTypes.h"
+#include "DemoWriter.h"
+#include "PrescriptionRows.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +12,6 @@ namespace qor {
 
 class DataRowTable;
 class Database;
-class DemoWriter;
 
 // A row's values in a layout, set by field name (a demo row's version, a line of a version).
 class NamedRowValues {
@@ -26,6 +27,30 @@ public:
 private:
     QList<FieldDef> m_layout;
     QList<QVariant> m_values;
+};
+
+// What an edition's demo writer keeps: the rows it ensures, those it writes itself and the demo
+// casebook of its rows.
+class PrescriptionDemoWriter {
+public:
+    explicit PrescriptionDemoWriter(Database& database) : m_database(database), m_rows(database) {}
+
+    // The rows ensured and written.
+    int Added() const { return m_rows.Added() + m_added; }
+    // The first demo patient's casebook (PrescriptionRows::FindDemoCasebook); false before the
+    // foundation's demo data is there.
+    bool FindFirstPatientsCasebook();
+
+protected:
+    // The moment `days` days before now, as stored (wall-clock ms).
+    static qint64 DaysAgo(int days);
+    // A version of a demo row of the casebook, made and signed by its owner at `at`.
+    NamedRowValues SignedVersion(const DataRowTable& table, int dataRowId, int version, qint64 at) const;
+
+    Database& m_database;
+    DemoWriter m_rows;
+    int m_added = 0;
+    PrescriptionRows::DemoCasebook m_casebook;
 };
 
 // A demo pharmacy of the address register; a null phone stores none.

@@ -2,7 +2,6 @@
 
 #include "CallContext.h"
 #include "CurrentWarnings.h"
-#include "FacadeError.h"
 #include "LayoutRows.h"
 #include "PrescSVFacade.h"
 #include "QueryToDataSet.h"
@@ -63,18 +62,6 @@ FacadeDataSet DrugServerList(CallContext& context, const QString& urlsSetting, c
 {
     return LayoutRowsToDataSet(ServerListFields(), {{ServerSetting(context.Db(), urlsSetting),
                                                      ServerSetting(context.Db(), randomizeSetting) == QLatin1StringView("1")}});
-}
-
-QVariant PharmacyOf(Database& database, const QVariant& addressId)
-{
-    if (addressId.isNull() || addressId.toInt() <= 0)
-        return {};
-    const QVariant found = SqlQuery(database, QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
-                               .Bind(QStringLiteral("id"), addressId)
-                               .ExecScalar();
-    if (found.isNull())
-        throw FacadeProtocolError(QStringLiteral("The pharmacy is no address of the register"));
-    return found.toInt();
 }
 
 } // namespace qor::PrescriptionLookups

@@ -8,7 +8,6 @@
 namespace qor {
 
 class CallContext;
-class Database;
 
 // The look-ups every prescription edition answers alike.
 namespace PrescriptionLookups {
@@ -22,10 +21,6 @@ FacadeDataSet PatientAttentions(CallContext& context, int patientId, int journal
 // The addresses of a drug service (the server setting `urlsSetting`, one per line) and whether
 // the client tries them in random order (`randomizeSetting` "1").
 FacadeDataSet DrugServerList(CallContext& context, const QString& urlsSetting, const QString& randomizeSetting);
-
-// A pharmacy a patient's record names: none for null, 0 or less, else an address of the
-// register (FacadeProtocolError otherwise).
-QVariant PharmacyOf(Database& database, const QVariant& addressId);
 
 } // namespace PrescriptionLookups
 

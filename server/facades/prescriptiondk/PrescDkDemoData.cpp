@@ -1,6 +1,5 @@
 #include "PrescDkDemoData.h"
 
-#include "Clock.h"
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
@@ -54,11 +53,9 @@ const DemoDrug kIbuprofen = {"Ibuprofen",   400, "mg", "Filmovertrukne tabletter
 const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescriptionDk"),
                                             QStringLiteral("PrescriberType")};
 
-class PrescriptionDkDemo {
+class PrescriptionDkDemo : public PrescriptionDemoWriter {
 public:
-    explicit PrescriptionDkDemo(Database& database) : m_database(database), m_rows(database) {}
-
-    int Added() const { return m_rows.Added() + m_added; }
+    using PrescriptionDemoWriter::PrescriptionDemoWriter;
 
     QList<int> AddPharmacies()
     {
@@ -70,15 +67,16 @@ public:
 
     bool FindCasebook()
     {
-        m_patient = m_rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"), {});
-        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
-                             {{QStringLiteral("name"), Utf8(kDanishGeneralCasebook)}});
-        m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
-                             {{QStringLiteral("v"), Utf8("Lægehuset Østerby")}});
+        m_casebook.patient = m_rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"), {});
+        m_casebook.journalType = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
+                                             {{QStringLiteral("name"), Utf8(kDanishGeneralCasebook)}});
+        m_casebook.unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                                      {{QStringLiteral("v"), Utf8("Lægehuset Østerby")}});
         m_user = m_rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = 'mads'"), {});
-        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
-                              {{QStringLiteral("user"), m_user}});
-        return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
+        m_casebook.owner = m_rows.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                                       {{QStringLiteral("user"), m_user}});
+        return !m_casebook.patient.isNull() && !m_casebook.journalType.isNull() && !m_casebook.unit.isNull() &&
+               !m_casebook.owner.isNull();
     }
 
     // Mads may send: his codes at the unit, his prescriber type among his settings, the unit's EID.
@@ -89,12 +87,12 @@ public:
                                      "workplace_code, central_pharmacy_list, delegate_pharmacy_list) "
                                      "VALUES (:user, :unit, 'C4T21', '081501', :central, '')"),
                       {{QStringLiteral("user"), m_user},
-                       {QStringLiteral("unit"), m_unit},
+                       {QStringLiteral("unit"), m_casebook.unit},
                        {QStringLiteral("central"), QString::number(pharmacies.last())}});
         m_rows.Ensure(QStringLiteral("SELECT patient_id FROM prescdk_patient_info WHERE patient_id = :patient"),
                       QStringLiteral("INSERT INTO prescdk_patient_info (patient_id, information, address_id) "
                                      "VALUES (:patient, :information, :address)"),
-                      {{QStringLiteral("patient"), m_patient},
+                      {{QStringLiteral("patient"), m_casebook.patient},
                        {QStringLiteral("information"), Utf8("Ønsker billigste præparat")},
                        {QStringLiteral("address"), pharmacies.first()}});
         if (AddDemoUserSetting(m_database, m_user.toInt(), kPrescriberTypeSetting, QStringLiteral("PHY")))
@@ -103,7 +101,7 @@ public:
     }
 
     // The sender's location number of the unit's messages, kept where the unit has one.
-    void AddUnitEid() { m_rows.EnsureUnitEid(m_unit, QStringLiteral("5790000170005")); }
+    void AddUnitEid() { m_rows.EnsureUnitEid(m_casebook.unit, QStringLiteral("5790000170005")); }
 
     void AddPrescriptionsAndForm()
     {
@@ -118,14 +116,6 @@ public:
     }
 
 private:
-    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
-
-    NamedRowValues Common(const DataRowTable& table, int dataRowId, int version, qint64 at) const
-    {
-        return NamedRowValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, {m_patient, m_type, m_unit, m_owner},
-                                                                                     dataRowId, version, at));
-    }
-
     static void SetDrug(NamedRowValues& row, const DemoDrug& drug)
     {
         row.Set(kName, Utf8(drug.name))
@@ -144,7 +134,7 @@ private:
     NamedRowValues PrescriptionRow(int dataRowId, int version, const DemoDrug& drug, const QVariant& origin) const
     {
         const qint64 started = DaysAgo(drug.startedDaysAgo);
-        NamedRowValues row = Common(PrescriptionDkTable(), dataRowId, version, started);
+        NamedRowValues row = SignedVersion(PrescriptionDkTable(), dataRowId, version, started);
         SetDrug(row, drug);
         row.Set(kStartDate, started)
             .Set(kEndDate, drug.endedDaysAgo == 0 ? QVariant() : QVariant(DaysAgo(drug.endedDaysAgo)))
@@ -167,14 +157,14 @@ private:
     {
         InsertDemoDoseChange(m_database, PrescriptionDkTable(),
                              PrescriptionRow(oldDataRowId, 2, kSimvastatinBefore, oldDataRowId),
-                             DaysAgo(kSimvastatin.startedDaysAgo), m_owner, newDataRowId);
+                             DaysAgo(kSimvastatin.startedDaysAgo), m_casebook.owner, newDataRowId);
         ++m_added;
     }
 
     void AddForm(const QList<std::pair<int, DemoDrug>>& drugs)
     {
         const int dataRowId = PrescriptionDkFormTable().AddRow(m_database);
-        NamedRowValues head = Common(PrescriptionDkFormTable(), dataRowId, 1, DaysAgo(kSimvastatin.startedDaysAgo));
+        NamedRowValues head = SignedVersion(PrescriptionDkFormTable(), dataRowId, 1, DaysAgo(kSimvastatin.startedDaysAgo));
         head.Set(kDeliveryType, QStringLiteral("P")).Set(kDeliveryLocationType, QStringLiteral("P"));
         PrescriptionDkFormTable().InsertVersion(m_database, head.Values());
         QList<LayoutValues> drugRows;
@@ -203,14 +193,7 @@ private:
         m_added += 1 + int(drugRows.size() + packageRows.size());
     }
 
-    Database& m_database;
-    DemoWriter m_rows;
-    int m_added = 0;
-    QVariant m_patient;
-    QVariant m_type;
-    QVariant m_unit;
     QVariant m_user;
-    QVariant m_owner;
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "PrescIntDemoData.h"
 
-#include "Clock.h"
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
@@ -93,11 +92,9 @@ const DemoPrescription kPrescriptions[] = {
 
 const DemoPharmacy kPharmacy = {"Harbour Pharmacy", "12 Quay Street", "1010", "Portsby", "GB", "555 0101", "5790000000029"};
 
-class PrescIntDemo {
+class PrescIntDemo : public PrescriptionDemoWriter {
 public:
-    explicit PrescIntDemo(Database& database) : m_database(database), m_rows(database) {}
-
-    int Added() const { return m_rows.Added() + m_added; }
+    using PrescriptionDemoWriter::PrescriptionDemoWriter;
 
     void AddRegister()
     {
@@ -167,14 +164,6 @@ public:
 
     void AddPharmacy() { m_pharmacy = EnsureDemoPharmacy(m_rows, kPharmacy, QString(kPrescriptionMessageType)); }
 
-    bool FindCasebook()
-    {
-        const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
-        if (casebook)
-            m_casebook = *casebook;
-        return casebook.has_value();
-    }
-
     void AddPrescriptions()
     {
         if (SqlQuery(m_database, QStringLiteral("SELECT COUNT(*) FROM presc_int_rows")).ExecScalar().toInt() > 0)
@@ -184,8 +173,6 @@ public:
     }
 
 private:
-    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
-
     // The register item's values by row field.
     QVariantHash ItemOf(const DemoPrescription& demo) const
     {
@@ -208,7 +195,7 @@ private:
         const DataRowTable& table = PrescIntTable();
         const int dataRowId = table.AddRow(m_database);
         const qint64 started = DaysAgo(demo.startedDaysAgo);
-        NamedRowValues row(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, 1, started));
+        NamedRowValues row = SignedVersion(table, dataRowId, 1, started);
         const QVariantHash item = ItemOf(demo);
         for (auto field = item.begin(); field != item.end(); ++field)
             row.Set(field.key(), field.value());
@@ -235,12 +222,8 @@ private:
         ++m_added;
     }
 
-    Database& m_database;
-    DemoWriter m_rows;
-    int m_added = 0;
     QVariant m_register;
     QVariant m_pharmacy;
-    PrescriptionRows::DemoCasebook m_casebook;
 };
 
 } // namespace
@@ -251,7 +234,7 @@ int AddPrescIntDemoData(Database& database)
     demo.AddRegister();
     demo.AddCommonTemplates();
     demo.AddPharmacy();
-    if (demo.FindCasebook()) {
+    if (demo.FindFirstPatientsCasebook()) {
         demo.AddPrescriptions();
     }
     return demo.Added();
