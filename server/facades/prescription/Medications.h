@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MedicationRows.h"
+#include "MedicationRowRules.h"
 #include "PrescSVFacade.h"
 
 namespace qor {

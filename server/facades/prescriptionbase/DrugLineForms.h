@@ -3,7 +3,7 @@
 #include "DataSetTypes.h"
 #include "FacadeOp.h"
 #include "LayoutRows.h"
-#include "MedicationRows.h"
+#include "PrescriptionRows.h"
 
 #include <QList>
 #include <QString>

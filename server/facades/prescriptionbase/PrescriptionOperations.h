@@ -3,7 +3,7 @@
 #include "DataSetTypes.h"
 #include "DrugLineForms.h"
 #include "FacadeOp.h"
-#include "MedicationRows.h"
+#include "MedicationRowRules.h"
 
 #include <QDateTime>
 #include <QList>

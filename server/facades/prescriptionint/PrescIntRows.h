@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DataRowEngine.h"
-#include "MedicationRows.h"
+#include "MedicationRowRules.h"
 #include "PrescFacade.h"
 
 namespace qor {

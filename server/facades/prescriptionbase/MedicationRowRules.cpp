@@ -1,4 +1,4 @@
-#include "MedicationRows.h"
+#include "MedicationRowRules.h"
 
 #include "CallContext.h"
 #include "DataRowAccess.h"
