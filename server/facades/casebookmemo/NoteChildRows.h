@@ -21,6 +21,7 @@ public:
     // the code.
     NoteChildTable(QString table, QList<FieldDef> fields, QStringList columns, int keyFieldCount, QString orderBy);
 
+    const QString& Name() const { return m_table; }
     const QList<FieldDef>& Fields() const { return m_fields; }
     int KeyFieldCount() const { return m_keyFieldCount; }
 

@@ -6,7 +6,7 @@
 #include "Dispatcher.h"
 #include "EDkStore.h"
 #include "FacadeError.h"
-#include "PrescriptionSettingsLookups.h"
+#include "PrescriptionLookups.h"
 #include "QueryToDataSet.h"
 #include "ServerSettings.h"
 #include "ServicePost.h"
@@ -48,7 +48,7 @@ FacadeDataSet OrganizationCodeSystems(CallContext& context, int addressId)
 // The address takes the message type and has an EID.
 void RequireReceiver(CallContext& context, const QString& messageType, int addressId, int receiverPersonId)
 {
-    const FacadeDataSet receivers = PrescriptionSettings::MessageReceivers(context, messageType);
+    const FacadeDataSet receivers = PrescriptionLookups::MessageReceivers(context, messageType);
     if (!receivers->Locate(QStringLiteral("AddressID"), addressId) ||
         receivers->FieldByName(QStringLiteral("EID")).AsString().trimmed().isEmpty())
         throw FacadeError(kMessageReceiverCode);
@@ -112,7 +112,7 @@ QString EDkBillingServiceUrl(Database& database)
 void RegisterEDkMessageSending(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetOrganizationCodeSystems, FacadeCaller::AnyUser, OrganizationCodeSystems);
-    dispatcher.Register(GetMessageReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(GetMessageReceivers, FacadeCaller::AnyUser, PrescriptionLookups::MessageReceivers);
     dispatcher.Register(SendMessage, FacadeCaller::UnitData, Send);
     dispatcher.SetPreparation(SendMessage, PrepareOutMessage(0));
 }

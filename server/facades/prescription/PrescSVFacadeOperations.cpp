@@ -11,6 +11,7 @@
 #include "FacadeError.h"
 #include "Medications.h"
 #include "PrescSVWatchFacade.h"
+#include "PrescriptionOperations.h"
 #include "PrescriptionRows.h"
 #include "PrescriptionSettingsLookups.h"
 #include "PrescriptionWatch.h"
@@ -26,20 +27,6 @@ namespace qor {
 namespace {
 
 using namespace PrescSVFacade;
-
-// The newest version of a row of one of the tables, readable by the caller; 250 for a row of
-// none of them.
-const DataRowTable& ReadableTableOf(CallContext& context, int dataRowId, const QList<const DataRowTable*>& tables)
-{
-    const QString moduleTable = PrescriptionRows::ModuleTableOf(context.Db(), dataRowId);
-    for (const DataRowTable* table : tables) {
-        if (table->Module().table != moduleTable)
-            continue;
-        RequireReadable(context, *table->Newest(context.Db(), dataRowId));
-        return *table;
-    }
-    throw DataRowNotFound();
-}
 
 const QList<const DataRowTable*>& PrescSVTables()
 {
@@ -72,45 +59,13 @@ void SignPrescSVRow(CallContext& context, int dataRowId, int version)
         PrescriptionEngine().SignDataRow(context, dataRowId, version);
 }
 
-FacadeDataSet SentVersionsOf(CallContext& context, int dataRowId, const QList<const DataRowTable*>& tables,
-                             const FacadeCoClass& coClass)
-{
-    ReadableTableOf(context, dataRowId, tables);
-    return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(coClass.name), dataRowId);
-}
-
 void RegisterMedications(Dispatcher& dispatcher)
 {
-    const DataRowEngine& medications = MedicationEngine();
-    dispatcher.Register(NewMedication, FacadeCaller::AnyUser,
-                        [&medications](CallContext&) { return medications.NewRecordset(); });
-    dispatcher.Register(GetMedication, FacadeCaller::UnitData, [&medications](CallContext& context, int dataRowId) {
-        return medications.GetDataRow(context, dataRowId);
-    });
-    dispatcher.Register(GetMedicationVersion, FacadeCaller::UnitData,
-                        [&medications](CallContext& context, int dataRowId, int version) {
-                            return medications.GetDataRowVersion(context, dataRowId, version);
-                        });
-    dispatcher.Register(GetMedications, FacadeCaller::UnitData,
-                        [&medications](CallContext& context, int patientId, int journalTypeId) {
-                            return medications.GetDataRows(context, patientId, journalTypeId);
-                        });
+    RegisterDataRowReads(dispatcher, MedicationEngine(), {NewMedication, GetMedication, GetMedicationVersion, GetMedications});
     dispatcher.Register(GetCurrentDrugs, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return Medications::Current(SwedishMedicationRows(), context, patientId, journalTypeId, Now().date());
     });
-    dispatcher.Register(SaveMedication, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& medication) {
-        return Medications::Save(SwedishMedicationRows(), context, *medication);
-    });
-    // The care provider the client names is not stored: the session's user ended the medication.
-    dispatcher.Register(DiscontinueMedication, FacadeCaller::UnitData,
-                        [](CallContext& context, int dataRowId, int version, int /*careLiable*/, const QDateTime& canceledDate,
-                           const QString& comment) {
-                            Medications::Discontinue(SwedishMedicationRows(), context, dataRowId, version, canceledDate, comment);
-                        });
-    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
-                            return Medications::SaveDoseChange(SwedishMedicationRows(), context, *medication, oldDataRowId);
-                        });
+    RegisterMedicationChanges(dispatcher, SwedishMedicationRows(), {SaveMedication, DiscontinueMedication, SaveDoseChange});
     dispatcher.Register(GetDoseHistory, FacadeCaller::UnitData,
                         [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
                             return Medications::DoseHistory(SwedishMedicationRows(), DoseHistoryFields(), context, patientId,
@@ -120,14 +75,8 @@ void RegisterMedications(Dispatcher& dispatcher)
 
 void RegisterPrescriptions(Dispatcher& dispatcher)
 {
-    dispatcher.Register(NewPrescription, FacadeCaller::AnyUser, [](CallContext&) { return Prescriptions::New(); });
-    dispatcher.Register(GetPrescription, FacadeCaller::UnitData, Prescriptions::Get);
-    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, Prescriptions::GetVersion);
-    dispatcher.Register(SavePrescription, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& prescription, const FacadeDataSet& drugs,
-                           const FacadeDataSet& articles) {
-                            return Prescriptions::Save(context, *prescription, *drugs, *articles);
-                        });
+    RegisterDrugLineForm(dispatcher, PrescriptionForm(),
+                         {NewPrescription, GetPrescription, GetPrescriptionVersion, SavePrescription});
     dispatcher.Register(GetPrescriptionLines, FacadeCaller::UnitData, Prescriptions::Lines);
     dispatcher.Register(GetPrescriptionsOfMedication, FacadeCaller::UnitData, Prescriptions::OfMedication);
     DataRowMsgOut(std::make_shared<const DataRowTable>(PrescriptionModule())).Register(dispatcher);
@@ -140,10 +89,8 @@ void RegisterPrescSV(Dispatcher& dispatcher)
     dispatcher.Register(GetServerList, FacadeCaller::AnyUser, PrescriptionSettings::ServerList);
     dispatcher.Register(SignDataRow, FacadeCaller::UnitData, SignPrescSVRow);
     dispatcher.Register(IsMedication, FacadeCaller::UnitData, IsMedicationRow);
-    dispatcher.Register(GetPatientWarnings, FacadeCaller::UnitData, PrescriptionSettings::PatientWarnings);
-    dispatcher.Register(GetPatientAttentions, FacadeCaller::UnitData, PrescriptionSettings::PatientAttentions);
+    RegisterLookups(dispatcher, {GetMessageReceivers, GetPatientWarnings, GetPatientAttentions});
     dispatcher.Register(GetDosageCodes, FacadeCaller::AnyUser, PrescriptionSettings::DosageCodes);
-    dispatcher.Register(GetMessageReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
     dispatcher.Register(PrescSVFacade::GetPatientSettings, FacadeCaller::UnitData, PrescriptionSettings::PatientSettings);
     dispatcher.Register(SavePatientSettings, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& settings) {
         PrescriptionSettings::SavePatientSettings(context, *settings);

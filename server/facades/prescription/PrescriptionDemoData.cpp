@@ -1,12 +1,12 @@
 #include "PrescriptionDemoData.h"
 
-#include "Clock.h"
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
 #include "DemoWriter.h"
 #include "Medications.h"
 #include "PrescSVFacade.h"
+#include "PrescriptionDemoRows.h"
 #include "PrescriptionRows.h"
 #include "Prescriptions.h"
 #include "SettingsDemoData.h"
@@ -21,20 +21,11 @@ namespace {
 using namespace PrescSVFacade;
 using namespace PrescSVFacade::Fields;
 
-struct DemoPharmacy {
-    const char* name;
-    const char* address1;
-    const char* zipCode;
-    const char* city;
-    const char* phone;
-    const char* eid;
-};
-
 // The first is the patients' local pharmacy and takes delegated dispensing, the last is central.
 const DemoPharmacy kPharmacies[] = {
-    {"Lindens apotek", "Torggatan 5", "172 31", "Sundbyberg", "08-555 123 40", "7350000000053"},
-    {"Svanens apotek", "Solnavägen 18", "171 45", "Solna", "08-555 234 50", "7350000000060"},
-    {"Centralapoteket Norrby", "Norrbyvägen 40", "172 31", "Sundbyberg", "08-555 345 60", "7350000000077"},
+    {"Lindens apotek", "Torggatan 5", "172 31", "Sundbyberg", "SE", "08-555 123 40", "7350000000053"},
+    {"Svanens apotek", "Solnavägen 18", "171 45", "Solna", "SE", "08-555 234 50", "7350000000060"},
+    {"Centralapoteket Norrby", "Norrbyvägen 40", "172 31", "Sundbyberg", "SE", "08-555 345 60", "7350000000077"},
 };
 
 struct DemoPrescriber {
@@ -95,57 +86,15 @@ const DemoMedication kEnalapril = {
     "Enalapril", 10, "mg",  "Tablett",        "TAB",           "1x1", "1 st 1 gång dagligen", "C09AA02",
     60,          0,  false, "20010000000010", "19990000000010"};
 
-// A version of a demo row: the values by field name, null elsewhere.
-class DemoRow {
+class PrescriptionDemo : public PrescriptionDemoWriter {
 public:
-    DemoRow(const DataRowTable& table, DataRowValues values) : m_table(table), m_values(std::move(values)) {}
-
-    DemoRow& Set(const QString& field, const QVariant& value)
-    {
-        m_values[PrescriptionRows::FieldIndex(m_table.FieldDefs(), field)] = value;
-        return *this;
-    }
-
-    const DataRowValues& Values() const { return m_values; }
-
-private:
-    const DataRowTable& m_table;
-    DataRowValues m_values;
-};
-
-class PrescriptionDemo {
-public:
-    explicit PrescriptionDemo(Database& database) : m_database(database), m_rows(database) {}
-
-    int Added() const { return m_rows.Added() + m_added; }
-
-    bool FindCasebook()
-    {
-        const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
-        if (casebook)
-            m_casebook = *casebook;
-        return casebook.has_value();
-    }
+    using PrescriptionDemoWriter::PrescriptionDemoWriter;
 
     QList<int> AddPharmacies()
     {
         QList<int> ids;
-        for (const DemoPharmacy& pharmacy : kPharmacies) {
-            const QVariantHash keys = {
-                {QStringLiteral("name"), Utf8(pharmacy.name)},   {QStringLiteral("address1"), Utf8(pharmacy.address1)},
-                {QStringLiteral("zip"), Utf8(pharmacy.zipCode)}, {QStringLiteral("city"), Utf8(pharmacy.city)},
-                {QStringLiteral("phone"), Utf8(pharmacy.phone)}, {QStringLiteral("eid"), Utf8(pharmacy.eid)}};
-            const QVariant id = m_rows.Ensure(
-                QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
-                QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, phone_number, eid, active) "
-                               "VALUES (:name, :address1, :zip, :city, 'SE', :phone, :eid, TRUE)"),
-                keys);
-            m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
-                                         "AND msg_type = :type"),
-                          QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
-                          {{QStringLiteral("address"), id}, {QStringLiteral("type"), QString(kPrescriptionMessageType)}});
-            ids << id.toInt();
-        }
+        for (const DemoPharmacy& pharmacy : kPharmacies)
+            ids << EnsureDemoPharmacy(m_rows, pharmacy, QString(kPrescriptionMessageType));
         return ids;
     }
 
@@ -217,19 +166,12 @@ public:
     }
 
 private:
-    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
-
-    DemoRow CommonRow(const DataRowTable& table, int dataRowId, int version, qint64 at) const
-    {
-        return DemoRow(table, PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, version, at));
-    }
-
     static constexpr int Col(DataRowColumn column) { return int(column); }
 
-    DemoRow MedicationRow(int dataRowId, int version, const DemoMedication& demo, const QVariant& origin) const
+    NamedRowValues MedicationRow(int dataRowId, int version, const DemoMedication& demo, const QVariant& origin) const
     {
         const qint64 started = DaysAgo(demo.startedDaysAgo);
-        DemoRow row = CommonRow(MedicationTable(), dataRowId, version, started);
+        NamedRowValues row = SignedVersion(MedicationTable(), dataRowId, version, started);
         row.Set(kName, Utf8(demo.name))
             .Set(kStrengthNum, demo.strengthNum)
             .Set(kStrengthUnit, Utf8(demo.strengthUnit))
@@ -261,19 +203,15 @@ private:
     // The old row's second version names the row that replaced it.
     void MarkDoseChanged(int oldDataRowId, int newDataRowId, int daysAgo)
     {
-        DemoRow row = MedicationRow(oldDataRowId, 2, kEnalaprilBefore, oldDataRowId);
-        row.Set(kDoseChangedDate, DaysAgo(daysAgo))
-            .Set(kDoseChangedBy, m_casebook.owner)
-            .Set(kDoseChangedDataRowID, newDataRowId);
-        MedicationTable().AdvanceNewest(m_database, oldDataRowId, 1, 2);
-        MedicationTable().InsertVersion(m_database, row.Values());
+        InsertDemoDoseChange(m_database, MedicationTable(), MedicationRow(oldDataRowId, 2, kEnalaprilBefore, oldDataRowId),
+                             DaysAgo(daysAgo), m_casebook.owner, newDataRowId);
         ++m_added;
     }
 
     void AddTelephoneForm(int pharmacy, const QList<std::pair<int, DemoMedication>>& lines)
     {
         const int dataRowId = PrescriptionTable().AddRow(m_database);
-        DemoRow form = CommonRow(PrescriptionTable(), dataRowId, 1, DaysAgo(0));
+        NamedRowValues form = SignedVersion(PrescriptionTable(), dataRowId, 1, DaysAgo(0));
         form.Set(kDone, false)
             .Set(kDeliveryType, QStringLiteral("T"))
             .Set(kFee, 0)
@@ -318,11 +256,6 @@ private:
         }
         ++m_added;
     }
-
-    Database& m_database;
-    DemoWriter m_rows;
-    int m_added = 0;
-    PrescriptionRows::DemoCasebook m_casebook;
 };
 
 } // namespace
@@ -333,7 +266,7 @@ int AddPrescriptionDemoData(Database& database)
     const QList<int> pharmacies = demo.AddPharmacies();
     demo.AddDosageCodes();
     demo.AddPatientSettings(pharmacies.first());
-    if (demo.FindCasebook()) {
+    if (demo.FindFirstPatientsCasebook()) {
         demo.AddPrescriberSettings(pharmacies);
         demo.AddMedicationsAndForm(pharmacies.first());
     }

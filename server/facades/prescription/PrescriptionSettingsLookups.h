@@ -8,7 +8,8 @@ namespace qor {
 class CallContext;
 class DataSet;
 
-// The prescription module's settings and look-ups.
+// The prescription module's settings and look-ups (those every edition shares are
+// PrescriptionLookups.h).
 namespace PrescriptionSettings {
 
 // The server settings that list the drug-database service addresses (one per line) and whether
@@ -28,11 +29,6 @@ void SavePatientSettings(CallContext& context, const DataSet& settings);
 // None or one row; the caller must be a member of the unit (244).
 FacadeDataSet PrescriberSettings(CallContext& context, int userId, int unitId);
 FacadeDataSet DosageCodes(CallContext& context);
-// The active addresses that take the message type, when the type is active, by name.
-FacadeDataSet MessageReceivers(CallContext& context, const QString& messageType);
-// The casebook's warnings and attention signals; read access to the journal type (15).
-FacadeDataSet PatientWarnings(CallContext& context, int patientId, int journalTypeId);
-FacadeDataSet PatientAttentions(CallContext& context, int patientId, int journalTypeId);
 
 } // namespace PrescriptionSettings
 

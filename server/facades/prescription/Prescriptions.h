@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataRowEngine.h"
+#include "DrugLineForms.h"
 #include "LayoutRows.h"
 #include "PrescSVFacade.h"
 
@@ -15,21 +16,16 @@ class Database;
 // articles of each version (presc_drug_rows, presc_articles). Rights are the engine's.
 const DataRowTable& PrescriptionTable();
 const DataRowEngine& PrescriptionEngine();
+// The prescriptions as forms whose drug lines are the drug rows (at most 99) and whose package
+// lines are the articles; a drug row's PrescDataRowID names a medication row. Refused: more than
+// 99 drug rows (380), an article whose SortOrder names no drug row (381), a drug row without a
+// name or with a SortOrder another has (386), a PrescDataRowID that is no medication row of the
+// prescription's casebook (387), not one prescription row (385). A new row gets a new Tag; a
+// changed one keeps its Tag.
+const DrugLineForm& PrescriptionForm();
 
 namespace Prescriptions {
 
-PrescSVFacade::PrescriptionRecordsets New();
-// Empty recordsets for a row that is no prescription.
-PrescSVFacade::PrescriptionRecordsets Get(CallContext& context, int dataRowId);
-PrescSVFacade::PrescriptionRecordsets GetVersion(CallContext& context, int dataRowId, int version);
-// One transaction. The prescription row (one row, 385 otherwise) is saved as SaveRecordset
-// saves it; the drug rows and articles become those of the version the save made (a deleted
-// prescription keeps those of its last version). Refused: more than 99 drug rows (380), an
-// article whose SortOrder names no drug row (381), a drug row without a name or with a
-// SortOrder another has (386), a PrescDataRowID that is no medication row of the
-// prescription's casebook (387). A new row gets a new Tag; a changed one keeps its Tag.
-// Answers the DataRowID.
-int Save(CallContext& context, const DataSet& prescription, DataSet& drugs, DataSet& articles);
 // The drug rows of the newest version of each prescription of the casebook the caller sees,
 // newest first, with their articles; at most maxRows lines unless maxRows is 0
 // (FacadeProtocolError below 0).

@@ -1,6 +1,5 @@
 #include "PrescDkDemoData.h"
 
-#include "Clock.h"
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
@@ -10,6 +9,7 @@
 #include "PrescDkForms.h"
 #include "PrescDkRows.h"
 #include "PrescDkSettings.h"
+#include "PrescriptionDemoRows.h"
 #include "PrescriptionRows.h"
 #include "ServerSettings.h"
 #include "SettingsDemoData.h"
@@ -22,15 +22,9 @@ namespace {
 using namespace PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
-struct DemoPharmacy {
-    const char* name;
-    const char* address1;
-    const char* eid;
-};
-
 const DemoPharmacy kPharmacies[] = {
-    {"Aarhus Løve Apotek", "Store Torv 5", "5790000170012"},
-    {"Frederiksbjerg Apotek", "Jægergårdsgade 60", "5790000170029"},
+    {"Aarhus Løve Apotek", "Store Torv 5", "8000", "Aarhus C", "DK", nullptr, "5790000170012"},
+    {"Frederiksbjerg Apotek", "Jægergårdsgade 60", "8000", "Aarhus C", "DK", nullptr, "5790000170029"},
 };
 
 struct DemoDrug {
@@ -59,61 +53,30 @@ const DemoDrug kIbuprofen = {"Ibuprofen",   400, "mg", "Filmovertrukne tabletter
 const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescriptionDk"),
                                             QStringLiteral("PrescriberType")};
 
-// A version of a demo row, the values set by field name.
-class DemoValues {
+class PrescriptionDkDemo : public PrescriptionDemoWriter {
 public:
-    explicit DemoValues(const QList<FieldDef>& layout) : m_layout(layout), m_values(layout.size()) {}
-    DemoValues(const QList<FieldDef>& layout, QList<QVariant> values) : m_layout(layout), m_values(std::move(values)) {}
-
-    DemoValues& Set(const QString& field, const QVariant& value)
-    {
-        m_values[PrescriptionRows::FieldIndex(m_layout, field)] = value;
-        return *this;
-    }
-    const QList<QVariant>& Values() const { return m_values; }
-
-private:
-    QList<FieldDef> m_layout;
-    QList<QVariant> m_values;
-};
-
-class PrescriptionDkDemo {
-public:
-    explicit PrescriptionDkDemo(Database& database) : m_database(database), m_rows(database) {}
-
-    int Added() const { return m_rows.Added() + m_added; }
+    using PrescriptionDemoWriter::PrescriptionDemoWriter;
 
     QList<int> AddPharmacies()
     {
         QList<int> ids;
-        for (const DemoPharmacy& pharmacy : kPharmacies) {
-            const QVariant id = m_rows.Ensure(QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
-                                              QStringLiteral(
-                                                  "INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
-                                                  "VALUES (:name, :address1, '8000', 'Aarhus C', 'DK', :eid, TRUE)"),
-                                              {{QStringLiteral("name"), Utf8(pharmacy.name)},
-                                               {QStringLiteral("address1"), Utf8(pharmacy.address1)},
-                                               {QStringLiteral("eid"), Utf8(pharmacy.eid)}});
-            m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
-                                         "AND msg_type = :type"),
-                          QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
-                          {{QStringLiteral("address"), id}, {QStringLiteral("type"), QString(kPrescriptionDkMessageType)}});
-            ids << id.toInt();
-        }
+        for (const DemoPharmacy& pharmacy : kPharmacies)
+            ids << EnsureDemoPharmacy(m_rows, pharmacy, QString(kPrescriptionDkMessageType));
         return ids;
     }
 
     bool FindCasebook()
     {
-        m_patient = m_rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"), {});
-        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
-                             {{QStringLiteral("name"), Utf8(kDanishGeneralCasebook)}});
-        m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
-                             {{QStringLiteral("v"), Utf8("Lægehuset Østerby")}});
+        m_casebook.patient = m_rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"), {});
+        m_casebook.journalType = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
+                                             {{QStringLiteral("name"), Utf8(kDanishGeneralCasebook)}});
+        m_casebook.unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                                      {{QStringLiteral("v"), Utf8("Lægehuset Østerby")}});
         m_user = m_rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = 'mads'"), {});
-        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
-                              {{QStringLiteral("user"), m_user}});
-        return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
+        m_casebook.owner = m_rows.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                                       {{QStringLiteral("user"), m_user}});
+        return !m_casebook.patient.isNull() && !m_casebook.journalType.isNull() && !m_casebook.unit.isNull() &&
+               !m_casebook.owner.isNull();
     }
 
     // Mads may send: his codes at the unit, his prescriber type among his settings, the unit's EID.
@@ -124,12 +87,12 @@ public:
                                      "workplace_code, central_pharmacy_list, delegate_pharmacy_list) "
                                      "VALUES (:user, :unit, 'C4T21', '081501', :central, '')"),
                       {{QStringLiteral("user"), m_user},
-                       {QStringLiteral("unit"), m_unit},
+                       {QStringLiteral("unit"), m_casebook.unit},
                        {QStringLiteral("central"), QString::number(pharmacies.last())}});
         m_rows.Ensure(QStringLiteral("SELECT patient_id FROM prescdk_patient_info WHERE patient_id = :patient"),
                       QStringLiteral("INSERT INTO prescdk_patient_info (patient_id, information, address_id) "
                                      "VALUES (:patient, :information, :address)"),
-                      {{QStringLiteral("patient"), m_patient},
+                      {{QStringLiteral("patient"), m_casebook.patient},
                        {QStringLiteral("information"), Utf8("Ønsker billigste præparat")},
                        {QStringLiteral("address"), pharmacies.first()}});
         if (AddDemoUserSetting(m_database, m_user.toInt(), kPrescriberTypeSetting, QStringLiteral("PHY")))
@@ -138,7 +101,7 @@ public:
     }
 
     // The sender's location number of the unit's messages, kept where the unit has one.
-    void AddUnitEid() { m_rows.EnsureUnitEid(m_unit, QStringLiteral("5790000170005")); }
+    void AddUnitEid() { m_rows.EnsureUnitEid(m_casebook.unit, QStringLiteral("5790000170005")); }
 
     void AddPrescriptionsAndForm()
     {
@@ -153,15 +116,7 @@ public:
     }
 
 private:
-    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
-
-    DemoValues Common(const DataRowTable& table, int dataRowId, int version, qint64 at) const
-    {
-        return DemoValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, {m_patient, m_type, m_unit, m_owner},
-                                                                                 dataRowId, version, at));
-    }
-
-    static void SetDrug(DemoValues& row, const DemoDrug& drug)
+    static void SetDrug(NamedRowValues& row, const DemoDrug& drug)
     {
         row.Set(kName, Utf8(drug.name))
             .Set(kStrength, QStringLiteral("%1 %2").arg(drug.strengthNum).arg(Utf8(drug.strengthUnit)))
@@ -176,10 +131,10 @@ private:
             .Set(kDosdispense, false);
     }
 
-    DemoValues PrescriptionRow(int dataRowId, int version, const DemoDrug& drug, const QVariant& origin) const
+    NamedRowValues PrescriptionRow(int dataRowId, int version, const DemoDrug& drug, const QVariant& origin) const
     {
         const qint64 started = DaysAgo(drug.startedDaysAgo);
-        DemoValues row = Common(PrescriptionDkTable(), dataRowId, version, started);
+        NamedRowValues row = SignedVersion(PrescriptionDkTable(), dataRowId, version, started);
         SetDrug(row, drug);
         row.Set(kStartDate, started)
             .Set(kEndDate, drug.endedDaysAgo == 0 ? QVariant() : QVariant(DaysAgo(drug.endedDaysAgo)))
@@ -200,26 +155,23 @@ private:
     // The old row's second version names the row that replaced it.
     void MarkDoseChanged(int oldDataRowId, int newDataRowId)
     {
-        DemoValues row = PrescriptionRow(oldDataRowId, 2, kSimvastatinBefore, oldDataRowId);
-        row.Set(kDoseChangedDate, DaysAgo(kSimvastatin.startedDaysAgo))
-            .Set(kDoseChangedBy, m_owner)
-            .Set(kDoseChangedDataRowID, newDataRowId);
-        PrescriptionDkTable().AdvanceNewest(m_database, oldDataRowId, 1, 2);
-        PrescriptionDkTable().InsertVersion(m_database, row.Values());
+        InsertDemoDoseChange(m_database, PrescriptionDkTable(),
+                             PrescriptionRow(oldDataRowId, 2, kSimvastatinBefore, oldDataRowId),
+                             DaysAgo(kSimvastatin.startedDaysAgo), m_casebook.owner, newDataRowId);
         ++m_added;
     }
 
     void AddForm(const QList<std::pair<int, DemoDrug>>& drugs)
     {
         const int dataRowId = PrescriptionDkFormTable().AddRow(m_database);
-        DemoValues head = Common(PrescriptionDkFormTable(), dataRowId, 1, DaysAgo(kSimvastatin.startedDaysAgo));
+        NamedRowValues head = SignedVersion(PrescriptionDkFormTable(), dataRowId, 1, DaysAgo(kSimvastatin.startedDaysAgo));
         head.Set(kDeliveryType, QStringLiteral("P")).Set(kDeliveryLocationType, QStringLiteral("P"));
         PrescriptionDkFormTable().InsertVersion(m_database, head.Values());
         QList<LayoutValues> drugRows;
         QList<LayoutValues> packageRows;
         for (const auto& [prescription, drug] : drugs) {
             const int sortOrder = int(drugRows.size()) + 1;
-            DemoValues record(PrescDkForms::DrugTable().Fields());
+            NamedRowValues record(PrescDkForms::DrugTable().Fields());
             SetDrug(record, drug);
             record.Set(kSortOrder, sortOrder)
                 .Set(kPrescDataRowID, prescription)
@@ -229,7 +181,7 @@ private:
                 .Set(kFormRenew, false)
                 .Set(kNarcotic, false);
             drugRows << record.Values();
-            packageRows << DemoValues(PrescDkForms::PackageTable().Fields())
+            packageRows << NamedRowValues(PrescDkForms::PackageTable().Fields())
                                .Set(kSortOrder, sortOrder)
                                .Set(kArticleNo, QStringLiteral("0%1").arg(473400 + sortOrder))
                                .Set(kQuantity, 1)
@@ -241,14 +193,7 @@ private:
         m_added += 1 + int(drugRows.size() + packageRows.size());
     }
 
-    Database& m_database;
-    DemoWriter m_rows;
-    int m_added = 0;
-    QVariant m_patient;
-    QVariant m_type;
-    QVariant m_unit;
     QVariant m_user;
-    QVariant m_owner;
 };
 
 } // namespace

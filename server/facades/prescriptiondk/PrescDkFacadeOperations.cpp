@@ -13,8 +13,7 @@
 #include "PrescDkSettings.h"
 #include "PrescSVFacadeOperations.h"
 #include "PrescDkRows.h"
-#include "PrescriptionRows.h"
-#include "PrescriptionSettingsLookups.h"
+#include "PrescriptionOperations.h"
 
 #include <memory>
 
@@ -24,17 +23,16 @@ namespace {
 
 using namespace PrescDkFacade;
 
+const QList<const DataRowTable*>& PrescDkTables()
+{
+    static const QList<const DataRowTable*> tables = {&PrescriptionDkTable(), &PrescriptionDkFormTable()};
+    return tables;
+}
+
 // Whether the row is a prescription row (else a form) the caller may read; 250 for neither.
 bool IsPrescriptionRow(CallContext& context, int dataRowId)
 {
-    const QString moduleTable = PrescriptionRows::ModuleTableOf(context.Db(), dataRowId);
-    for (const DataRowTable* table : {&PrescriptionDkTable(), &PrescriptionDkFormTable()}) {
-        if (table->Module().table != moduleTable)
-            continue;
-        RequireReadable(context, *table->Newest(context.Db(), dataRowId));
-        return table == &PrescriptionDkTable();
-    }
-    throw DataRowNotFound();
+    return &ReadableTableOf(context, dataRowId, PrescDkTables()) == &PrescriptionDkTable();
 }
 
 const DataRowEngine& EngineOf(CallContext& context, int dataRowId)
@@ -44,35 +42,12 @@ const DataRowEngine& EngineOf(CallContext& context, int dataRowId)
 
 void RegisterPrescriptionRows(Dispatcher& dispatcher)
 {
-    const DataRowEngine& rows = PrescriptionDkEngine();
-    dispatcher.Register(GetNewPrescription, FacadeCaller::AnyUser, [&rows](CallContext&) { return rows.NewRecordset(); });
-    dispatcher.Register(GetPrescription, FacadeCaller::UnitData,
-                        [&rows](CallContext& context, int dataRowId) { return rows.GetDataRow(context, dataRowId); });
-    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData,
-                        [&rows](CallContext& context, int dataRowId, int version) {
-                            return rows.GetDataRowVersion(context, dataRowId, version);
-                        });
-    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData,
-                        [&rows](CallContext& context, int patientId, int journalTypeId) {
-                            return rows.GetDataRows(context, patientId, journalTypeId);
-                        });
+    RegisterDataRowReads(dispatcher, PrescriptionDkEngine(),
+                         {GetNewPrescription, GetPrescription, GetPrescriptionVersion, GetPrescriptions});
     dispatcher.Register(GetCurrentDrugs, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return Medications::Current(DanishPrescriptionRows(), context, patientId, journalTypeId, Now().date());
     });
-    dispatcher.Register(SavePrescription, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription) {
-        return Medications::Save(DanishPrescriptionRows(), context, *prescription);
-    });
-    // The care provider the client names is not stored: the session's user ended the prescription.
-    dispatcher.Register(CancelPrescription, FacadeCaller::UnitData,
-                        [](CallContext& context, int dataRowId, int version, int /*careLiable*/, const QDateTime& canceledDate,
-                           const QString& comment) {
-                            Medications::Discontinue(DanishPrescriptionRows(), context, dataRowId, version, canceledDate,
-                                                     comment);
-                        });
-    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
-                            return Medications::SaveDoseChange(DanishPrescriptionRows(), context, *prescription, oldDataRowId);
-                        });
+    RegisterMedicationChanges(dispatcher, DanishPrescriptionRows(), {SavePrescription, CancelPrescription, SaveDoseChange});
     dispatcher.Register(GetDoseChanges, FacadeCaller::UnitData,
                         [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
                             return Medications::DoseHistory(DanishPrescriptionRows(), PrescriptionDkTable().FieldDefs(), context,
@@ -82,17 +57,12 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
 
 void RegisterForms(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetNewPrescriptionForm, FacadeCaller::AnyUser, [](CallContext&) { return PrescDkForms::New(); });
-    dispatcher.Register(GetPrescriptionForm, FacadeCaller::UnitData, PrescDkForms::Get);
-    dispatcher.Register(GetPrescriptionFormVersion, FacadeCaller::UnitData, PrescDkForms::GetVersion);
-    dispatcher.Register(SavePrescriptionForm, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& head, const FacadeDataSet& drugs,
-                           const FacadeDataSet& packages) { return PrescDkForms::Save(context, *head, *drugs, *packages); });
+    RegisterDrugLineForm(dispatcher, PrescDkForms::Form(),
+                         {GetNewPrescriptionForm, GetPrescriptionForm, GetPrescriptionFormVersion, SavePrescriptionForm});
     dispatcher.Register(GetPrescriptionForms, FacadeCaller::UnitData, PrescDkForms::Lines);
     dispatcher.Register(GetFormsOfPrescription, FacadeCaller::UnitData, PrescDkForms::OfPrescription);
     dispatcher.Register(GetRowMessages, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
-        IsPrescriptionRow(context, dataRowId);
-        return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(kCoClass.name), dataRowId);
+        return SentVersionsOf(context, dataRowId, PrescDkTables(), kCoClass);
     });
     DataRowMsgOut(std::make_shared<const DataRowTable>(PrescriptionDkFormModule())).Register(dispatcher);
 }
@@ -114,10 +84,8 @@ void RegisterPrescDkFacade(Dispatcher& dispatcher)
         PrescDkSettings::SavePatientInfo(context, *info);
     });
     dispatcher.Register(GetPrescriptionSettings, FacadeCaller::AnyUser, PrescDkSettings::Prescribers);
-    dispatcher.Register(GetReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
     dispatcher.Register(GetDrugServerSettings, FacadeCaller::AnyUser, PrescDkSettings::DrugSources);
-    dispatcher.Register(GetWarnings, FacadeCaller::UnitData, PrescriptionSettings::PatientWarnings);
-    dispatcher.Register(GetAttentionSignals, FacadeCaller::UnitData, PrescriptionSettings::PatientAttentions);
+    RegisterLookups(dispatcher, {GetReceivers, GetWarnings, GetAttentionSignals});
 }
 
 } // namespace qor

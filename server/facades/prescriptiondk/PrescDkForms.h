@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrugLineForms.h"
 #include "LayoutRows.h"
 #include "PrescDkFacade.h"
 
@@ -17,17 +18,13 @@ namespace PrescDkForms {
 const NoteChildTable& DrugTable();
 const NoteChildTable& PackageTable();
 
-PrescDkFacade::FormRecordsets New();
-// Empty recordsets for a row that is no form.
-PrescDkFacade::FormRecordsets Get(CallContext& context, int dataRowId);
-PrescDkFacade::FormRecordsets GetVersion(CallContext& context, int dataRowId, int version);
-// One transaction. The head (one row, 385 otherwise) is saved as SaveRecordset saves it; the drug
-// records and package lines become those of the version the save made (a deleted form keeps
-// those of its last version). Refused: more than 99 drug records (510), a package line whose
-// SortOrder names no drug record (511), a drug record without a name or with a SortOrder another
-// has (512), a PrescDataRowID that is no prescription row of the form's casebook (513). Answers
-// the DataRowID.
-int Save(CallContext& context, const DataSet& head, DataSet& drugs, DataSet& packages);
+// The forms whose drug lines are the drug records (at most 99) and whose package lines are the
+// package lines; a drug record's PrescDataRowID names a prescription row. Refused: more than 99
+// drug records (510), a package line whose SortOrder names no drug record (511), a drug record
+// without a name or with a SortOrder another has (512), a PrescDataRowID that is no prescription
+// row of the form's casebook (513), not one head (385).
+const DrugLineForm& Form();
+
 // The drug records of the newest version of each form of the casebook the caller sees, newest
 // first and by SortOrder, with their package lines.
 PrescDkFacade::FormLines Lines(CallContext& context, int patientId, int journalTypeId);

@@ -18,7 +18,7 @@ const DataRowEngine& PrescriptionDkEngine()
 
 MedicationRows DanishPrescriptionRows()
 {
-    return {PrescriptionDkTable(), PrescriptionDkEngine()};
+    return {PrescriptionDkTable(), PrescriptionDkEngine(), SwedishMedicationRules()};
 }
 
 const DataRowTable& PrescriptionDkFormTable()

@@ -5,6 +5,8 @@
 #include "EditPatientRecord.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
+#include "PatientRecords.h"
+#include "PrescriptionLookups.h"
 #include "PrescriptionRows.h"
 #include "QueryToDataSet.h"
 #include "LayoutRows.h"
@@ -23,18 +25,6 @@ using namespace PrescDkFacade::Fields;
 
 constexpr int kAllUsers = -1;
 
-QVariant PharmacyOf(Database& database, const QVariant& addressId)
-{
-    if (addressId.isNull() || addressId.toInt() <= 0)
-        return {};
-    const QVariant found = SqlQuery(database, QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
-                               .Bind(QStringLiteral("id"), addressId)
-                               .ExecScalar();
-    if (found.isNull())
-        throw FacadeProtocolError(QStringLiteral("The pharmacy is no address of the register"));
-    return found.toInt();
-}
-
 } // namespace
 
 FacadeDataSet PatientInfo(CallContext& context, int patientId)
@@ -51,25 +41,19 @@ FacadeDataSet PatientInfo(CallContext& context, int patientId)
 void SavePatientInfo(CallContext& context, const DataSet& info)
 {
     RequireModuleAccess(context, {kPrescriptionDkModuleID}, JournalAccess::Write);
-    const QList<FieldDef> layout = PatientInfoFields();
-    const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(info, layout, kPatientInfoRowsCode);
-    if (row.status == RowStatus::Deleted)
-        throw FacadeError(kPatientInfoRowsCode, QStringLiteral("Patient information is saved one row at a time"));
-    const auto value = [&](const QString& field) { return row.values[PrescriptionRows::FieldIndex(layout, field)]; };
-    const QVariant patientId = value(kPatientID);
-    if (patientId.isNull())
-        throw FacadeProtocolError(QStringLiteral("The patient information needs PatientID"));
+    static const StoredPatientRecord records{QStringLiteral("prescdk_patient_info"),
+                                             PatientInfoFields(),
+                                             {kPatientInfoRowsCode,
+                                              QStringLiteral("Patient information is saved one row at a time")},
+                                             QStringLiteral("The patient information needs PatientID"),
+                                             kAddressID};
     Database& database = context.Db();
-    RequirePatient(database, patientId.toInt());
-    const QVariant pharmacy = PharmacyOf(database, value(kAddressID));
-    SqlQuery(database, QStringLiteral("DELETE FROM prescdk_patient_info WHERE patient_id = :patient"))
-        .Bind(QStringLiteral("patient"), patientId)
-        .Exec();
+    const PatientRecordSave save = PatientRecords::Replace(database, info, records);
     SqlQuery(database, QStringLiteral("INSERT INTO prescdk_patient_info (patient_id, information, address_id) "
                                       "VALUES (:patient, :information, :address)"))
-        .Bind(QStringLiteral("patient"), patientId)
-        .Bind(QStringLiteral("information"), SqlParameter(value(kInformation)))
-        .Bind(QStringLiteral("address"), SqlParameter(pharmacy))
+        .Bind(QStringLiteral("patient"), save.patientId)
+        .Bind(QStringLiteral("information"), SqlParameter(PatientRecords::ValueOf(records, save, kInformation)))
+        .Bind(QStringLiteral("address"), SqlParameter(save.pharmacy))
         .Exec();
 }
 
@@ -89,9 +73,7 @@ FacadeDataSet Prescribers(CallContext& context, int userId, int unitId)
 
 FacadeDataSet DrugSources(CallContext& context)
 {
-    return LayoutRowsToDataSet(PrescSVFacade::ServerListFields(),
-                               {{ServerSetting(context.Db(), QString(kDrugSourceURLsSetting)),
-                                 ServerSetting(context.Db(), QString(kDrugSourceRandomizeSetting)) == QLatin1StringView("1")}});
+    return PrescriptionLookups::DrugServerList(context, QString(kDrugSourceURLsSetting), QString(kDrugSourceRandomizeSetting));
 }
 
 } // namespace qor::PrescDkSettings

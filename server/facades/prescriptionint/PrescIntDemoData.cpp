@@ -1,12 +1,12 @@
 #include "PrescIntDemoData.h"
 
-#include "Clock.h"
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
 #include "DemoWriter.h"
 #include "PrescFacade.h"
 #include "PrescIntRows.h"
+#include "PrescriptionDemoRows.h"
 #include "PrescriptionRows.h"
 #include "SqlQuery.h"
 
@@ -90,11 +90,11 @@ const DemoPrescription kPrescriptions[] = {
     {"Amoxal", "500 mg", "1x3", "1 capsule 3 times daily", 30, 7, false, true, "J02.9", "Acute pharyngitis"},
 };
 
-class PrescIntDemo {
-public:
-    explicit PrescIntDemo(Database& database) : m_database(database), m_rows(database) {}
+const DemoPharmacy kPharmacy = {"Harbour Pharmacy", "12 Quay Street", "1010", "Portsby", "GB", "555 0101", "5790000000029"};
 
-    int Added() const { return m_rows.Added() + m_added; }
+class PrescIntDemo : public PrescriptionDemoWriter {
+public:
+    using PrescriptionDemoWriter::PrescriptionDemoWriter;
 
     void AddRegister()
     {
@@ -162,24 +162,7 @@ public:
         }
     }
 
-    void AddPharmacy()
-    {
-        const QVariant pharmacy = m_rows.Ensure(
-            QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
-            QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, phone_number, eid, active) "
-                           "VALUES ('Harbour Pharmacy', '12 Quay Street', '1010', 'Portsby', 'GB', '555 0101', :eid, TRUE)"),
-            {{QStringLiteral("eid"), QStringLiteral("5790000000029")}});
-        m_rows.EnsureAddressMessageType(pharmacy, QString(kPrescriptionMessageType));
-        m_pharmacy = pharmacy;
-    }
-
-    bool FindCasebook()
-    {
-        const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
-        if (casebook)
-            m_casebook = *casebook;
-        return casebook.has_value();
-    }
+    void AddPharmacy() { m_pharmacy = EnsureDemoPharmacy(m_rows, kPharmacy, QString(kPrescriptionMessageType)); }
 
     void AddPrescriptions()
     {
@@ -190,8 +173,6 @@ public:
     }
 
 private:
-    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
-
     // The register item's values by row field.
     QVariantHash ItemOf(const DemoPrescription& demo) const
     {
@@ -214,42 +195,35 @@ private:
         const DataRowTable& table = PrescIntTable();
         const int dataRowId = table.AddRow(m_database);
         const qint64 started = DaysAgo(demo.startedDaysAgo);
-        DataRowValues values = PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, 1, started);
-        const auto set = [&](const QString& field, const QVariant& value) {
-            values[PrescriptionRows::FieldIndex(table.FieldDefs(), field)] = value;
-        };
+        NamedRowValues row = SignedVersion(table, dataRowId, 1, started);
         const QVariantHash item = ItemOf(demo);
         for (auto field = item.begin(); field != item.end(); ++field)
-            set(field.key(), field.value());
-        set(kName, Utf8(demo.drug));
-        set(kStrength, Utf8(demo.strength));
-        set(kShortDosage, Utf8(demo.shortDosage));
-        set(kDosage, Utf8(demo.dosage));
-        set(kStartDate, started);
-        set(kEndDate, demo.endsInDays == 0 ? QVariant() : QVariant(DaysAgo(demo.startedDaysAgo - demo.endsInDays)));
-        set(kWhenNecessary, demo.whenNecessary);
-        set(kPackageNum, 1);
-        set(kIteration, 1);
-        set(kSubstitute, false);
-        set(kExternalPrescription, false);
-        set(kAddressID, m_pharmacy);
-        set(kDiagnoseCode, Utf8(demo.diagnoseCode));
-        set(kDiagnose, Utf8(demo.diagnose));
+            row.Set(field.key(), field.value());
+        row.Set(kName, Utf8(demo.drug));
+        row.Set(kStrength, Utf8(demo.strength));
+        row.Set(kShortDosage, Utf8(demo.shortDosage));
+        row.Set(kDosage, Utf8(demo.dosage));
+        row.Set(kStartDate, started);
+        row.Set(kEndDate, demo.endsInDays == 0 ? QVariant() : QVariant(DaysAgo(demo.startedDaysAgo - demo.endsInDays)));
+        row.Set(kWhenNecessary, demo.whenNecessary);
+        row.Set(kPackageNum, 1);
+        row.Set(kIteration, 1);
+        row.Set(kSubstitute, false);
+        row.Set(kExternalPrescription, false);
+        row.Set(kAddressID, m_pharmacy);
+        row.Set(kDiagnoseCode, Utf8(demo.diagnoseCode));
+        row.Set(kDiagnose, Utf8(demo.diagnose));
         if (demo.canceled) {
-            set(kCanceledDate, DaysAgo(demo.startedDaysAgo - 3));
-            set(kCanceledBy, m_casebook.owner);
-            set(kComment, QStringLiteral("Rash after three days"));
+            row.Set(kCanceledDate, DaysAgo(demo.startedDaysAgo - 3));
+            row.Set(kCanceledBy, m_casebook.owner);
+            row.Set(kComment, QStringLiteral("Rash after three days"));
         }
-        table.InsertVersion(m_database, values);
+        table.InsertVersion(m_database, row.Values());
         ++m_added;
     }
 
-    Database& m_database;
-    DemoWriter m_rows;
-    int m_added = 0;
     QVariant m_register;
     QVariant m_pharmacy;
-    PrescriptionRows::DemoCasebook m_casebook;
 };
 
 } // namespace
@@ -260,7 +234,7 @@ int AddPrescIntDemoData(Database& database)
     demo.AddRegister();
     demo.AddCommonTemplates();
     demo.AddPharmacy();
-    if (demo.FindCasebook()) {
+    if (demo.FindFirstPatientsCasebook()) {
         demo.AddPrescriptions();
     }
     return demo.Added();

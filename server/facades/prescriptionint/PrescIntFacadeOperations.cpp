@@ -11,6 +11,7 @@
 #include "PrescIntRows.h"
 #include "PrescIntSchema.h"
 #include "PrescTemplateStore.h"
+#include "PrescriptionOperations.h"
 #include "PrescriptionRows.h"
 #include "PrescriptionSettingsLookups.h"
 
@@ -25,29 +26,12 @@ using namespace PrescFacade;
 void RegisterPrescriptionRows(Dispatcher& dispatcher)
 {
     const DataRowEngine& rows = PrescIntEngine();
-    dispatcher.Register(GetNewPrescription, FacadeCaller::AnyUser, [&rows](CallContext&) { return rows.NewRecordset(); });
-    dispatcher.Register(GetPrescription, FacadeCaller::UnitData,
-                        [&rows](CallContext& context, int dataRowId) { return rows.GetDataRow(context, dataRowId); });
-    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData,
-                        [&rows](CallContext& context, int dataRowId, int version) {
-                            return rows.GetDataRowVersion(context, dataRowId, version);
-                        });
-    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData,
-                        [&rows](CallContext& context, int patientId, int journalTypeId) {
-                            return rows.GetDataRows(context, patientId, journalTypeId);
-                        });
+    RegisterDataRowReads(dispatcher, rows, {GetNewPrescription, GetPrescription, GetPrescriptionVersion, GetPrescriptions});
     dispatcher.Register(GetLatestPrescriptions, FacadeCaller::UnitData, PrescIntRows::Latest);
-    dispatcher.Register(SavePrescription, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription) {
-        return PrescIntRows::Save(context, *prescription);
-    });
+    RegisterMedicationChanges(dispatcher, PrescIntMedicationRows(), {SavePrescription, CancelPrescription, SaveDoseChange});
     dispatcher.Register(SignPrescription, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId, int version) {
         rows.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(CancelPrescription, FacadeCaller::UnitData, PrescIntRows::Cancel);
-    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
-                            return PrescIntRows::SaveDoseChange(context, *prescription, oldDataRowId);
-                        });
     dispatcher.Register(GetRowMessages, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId) {
         rows.GetDataRow(context, dataRowId);
         return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(kCoClass.name), dataRowId);
@@ -76,10 +60,8 @@ void RegisterTemplates(Dispatcher& dispatcher)
 
 void RegisterCasebook(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    RegisterLookups(dispatcher, {GetReceivers, GetWarnings, GetAttentionSignals});
     dispatcher.Register(GetPatientDiagnoses, FacadeCaller::UnitData, PatientDiagnoses::OfCasebook);
-    dispatcher.Register(GetWarnings, FacadeCaller::UnitData, PrescriptionSettings::PatientWarnings);
-    dispatcher.Register(GetAttentionSignals, FacadeCaller::UnitData, PrescriptionSettings::PatientAttentions);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
-#include "PrescriptionSettingsLookups.h"
+#include "PrescriptionLookups.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
 
@@ -36,7 +36,7 @@ FacadeDataSet SentMessages(CallContext& context, int dataRowId)
 
 void RegisterSickListFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetReceiverAddresses, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(GetReceiverAddresses, FacadeCaller::AnyUser, PrescriptionLookups::MessageReceivers);
     dispatcher.Register(GetSentMessages, FacadeCaller::UnitData, SickLists::SentMessages);
 }
 

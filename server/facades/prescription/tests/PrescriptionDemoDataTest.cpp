@@ -4,12 +4,10 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DemoData.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
-#include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "PrescriptionTestSupport.h"
 #include "PrescSVFacade.h"
 #include "PrescSVFacadeOperations.h"
 #include "PrescSVWatchFacade.h"
@@ -35,16 +33,8 @@ namespace {
 namespace presc = PrescSVFacade;
 using namespace PrescSVFacade::Fields;
 
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
 // The demo installation as a new user meets it: "anna" at Norrby opens Märta Öberg's casebook.
-class PrescriptionDemoDataTest : public test::EmbeddedFacadeTest {
+class PrescriptionDemoDataTest : public test::PrescriptionDemoTest {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -61,11 +51,8 @@ protected:
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
+        if (!SetUpFoundationDemo())
             return;
-        InitDemo(Db(), DemoOptions{"pw"});
-        AddFoundationDemoData(Db());
         AddReportDemoData(Db());
         m_added = AddPrescriptionDemoData(Db());
         AddWarningDemoData(Db());
@@ -75,8 +62,6 @@ protected:
         m_marta = IdOf("SELECT MIN(patient_id) FROM patients");
         m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     }
-
-    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 
     int m_added = 0;
     int m_annaUserId = 0;

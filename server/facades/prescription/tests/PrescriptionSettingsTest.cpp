@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qor {
 namespace {
 
@@ -99,6 +101,41 @@ TEST_P(PrescriptionSettingsTest, PatientSettingsAreRefusedForWrongRows)
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::SavePatientSettings, *two); }).ErrorCode(),
               kFacadeErrorBase + presc::kPatientSettingsRowsCode);
     EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_karl)->IsEmpty());
+}
+
+TEST_P(PrescriptionSettingsTest, ADeletedOrPatientlessSettingsRowIsRefusedAndKeepsTheStoredRow)
+{
+    SaveSettings(m_marta, QStringLiteral("Ward 3"), 0);
+    struct Case {
+        const char* what;
+        std::function<void(DataSet&)> change;
+        quint32 code;
+    };
+    const Case cases[] = {
+        {"a deleted row",
+         [](DataSet& rows) {
+             rows.First();
+             rows.Delete();
+         },
+         kFacadeErrorBase + presc::kPatientSettingsRowsCode},
+        {"a row without PatientID",
+         [](DataSet& rows) {
+             rows.First();
+             rows.Edit();
+             rows.FieldByName(kPatientID).Clear();
+             rows.Post();
+         },
+         kFacadeProtocolViolation},
+    };
+    for (const Case& refused : cases) {
+        FacadeDataSet settings = FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta);
+        refused.change(*settings);
+        EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::SavePatientSettings, *settings); }).ErrorCode(), refused.code)
+            << refused.what;
+        EXPECT_EQ(Value(*FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta), kDeliveryLocation).toString(),
+                  QStringLiteral("Ward 3"))
+            << refused.what;
+    }
 }
 
 TEST_P(PrescriptionSettingsTest, PatientSettingsNeedAccessToACasebookOfferingPrescriptions)

@@ -175,31 +175,12 @@ int PrescriptionWorld::AddAidForm(const AidForm& form)
 
 int PrescriptionWorld::AddPharmacy(const QString& name, const QString& eid, bool active)
 {
-    const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid, phone_number, active) "
-                                                 "VALUES (:name, :eid, '08-1234', :active) RETURNING address_id"))
-                       .Bind(QStringLiteral("name"), name)
-                       .Bind(QStringLiteral("eid"), eid)
-                       .Bind(QStringLiteral("active"), active)
-                       .ExecScalar()
-                       .toInt();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:id, :type)"))
-        .Bind(QStringLiteral("id"), id)
-        .Bind(QStringLiteral("type"), QString(presc::kPrescriptionMessageType))
-        .Exec();
-    return id;
+    return AddTestPharmacy(Db(), {name, eid, QStringLiteral("08-1234"), active}, QString(presc::kPrescriptionMessageType));
 }
 
 QVariant PrescriptionWorld::Value(const DataSet& rows, const QString& field)
 {
     return rows.IsEmpty() ? QVariant() : rows.FieldByName(field).Value();
-}
-
-QStringList PrescriptionWorld::Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
 }
 
 } // namespace qor::test

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "PrescSVFacade.h"
+#include "PrescriptionTestSupport.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,7 +20,7 @@ protected:
 
 // Norrby signs in "Primary care" and reads "School health"; Söderby only reads "Primary care".
 // Anna works at Norrby, Bo at Söderby. Märta and Karl are patients.
-class PrescriptionWorld : public CasebookWorld<PrescriptionServer> {
+class PrescriptionWorld : public CasebookWorld<PrescriptionServer>, protected AnswerColumns {
 protected:
     PrescriptionWorld() : CasebookWorld({.norrby = {.primary = 3, .school = 1}, .soderby = {.primary = 1}}) {}
 
@@ -83,8 +84,6 @@ protected:
 
     // A named field of the first row.
     static QVariant Value(const DataSet& rows, const QString& field);
-    // The values of a field over every row, in order, as text.
-    static QStringList Column(DataSet& rows, const QString& field);
 
     int m_marta = 0;
     int m_karl = 0;

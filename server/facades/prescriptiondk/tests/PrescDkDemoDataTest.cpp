@@ -4,12 +4,10 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DemoData.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
-#include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "PrescriptionTestSupport.h"
 #include "PrescDkDemoData.h"
 #include "PrescDkFacade.h"
 #include "PrescDkFacadeOperations.h"
@@ -34,17 +32,9 @@ namespace {
 namespace dk = PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
 // The demo installation as a new user meets it: "mads" at Lægehuset Østerby opens Søren
 // Kjærgaard's casebook.
-class PrescDkDemoDataTest : public test::EmbeddedFacadeTest {
+class PrescDkDemoDataTest : public test::PrescriptionDemoTest {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -60,11 +50,8 @@ protected:
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
+        if (!SetUpFoundationDemo())
             return;
-        InitDemo(Db(), DemoOptions{"pw"});
-        AddFoundationDemoData(Db());
         AddReportDemoData(Db());
         m_added = AddPrescriptionDkDemoData(Db());
         m_madsUserId = IdOf("SELECT user_id FROM users WHERE login_name = 'mads'");
@@ -73,8 +60,6 @@ protected:
         m_soren = IdOf("SELECT patient_id FROM patients WHERE code_number = '0503721961'");
         m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Almen praksis'");
     }
-
-    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 
     int m_added = 0;
     int m_madsUserId = 0;

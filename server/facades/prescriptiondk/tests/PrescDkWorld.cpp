@@ -105,25 +105,7 @@ int PrescDkWorld::SaveForm(const QList<Record>& records, int packageSortOrder)
 
 int PrescDkWorld::AddPharmacy(const QString& name)
 {
-    const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid, active) VALUES (:name, :eid, TRUE) "
-                                                 "RETURNING address_id"))
-                       .Bind(QStringLiteral("name"), name)
-                       .Bind(QStringLiteral("eid"), QStringLiteral("579-") + name)
-                       .ExecScalar()
-                       .toInt();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:id, :type)"))
-        .Bind(QStringLiteral("id"), id)
-        .Bind(QStringLiteral("type"), QString(dk::kPrescriptionDkMessageType))
-        .Exec();
-    return id;
-}
-
-QStringList PrescDkWorld::Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
+    return AddTestPharmacy(Db(), {name, QStringLiteral("579-") + name}, QString(dk::kPrescriptionDkMessageType));
 }
 
 } // namespace qor::test

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "PrescDkFacade.h"
+#include "PrescriptionTestSupport.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,7 +20,7 @@ protected:
 
 // Norrby writes in "Primary care"; Söderby only reads it. Anna works at Norrby, Bo at Söderby.
 // Søren and Mette are patients.
-class PrescDkWorld : public CasebookWorld<PrescDkServer> {
+class PrescDkWorld : public CasebookWorld<PrescDkServer>, protected AnswerColumns {
 protected:
     PrescDkWorld() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}
 
@@ -52,8 +53,6 @@ protected:
 
     // A register address taking "QorPrescriptionDk".
     int AddPharmacy(const QString& name);
-    // The values of a field over every row, in order, as text.
-    static QStringList Column(DataSet& rows, const QString& field);
 
     int m_soren = 0;
     int m_mette = 0;

@@ -5,12 +5,10 @@
 #include "DataSetRecord.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DemoData.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
-#include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "PrescriptionTestSupport.h"
 #include "PrescFacade.h"
 #include "PrescIntDemoData.h"
 #include "PrescIntFacadeOperations.h"
@@ -30,16 +28,8 @@ namespace {
 namespace presc = PrescFacade;
 using namespace PrescFacade::Fields;
 
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
 // The demo installation as a new user meets it: "anna" at Norrby opens the first demo patient.
-class PrescIntDemoDataTest : public test::EmbeddedFacadeTest {
+class PrescIntDemoDataTest : public test::PrescriptionDemoTest {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -55,11 +45,8 @@ protected:
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
+        if (!SetUpFoundationDemo())
             return;
-        InitDemo(Db(), DemoOptions{"pw"});
-        AddFoundationDemoData(Db());
         m_added = AddPrescIntDemoData(Db());
         AddDiagnoseDemoData(Db());
         const int anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
@@ -68,8 +55,6 @@ protected:
         m_patient = IdOf("SELECT MIN(patient_id) FROM patients");
         m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     }
-
-    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 
     int m_added = 0;
     int m_patient = 0;

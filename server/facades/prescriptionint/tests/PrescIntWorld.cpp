@@ -90,12 +90,4 @@ int PrescIntWorld::SaveAnnasTemplateList(const QString& name)
     return FacadeProxy::Call(Anna(), PrescFacade::SaveTemplateList, *list);
 }
 
-QStringList PrescIntWorld::Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
 } // namespace qor::test

@@ -3,6 +3,7 @@
 #include "CasebookWorld.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
+#include "PrescriptionTestSupport.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ protected:
 // Norrby signs in "Primary care"; Söderby only reads it. Anna works at Norrby, Bo at Söderby.
 // Märta and Karl are patients; a register "Test register" holds Paramol 500 mg and 1 g, PARAMOL
 // forte 1 g and Ibufen 400 mg, all tablets of "100 tablets", and the forms TAB and CAP.
-class PrescIntWorld : public CasebookWorld<PrescIntServer> {
+class PrescIntWorld : public CasebookWorld<PrescIntServer>, protected AnswerColumns {
 protected:
     PrescIntWorld() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}
 
@@ -32,9 +33,6 @@ protected:
 
     // A template list of Anna's; answers its ListID.
     int SaveAnnasTemplateList(const QString& name);
-
-    // The values of a field over every row, in order, as text.
-    static QStringList Column(DataSet& rows, const QString& field);
 
     int m_marta = 0;
     int m_karl = 0;

@@ -16,6 +16,12 @@ class DataRowEngine;
 class DataSet;
 class DemoWriter;
 
+// A refusal of the server: its code and text.
+struct Refusal {
+    int code;
+    QString text;
+};
+
 // What the prescription module's data row tables share.
 namespace PrescriptionRows {
 
