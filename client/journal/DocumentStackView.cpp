@@ -28,33 +28,27 @@ namespace {
 // An entry's height per unit of weight before any entry was laid out, in lines.
 constexpr int kLinesPerWeight = 3;
 
-// The vertical margins of a document are the view's, above the first and below the last entry.
-void DropVerticalMargins(QTextDocument& document)
+qreal TopMargin(const QTextDocument& document)
 {
-    QTextFrameFormat format = document.rootFrame()->frameFormat();
-    format.setTopMargin(0);
-    format.setBottomMargin(0);
-    document.rootFrame()->setFrameFormat(format);
+    return document.rootFrame()->frameFormat().topMargin();
 }
 
-// Down to the top of its last paragraph when that is empty (the paragraph a document keeps after
-// a closing table), else the document's whole height.
-int LaidOutHeight(QTextDocument& document)
+// The document's height without its vertical margins: entries follow one another as the parts
+// of one document would, the view's margins above the first and below the last.
+int HeightWithoutMargins(QTextDocument& document)
 {
-    QAbstractTextDocumentLayout& layout = *document.documentLayout();
-    const QSizeF size = layout.documentSize();
-    const QTextBlock last = document.lastBlock();
-    const qreal height = last.length() <= 1 && document.blockCount() > 1 ? layout.blockBoundingRect(last).top() : size.height();
+    const QTextFrameFormat format = document.rootFrame()->frameFormat();
+    const qreal height = document.documentLayout()->documentSize().height() - format.topMargin() - format.bottomMargin();
     return std::max(1, int(std::ceil(height)));
 }
 
-// The y of the line holding the position, in its document.
-qreal LineTop(QTextDocument& document, int position)
+// The y of the line holding the position, below the document's top margin.
+int LineTop(QTextDocument& document, int position)
 {
     const QTextBlock block = document.findBlock(position);
-    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top() - TopMargin(document);
     const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(position - block.position()) : QTextLine();
-    return line.isValid() ? top + line.y() : top;
+    return int(line.isValid() ? top + line.y() : top);
 }
 
 } // namespace
@@ -155,10 +149,8 @@ void TDocumentStackView::ScrollToEnd()
 QTextDocument& TDocumentStackView::Document(int entry)
 {
     Entry& made = m_entries[size_t(entry)];
-    if (!made.document) {
+    if (!made.document)
         made.document = m_maker(entry);
-        DropVerticalMargins(*made.document);
-    }
     return *made.document;
 }
 
@@ -175,7 +167,7 @@ void TDocumentStackView::LayOut(int entry)
     QTextDocument& document = Document(entry);
     document.setTextWidth(m_layoutWidth);
     Entry& laid = m_entries[size_t(entry)];
-    laid.height = LaidOutHeight(document);
+    laid.height = HeightWithoutMargins(document);
     laid.laidOut = true;
     m_laidOutHeight += laid.height;
     m_laidOutWeight += laid.weight;
@@ -303,10 +295,11 @@ void TDocumentStackView::paintEvent(QPaintEvent* event)
         const Entry& shown = m_entries[size_t(entry)];
         if (!shown.laidOut)
             continue;
-        const int y = Top(entry) - value;
+        // The document's top margin lies above the entry's top.
+        const qreal y = Top(entry) - value - TopMargin(*shown.document);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = palette();
-        context.clip = QRectF(clip.translated(0, -y)).intersected(QRectF(0, 0, viewport()->width(), shown.height));
+        context.clip = QRectF(clip).translated(0, -y);
         if (const QTextCursor selected = SelectionIn(entry); selected.hasSelection()) {
             QAbstractTextDocumentLayout::Selection selection;
             selection.cursor = selected;
@@ -322,16 +315,21 @@ void TDocumentStackView::paintEvent(QPaintEvent* event)
     }
 }
 
+// Home and End, with Ctrl or without, go to the top and the end; Space pages down, with Shift up.
 void TDocumentStackView::keyPressEvent(QKeyEvent* event)
 {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
     if (event == QKeySequence::Copy)
         Copy();
     else if (event == QKeySequence::SelectAll)
         SelectAll();
-    else if (event == QKeySequence::MoveToStartOfDocument)
+    else if (event == QKeySequence::MoveToStartOfDocument || (plain && event->key() == Qt::Key_Home))
         ScrollToTop();
-    else if (event == QKeySequence::MoveToEndOfDocument)
+    else if (event == QKeySequence::MoveToEndOfDocument || (plain && event->key() == Qt::Key_End))
         ScrollToEnd();
+    else if (event->key() == Qt::Key_Space && (plain || modifiers == Qt::ShiftModifier))
+        verticalScrollBar()->triggerAction(plain ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
     else
         QAbstractScrollArea::keyPressEvent(event);
 }
@@ -342,7 +340,7 @@ TDocumentStackView::Place TDocumentStackView::PlaceAt(const QPoint& viewportPoin
     const int entry = EntryAtContentY(y);
     if (!IsLaidOut(entry))
         return {entry, 0};
-    const int position = m_entries[size_t(entry)].document->documentLayout()->hitTest(QPointF(viewportPoint.x(), y - Top(entry)),
+    const int position = m_entries[size_t(entry)].document->documentLayout()->hitTest(DocumentPoint(entry, viewportPoint),
                                                                                       Qt::FuzzyHit);
     return {entry, std::max(0, position)};
 }
@@ -353,7 +351,13 @@ QString TDocumentStackView::AnchorAt(const QPoint& viewportPoint)
     const int entry = EntryAtContentY(y);
     if (!IsLaidOut(entry) || y < Top(entry) || y >= Top(entry + 1))
         return {};
-    return m_entries[size_t(entry)].document->documentLayout()->anchorAt(QPointF(viewportPoint.x(), y - Top(entry)));
+    return m_entries[size_t(entry)].document->documentLayout()->anchorAt(DocumentPoint(entry, viewportPoint));
+}
+
+QPointF TDocumentStackView::DocumentPoint(int entry, const QPoint& viewportPoint) const
+{
+    const int y = verticalScrollBar()->value() + viewportPoint.y() - Top(entry);
+    return QPointF(viewportPoint.x(), y + TopMargin(*m_entries[size_t(entry)].document));
 }
 
 void TDocumentStackView::mousePressEvent(QMouseEvent* event)
@@ -551,7 +555,7 @@ bool TDocumentStackView::Find(const QString& text, QTextDocument::FindFlags flag
 void TDocumentStackView::ShowPlace(Place place)
 {
     if (IsLaidOut(place.entry)) {
-        const int y = Top(place.entry) - verticalScrollBar()->value() + int(LineTop(Document(place.entry), place.position));
+        const int y = Top(place.entry) - verticalScrollBar()->value() + LineTop(Document(place.entry), place.position);
         if (y >= 0 && y + fontMetrics().lineSpacing() <= viewport()->height())
             return;
     }
@@ -562,7 +566,7 @@ void TDocumentStackView::ShowPlace(Place place)
     LayOutAroundView();
     if (!IsLaidOut(place.entry))
         return;
-    m_anchorOffset = std::max(0, int(LineTop(Document(place.entry), place.position)) - viewport()->height() / 3);
+    m_anchorOffset = std::max(0, LineTop(Document(place.entry), place.position) - viewport()->height() / 3);
     LayOutAroundView();
 }
 

@@ -120,6 +120,8 @@ private:
     void ShowPlace(Place place);
     Place PlaceAt(const QPoint& viewportPoint);
     QString AnchorAt(const QPoint& viewportPoint);
+    // In the entry's document, its margins included.
+    QPointF DocumentPoint(int entry, const QPoint& viewportPoint) const;
     void CopySelectionToSelectionClipboard();
 
     DocumentMaker m_maker;

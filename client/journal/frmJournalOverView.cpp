@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -59,6 +61,15 @@ QString ParamsTextOf(const QString& params)
 {
     TZVModuleParamCommand command(params);
     return command.GetParamsText();
+}
+
+// In one document the empty paragraph before an entry's table takes no room after the table of
+// the entry above; an entry's own document below the first does the same.
+void CollapseLeadingParagraph(QTextDocument& document)
+{
+    QTextBlockFormat collapsed;
+    collapsed.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    QTextCursor(document.firstBlock()).mergeBlockFormat(collapsed);
 }
 
 QSet<int> ModuleIdsOf(const QStringList& ids)
@@ -540,6 +551,8 @@ std::unique_ptr<QTextDocument> TfrmJournalOverView::EntryDocument(int entry) con
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichCharFormat(sheet, RichViewStyles::kNormalText).font());
     TJournalRenderer(*document, sheet, m_renderOptions).RenderEntry(m_entries[entry]);
+    if (entry > 0)
+        CollapseLeadingParagraph(*document);
     return document;
 }
 

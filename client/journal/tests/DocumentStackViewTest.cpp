@@ -113,13 +113,17 @@ TEST_F(DocumentStackViewTest, EveryWayToTheEndShowsTheLastEntryLaidOutAtTheBotto
         std::function<void()> go;
     } ways[] = {
         {"Ctrl+End", [this] { QTest::keyClick(&m_view, Qt::Key_End, Qt::ControlModifier); }},
+        {"End", [this] { QTest::keyClick(&m_view, Qt::Key_End); }},
         {"the scroll bar to its end", [this] { Scroll().triggerAction(QAbstractSlider::SliderToMaximum); }},
         {"Page Down", [&] { untilStill([this] { QTest::keyClick(&m_view, Qt::Key_PageDown); }); }},
+        {"Space", [&] { untilStill([this] { QTest::keyClick(&m_view, Qt::Key_Space); }); }},
         {"the wheel", [&] { untilStill([this] { Wheel(3); }); }},
     };
+    bool withControl = false;
     for (const auto& way : ways) {
-        // From the top, at a width no entry at the end was laid out at.
-        QTest::keyClick(&m_view, Qt::Key_Home, Qt::ControlModifier);
+        // From the top (Home and Ctrl+Home in turn), at a width no entry at the end was laid out at.
+        withControl = !withControl;
+        QTest::keyClick(&m_view, Qt::Key_Home, withControl ? Qt::ControlModifier : Qt::NoModifier);
         m_view.resize(m_view.width() - 10, m_view.height());
         QCoreApplication::processEvents();
         ASSERT_EQ(Scroll().value(), 0) << way.way;
