@@ -14,11 +14,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace qor {
@@ -49,6 +51,32 @@ int LineTop(QTextDocument& document, int position)
     const qreal top = document.documentLayout()->blockBoundingRect(block).top() - TopMargin(document);
     const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(position - block.position()) : QTextLine();
     return int(line.isValid() ? top + line.y() : top);
+}
+
+struct LinkSpan {
+    int start = 0;
+    int end = 0;
+    QString href;
+};
+
+// The document's links in their order, adjacent pieces of one link as one.
+QList<LinkSpan> LinksOf(const QTextDocument& document)
+{
+    QList<LinkSpan> links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            const QString href = fragment.charFormat().anchorHref();
+            if (!fragment.charFormat().isAnchor() || href.isEmpty())
+                continue;
+            const int end = fragment.position() + fragment.length();
+            if (!links.isEmpty() && links.back().end == fragment.position() && links.back().href == href)
+                links.back().end = end;
+            else
+                links.append({fragment.position(), end, href});
+        }
+    }
+    return links;
 }
 
 } // namespace
@@ -328,6 +356,8 @@ void TDocumentStackView::keyPressEvent(QKeyEvent* event)
         ScrollToTop();
     else if (event == QKeySequence::MoveToEndOfDocument || (plain && event->key() == Qt::Key_End))
         ScrollToEnd();
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_focusedLink.isEmpty())
+        emit anchorClicked(QUrl(m_focusedLink));
     else if (event->key() == Qt::Key_Space && (plain || modifiers == Qt::ShiftModifier))
         verticalScrollBar()->triggerAction(plain ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
     else
@@ -369,6 +399,7 @@ void TDocumentStackView::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     m_pressPoint = point;
     m_pressedAnchor = AnchorAt(point);
+    m_focusedLink.clear();
     const Place place = PlaceAt(point);
     if (event->modifiers() & Qt::ShiftModifier)
         m_selectionEnd = place;
@@ -460,6 +491,7 @@ QTextCursor TDocumentStackView::SelectionIn(int entry)
 
 void TDocumentStackView::Select(Place start, Place end)
 {
+    m_focusedLink.clear();
     m_selectionStart = start;
     m_selectionEnd = end;
     viewport()->update();
@@ -512,6 +544,44 @@ QString TDocumentStackView::PlainText()
     for (int entry = 0; entry < EntryCount(); ++entry)
         texts << Document(entry).toPlainText();
     return texts.join(u'\n');
+}
+
+bool TDocumentStackView::focusNextPrevChild(bool next)
+{
+    if (const std::optional<Link> link = NextLink(next)) {
+        Select(link->start, {link->start.entry, link->end});
+        m_focusedLink = link->href;
+        ShowPlace(link->start);
+        return true;
+    }
+    m_focusedLink.clear();
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+std::optional<TDocumentStackView::Link> TDocumentStackView::NextLink(bool forward)
+{
+    if (EntryCount() == 0)
+        return std::nullopt;
+    const int value = verticalScrollBar()->value();
+    const bool fromLink = !m_focusedLink.isEmpty() && HasSelection();
+    const Place from = fromLink ? (forward ? SelectionLast() : SelectionFirst())
+                                : (forward ? Place{EntryAtContentY(value), 0}
+                                           : Place{EntryAtContentY(value + viewport()->height() - 1), INT_MAX});
+    for (int entry = from.entry; entry >= 0 && entry < EntryCount(); entry += forward ? 1 : -1) {
+        const QList<LinkSpan> links = LinksOf(Document(entry));
+        if (forward) {
+            for (const LinkSpan& link : links) {
+                if (entry != from.entry || link.start >= from.position)
+                    return Link{{entry, link.start}, link.end, link.href};
+            }
+        } else {
+            for (auto link = links.rbegin(); link != links.rend(); ++link) {
+                if (entry != from.entry || link->end <= from.position)
+                    return Link{{entry, link->start}, link->end, link->href};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void TDocumentStackView::ChangeDocuments(const std::function<void(QTextDocument&)>& change)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QUrl;
@@ -79,6 +80,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Tab and Shift+Tab select the next and the previous link, which Enter opens; past the last
+    // one the focus moves on.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Above the first entry and below the last, as a document's own margin.
@@ -95,6 +99,11 @@ private:
         int entry = 0;
         int position = 0;
         auto operator<=>(const Place&) const = default;
+    };
+    struct Link {
+        Place start;
+        int end = 0;
+        QString href;
     };
 
     QTextDocument& Document(int entry);
@@ -123,6 +132,8 @@ private:
     // In the entry's document, its margins included.
     QPointF DocumentPoint(int entry, const QPoint& viewportPoint) const;
     void CopySelectionToSelectionClipboard();
+    // From the selected link on, or from the screen's first (last) entry.
+    std::optional<Link> NextLink(bool forward);
 
     DocumentMaker m_maker;
     EntryWeight m_weight;
@@ -148,6 +159,8 @@ private:
     bool m_dragged = false;
     QPoint m_pressPoint;
     QString m_pressedAnchor;
+    // The link Tab selected; empty once the selection is another.
+    QString m_focusedLink;
 };
 
 } // namespace qor

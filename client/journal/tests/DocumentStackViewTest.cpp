@@ -233,6 +233,25 @@ TEST_F(DocumentStackViewTest, AClickOnALinkReportsItAndADragFromItDoesNot)
     }
 }
 
+TEST_F(DocumentStackViewTest, TabSelectsTheLinksThatEnterOpens)
+{
+    m_view.setFocus();
+    QSignalSpy clicked(&m_view, &TDocumentStackView::anchorClicked);
+    QTest::keyClick(&m_view, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 0) << "no link selected";
+    QTest::keyClick(&m_view, Qt::Key_Tab);
+    EXPECT_EQ(m_view.SelectedText(), "Entry 1.");
+    QTest::keyClick(&m_view, Qt::Key_Return);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toUrl(), QUrl(kLinkedEntry));
+
+    QTest::keyClick(&m_view, Qt::Key_Tab);
+    QTest::keyClick(&m_view, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 1) << "past the last link Tab selects none";
+    QTest::keyClick(&m_view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m_view.SelectedText(), "Entry 1.");
+}
+
 // A reset view goes back to where it was scrolled once the new entries reach there.
 TEST_F(DocumentStackViewTest, AResetViewReturnsWhereItWasOnceTheEntriesReachThere)
 {
