@@ -269,8 +269,8 @@ void TDocumentStackView::LayOutAroundView()
         if (!shown)
             break;
         const int value = verticalScrollBar()->value();
-        const int from = std::max(0, value - Margin());
-        const int to = value + viewport()->height() + Margin();
+        const int from = std::max(0, value - LayOutReach());
+        const int to = value + viewport()->height() + LayOutReach();
         bool laidOutAny = false;
         for (int entry = EntryAtContentY(from); entry < EntryCount() && Top(entry) < to; ++entry) {
             if (!m_entries[size_t(entry)].laidOut) {
@@ -284,7 +284,7 @@ void TDocumentStackView::LayOutAroundView()
     viewport()->update();
 }
 
-int TDocumentStackView::Margin() const
+int TDocumentStackView::LayOutReach() const
 {
     return viewport()->height();
 }
@@ -514,20 +514,21 @@ void TDocumentStackView::SelectAll()
     Select({0, 0}, {EntryCount() - 1, Document(EntryCount() - 1).characterCount() - 1});
 }
 
+// The selected parts of the entries, one after another in one document, as text and as HTML.
 void TDocumentStackView::Copy()
 {
     if (!HasSelection())
         return;
-    QStringList texts;
-    QString html;
+    QTextDocument copied;
+    QTextCursor cursor(&copied);
     for (int entry = SelectionFirst().entry; entry <= SelectionLast().entry; ++entry) {
-        const QTextDocumentFragment fragment = SelectionIn(entry).selection();
-        texts << fragment.toPlainText();
-        html += fragment.toHtml();
+        if (entry > SelectionFirst().entry)
+            cursor.insertBlock();
+        cursor.insertFragment(SelectionIn(entry).selection());
     }
     auto* data = new QMimeData;
-    data->setText(texts.join(u'\n'));
-    data->setHtml(html);
+    data->setText(SelectedText());
+    data->setHtml(copied.toHtml());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -118,7 +118,8 @@ private:
     int Top(int entry) const { return m_tops[size_t(entry)]; }
     int EntryAtContentY(int y) const;
     int ScrollValue() const;
-    int Margin() const;
+    // How far above and below the viewport entries are laid out.
+    int LayOutReach() const;
 
     bool HasSelection() const { return m_selectionStart != m_selectionEnd; }
     Place SelectionFirst() const { return std::min(m_selectionStart, m_selectionEnd); }

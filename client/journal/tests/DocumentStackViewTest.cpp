@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -196,6 +197,8 @@ TEST_F(DocumentStackViewTest, DraggingSelectsAcrossEntriesAndCopies)
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&m_view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), selected);
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    EXPECT_TRUE(html.contains("Entry 0.") && html.contains("Entry 2.")) << "and as rich text";
 
     QTest::keyClick(&m_view, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(m_view.SelectedText(), m_view.PlainText());
