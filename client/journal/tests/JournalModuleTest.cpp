@@ -72,6 +72,18 @@ protected:
 
     static QString Text(TfrmJournalOverView& view) { return view.JournalView()->PlainText(); }
 
+    // A note "Visit n" a day for the days 0 to count - 1, rendered in a shown view.
+    TfrmJournalOverView* ShownVisits(int count)
+    {
+        for (int day = 0; day < count; ++day)
+            AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+        TfrmJournalOverView* view = OpenView();
+        view->window()->resize(900, 400);
+        view->window()->show();
+        view->Render();
+        return view;
+    }
+
     int CachedRows() { return test::CoreRows(Db()).Count("journal_data_cache"); }
 };
 
@@ -396,12 +408,7 @@ TEST_P(JournalModuleTest, TheFirstEntriesShowWhileTheRestIsWritten)
 TEST_P(JournalModuleTest, TheCompleteRecordHoldsEveryEntryInOrderAtTheViewsWidth)
 {
     constexpr int kEntries = 120;
-    for (int day = 0; day < kEntries; ++day)
-        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
-    TfrmJournalOverView* view = OpenView();
-    view->window()->resize(900, 400);
-    view->window()->show();
-    view->Render();
+    TfrmJournalOverView* view = ShownVisits(kEntries);
     QList<int> shown;
     for (const QRegularExpressionMatch& match : QRegularExpression("Visit (\\d+)").globalMatch(Text(*view)))
         shown.append(match.captured(1).toInt());
@@ -427,15 +434,9 @@ TEST_P(JournalModuleTest, TheCompleteRecordHoldsEveryEntryInOrderAtTheViewsWidth
 TEST_P(JournalModuleTest, FindingATextOfTheLastEntryScrollsThere)
 {
     constexpr int kEntries = 120;
-    for (int day = 0; day < kEntries; ++day)
-        AddNote(QString("Visit %1 note").arg(day), m_monday.addDays(day));
-    TfrmJournalOverView* view = OpenView();
-    view->window()->resize(900, 400);
-    view->window()->show();
-    view->Render();
-    TDocumentStackView& journal = *view->JournalView();
-    ASSERT_TRUE(journal.Find("Visit 0 note"));
-    EXPECT_EQ(journal.SelectedText(), "Visit 0 note");
+    TDocumentStackView& journal = *ShownVisits(kEntries)->JournalView();
+    ASSERT_TRUE(journal.Find("Visit 0"));
+    EXPECT_EQ(journal.SelectedText(), "Visit 0");
     EXPECT_TRUE(journal.IsLaidOut(kEntries - 1));
     EXPECT_TRUE(journal.viewport()->rect().intersects(journal.EntryRect(kEntries - 1)));
     EXPECT_FALSE(journal.viewport()->rect().intersects(journal.EntryRect(0)));
