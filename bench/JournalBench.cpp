@@ -153,6 +153,8 @@ public:
         TDocumentStackView& shown = *view.JournalView();
         FirstPaint firstPaint(shown, clock);
         view.Render();
+        // What the rendering left to the event loop (the view grows as the gauge hides).
+        QCoreApplication::processEvents();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
         const double openedNs = double(clock.nsecsElapsed());
