@@ -125,8 +125,10 @@ public:
         double openedMs = 0;
         // The entries laid out when the opening ended.
         int laidOutEntries = 0;
-        // After the opening: from Ctrl+End to the last entry laid out and painted.
+        // After the opening: from Ctrl+End to the last entry laid out and painted, and the
+        // facade calls on the way (the notes a first opening has not rendered yet).
         double toEndMs = 0;
+        int toEndCalls = 0;
     };
 
     // A casebook container freshly opened: its modules and the journal's view, rendered, painted
@@ -158,6 +160,7 @@ public:
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
         const double openedNs = double(clock.nsecsElapsed());
+        const int calls = m_counting->calls - before;
         // The opening ends with the view idle: the entries on screen laid out and nothing left
         // for the event loop to lay out.
         if (shown.EntryCount() < kNotes || !shown.ScreenComplete())
@@ -176,7 +179,7 @@ public:
             throw std::runtime_error("the end of the journal is not laid out");
         const double toEndMs = double(toEnd.nsecsElapsed()) / 1e6;
         m_party.SetContainer(nullptr);
-        return {m_counting->calls - before, firstPaint.ms, openedNs / 1e6, laidOut, toEndMs};
+        return {calls, firstPaint.ms, openedNs / 1e6, laidOut, toEndMs, m_counting->calls - before - calls};
     }
 
     // The journal's read alone, as the client's journal makes it (the call and its reply
@@ -298,6 +301,7 @@ public:
         state.counters["first_paint_ms"] = m_firstPaintMs / iterations;
         state.counters["laid_out_entries"] = m_laidOutEntries / iterations;
         state.counters["to_end_ms"] = m_toEndMs / iterations;
+        state.counters["to_end_calls"] = m_last.toEndCalls;
     }
 
 private:

@@ -106,6 +106,7 @@ void TDocumentStackView::Reset(DocumentMaker maker, EntryWeight weight)
     m_selectionStart = m_selectionEnd = Place();
     m_selecting = false;
     LayOutAroundView();
+    viewport()->update();
 }
 
 void TDocumentStackView::AppendEntries(int count)
@@ -252,10 +253,13 @@ void TDocumentStackView::ApplyScrollPosition()
 }
 
 // Lays out what is within a screen of the view, until the heights that places it there no longer
-// change; a hidden view lays nothing out, its width is not known yet.
+// change; a hidden view lays nothing out, its width is not known yet. The viewport is painted
+// again only when what it shows may have changed: entries laid out or the view scrolled.
 void TDocumentStackView::LayOutAroundView()
 {
     const bool shown = isVisible();
+    const int valueBefore = verticalScrollBar()->value();
+    bool laidOutAny = false;
     if (shown && viewport()->width() != m_layoutWidth) {
         m_layoutWidth = viewport()->width();
         for (Entry& entry : m_entries)
@@ -263,25 +267,30 @@ void TDocumentStackView::LayOutAroundView()
         m_laidOutHeight = 0;
         m_laidOutWeight = 0;
     }
-    for (;;) {
+    for (bool more = true; more;) {
         UpdateHeights();
         ApplyScrollPosition();
-        if (!shown)
-            break;
-        const int value = verticalScrollBar()->value();
-        const int from = std::max(0, value - LayOutReach());
-        const int to = value + viewport()->height() + LayOutReach();
-        bool laidOutAny = false;
-        for (int entry = EntryAtContentY(from); entry < EntryCount() && Top(entry) < to; ++entry) {
-            if (!m_entries[size_t(entry)].laidOut) {
-                LayOut(entry);
-                laidOutAny = true;
-            }
-        }
-        if (!laidOutAny)
-            break;
+        more = shown && LayOutReachedEntries();
+        laidOutAny = laidOutAny || more;
     }
-    viewport()->update();
+    if (laidOutAny || verticalScrollBar()->value() != valueBefore)
+        viewport()->update();
+}
+
+// Lays out the entries within reach of the viewport that are not; true when there were any.
+bool TDocumentStackView::LayOutReachedEntries()
+{
+    const int value = verticalScrollBar()->value();
+    const int from = std::max(0, value - LayOutReach());
+    const int to = value + viewport()->height() + LayOutReach();
+    bool laidOutAny = false;
+    for (int entry = EntryAtContentY(from); entry < EntryCount() && Top(entry) < to; ++entry) {
+        if (!m_entries[size_t(entry)].laidOut) {
+            LayOut(entry);
+            laidOutAny = true;
+        }
+    }
+    return laidOutAny;
 }
 
 int TDocumentStackView::LayOutReach() const

@@ -115,6 +115,7 @@ private:
     void ApplyScrollPosition();
     void AnchorAt(int contentY);
     void LayOutAroundView();
+    bool LayOutReachedEntries();
     int Top(int entry) const { return m_tops[size_t(entry)]; }
     int EntryAtContentY(int y) const;
     int ScrollValue() const;

@@ -47,6 +47,18 @@ std::unique_ptr<QTextDocument> EntryDocument(int entry)
     return document;
 }
 
+// Counts the paint events of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
 class DocumentStackViewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -144,9 +156,16 @@ TEST_F(DocumentStackViewTest, EntriesLaidOutAboveTheTopEntryLeaveItInPlace)
     EXPECT_NE(Scroll().value(), requested) << "the entries laid out above it were estimated otherwise";
 
     const int placed = Scroll().value();
+    QCoreApplication::processEvents();
+    PaintCount paints(Viewport());
     m_view.AppendEntries(5);
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_view.EntryRect(kTarget).top(), 0) << "entries appended below";
     EXPECT_EQ(Scroll().value(), placed);
+    EXPECT_EQ(paints.count, 0) << "nothing on screen changed";
+    QTest::keyClick(&m_view, Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.count, 0) << "scrolled";
 }
 
 TEST_F(DocumentStackViewTest, AfterTheWidthChangesTheRangeFollowsTheEntriesAtTheNewWidth)
