@@ -307,6 +307,7 @@ void TDocumentStackView::scrollContentsBy(int, int)
     m_atEnd = value > 0 && value == verticalScrollBar()->maximum();
     AnchorAt(value);
     LayOutAroundView();
+    viewport()->update();
 }
 
 void TDocumentStackView::resizeEvent(QResizeEvent* event)

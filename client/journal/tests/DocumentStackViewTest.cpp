@@ -163,9 +163,9 @@ TEST_F(DocumentStackViewTest, EntriesLaidOutAboveTheTopEntryLeaveItInPlace)
     EXPECT_EQ(m_view.EntryRect(kTarget).top(), 0) << "entries appended below";
     EXPECT_EQ(Scroll().value(), placed);
     EXPECT_EQ(paints.count, 0) << "nothing on screen changed";
-    QTest::keyClick(&m_view, Qt::Key_PageDown);
+    QTest::keyClick(&m_view, Qt::Key_Down);
     QCoreApplication::processEvents();
-    EXPECT_GT(paints.count, 0) << "scrolled";
+    EXPECT_GT(paints.count, 0) << "scrolled by a line, no entry to lay out";
 }
 
 TEST_F(DocumentStackViewTest, AfterTheWidthChangesTheRangeFollowsTheEntriesAtTheNewWidth)
