@@ -175,7 +175,7 @@ public:
         QCoreApplication::sendEvent(&shown, &controlEnd);
         shot = view.grab();
         benchmark::DoNotOptimize(shot);
-        if (!shown.IsLaidOut(kNotes - 1))
+        if (!shown.IsLaidOut(shown.EntryCount() - 1))
             throw std::runtime_error("the end of the journal is not laid out");
         const double toEndMs = double(toEnd.nsecsElapsed()) / 1e6;
         m_party.SetContainer(nullptr);

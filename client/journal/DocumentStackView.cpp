@@ -295,7 +295,7 @@ bool TDocumentStackView::LayOutReachedEntries()
 
 int TDocumentStackView::LayOutReach() const
 {
-    return viewport()->height();
+    return viewport()->height() / 2;
 }
 
 void TDocumentStackView::scrollContentsBy(int, int)

@@ -119,7 +119,7 @@ private:
     int Top(int entry) const { return m_tops[size_t(entry)]; }
     int EntryAtContentY(int y) const;
     int ScrollValue() const;
-    // How far above and below the viewport entries are laid out.
+    // How far above and below the viewport entries are laid out: half its height.
     int LayOutReach() const;
 
     bool HasSelection() const { return m_selectionStart != m_selectionEnd; }
