@@ -252,7 +252,7 @@ void TDocumentStackView::ApplyScrollPosition()
         AnchorAt(value);
 }
 
-// Lays out what is within a screen of the view, until the heights that places it there no longer
+// Lays out what is within reach of the view, until the heights that place it there no longer
 // change; a hidden view lays nothing out, its width is not known yet. The viewport is painted
 // again only when what it shows may have changed: entries laid out or the view scrolled.
 void TDocumentStackView::LayOutAroundView()

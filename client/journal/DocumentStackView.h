@@ -14,10 +14,10 @@ namespace qor {
 
 // Rich-text entries, one document each, read as one record under one vertical scroll bar. An
 // entry's document is made when it is first needed and laid out at the view's width when it
-// comes within a screen of the view. Entries not laid out count with an estimated height, from
-// their weight and the heights laid out so far, corrected as they are laid out; the entry at the
-// top of the view stays in place meanwhile. Selecting with the mouse (across entries), copying,
-// finding and links work over every entry.
+// comes within half a screen of the view. Entries not laid out count with an estimated height,
+// from their weight and the heights laid out so far, corrected as they are laid out; the entry
+// at the top of the view stays in place meanwhile. Selecting with the mouse (across entries),
+// copying, finding and links work over every entry.
 class TDocumentStackView : public QAbstractScrollArea {
     Q_OBJECT
 
