@@ -1,14 +1,14 @@
 // Opening a casebook of 700 casebook notes in the chronological records view on the embedded
 // default server (the server library in process with the demo data, on a SQLite file and, with
 // QOR_BENCH_PG_URL or QOR_TEST_PG_URL set, on a PostgreSQL schema of its own), in process and
-// over loopback HTTP: the journal fetched, every entry written, the view painted and the entries
-// laid out to the last. First opening: the cache empty and the casebook never opened, so every
-// note is read and rendered and the renderings go to the cache; cached opening: the rows read
-// from the cache.
+// over loopback HTTP: the journal fetched, its entries handed to the view, the view painted and
+// idle (the entries on screen laid out, nothing left to do). First opening: the cache empty and the casebook never opened, so
+// every note is read and rendered and the renderings go to the cache; cached opening: the rows read from the cache.
 #include "CaseBookMemoFacade.h"
 #include "RequestCountingEndpoint.h"
 #include "CaseBookNote.h"
 #include "BenchEnd.h"
+#include "DocumentStackView.h"
 #include "BookMemo_Data.h"
 #include "Database.h"
 #include "DataSet.h"
@@ -24,13 +24,11 @@
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPixmap>
-#include <QTextBlock>
-#include <QTextBrowser>
-#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -70,13 +68,13 @@ public:
 // The time of the first paint of the view's text.
 class FirstPaint final : public QObject {
 public:
-    FirstPaint(QTextBrowser& view, const QElapsedTimer& clock) : m_view(view), m_clock(clock)
+    FirstPaint(TDocumentStackView& view, const QElapsedTimer& clock) : m_view(view), m_clock(clock)
     {
         m_view.viewport()->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (ms == 0 && event->type() == QEvent::Paint && !m_view.document()->isEmpty())
+        if (ms == 0 && event->type() == QEvent::Paint && m_view.EntryCount() > 0)
             ms = double(m_clock.nsecsElapsed()) / 1e6;
         return false;
     }
@@ -84,7 +82,7 @@ public:
     double ms = 0;
 
 private:
-    QTextBrowser& m_view;
+    TDocumentStackView& m_view;
     const QElapsedTimer& m_clock;
 };
 
@@ -123,14 +121,18 @@ public:
         int calls = 0;
         // From the start of the opening to the journal's first entries on screen.
         double firstPaintMs = 0;
-        // From the start of the opening to every entry written into the view and the view
-        // painted; the view lays the entries below its first screen out later, while idle or
-        // when they are scrolled to.
-        double writtenMs = 0;
+        // From the start of the opening to the view idle: the benchmark's time.
+        double openedMs = 0;
+        // The entries laid out when the opening ended.
+        int laidOutEntries = 0;
+        // After the opening: from Ctrl+End to the last entry laid out and painted, and the
+        // facade calls on the way (the notes a first opening has not rendered yet).
+        double toEndMs = 0;
+        int toEndCalls = 0;
     };
 
-    // A casebook container freshly opened: its modules and the journal's view, rendered and
-    // painted.
+    // A casebook container freshly opened: its modules and the journal's view, rendered, painted
+    // and idle; then Ctrl+End, timed on its own.
     Opening Open(bool overHttp)
     {
         QElapsedTimer clock;
@@ -150,18 +152,34 @@ public:
         view.resize(1200, 800);
         view.SetRows(journal.Rows());
         view.show();
-        FirstPaint firstPaint(*view.JournalView(), clock);
+        TDocumentStackView& shown = *view.JournalView();
+        FirstPaint firstPaint(shown, clock);
         view.Render();
+        // What the rendering left to the event loop (the view grows as the gauge hides).
+        QCoreApplication::processEvents();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
-        const double writtenMs = double(clock.nsecsElapsed()) / 1e6;
-        // The opening ends with the last entry laid out, as the view's idle layout would leave it.
-        QTextDocument& document = *view.JournalView()->document();
-        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
-        if (document.blockCount() < kNotes || document.lastBlock().layout()->lineCount() == 0)
-            throw std::runtime_error("not every entry is written and laid out");
+        const double openedNs = double(clock.nsecsElapsed());
+        const int calls = m_counting->calls - before;
+        // The opening ends with the view idle: the entries on screen laid out and nothing left
+        // for the event loop to lay out.
+        if (shown.EntryCount() < kNotes || !shown.ScreenComplete())
+            throw std::runtime_error("not every entry is in the view, or the screen is not laid out");
+        const int laidOut = LaidOutEntries(shown);
+        QCoreApplication::processEvents();
+        if (LaidOutEntries(shown) != laidOut)
+            throw std::runtime_error("the view laid out more after the opening");
+        QElapsedTimer toEnd;
+        toEnd.start();
+        QKeyEvent controlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&shown, &controlEnd);
+        shot = view.grab();
+        benchmark::DoNotOptimize(shot);
+        if (!shown.IsLaidOut(shown.EntryCount() - 1))
+            throw std::runtime_error("the end of the journal is not laid out");
+        const double toEndMs = double(toEnd.nsecsElapsed()) / 1e6;
         m_party.SetContainer(nullptr);
-        return {m_counting->calls - before, firstPaint.ms, writtenMs};
+        return {calls, firstPaint.ms, openedNs / 1e6, laidOut, toEndMs, m_counting->calls - before - calls};
     }
 
     // The journal's read alone, as the client's journal makes it (the call and its reply
@@ -184,6 +202,14 @@ public:
 
 private:
     Database& Db() const { return m_session->Db(); }
+
+    static int LaidOutEntries(const TDocumentStackView& view)
+    {
+        int count = 0;
+        for (int entry = 0; entry < view.EntryCount(); ++entry)
+            count += view.IsLaidOut(entry);
+        return count;
+    }
 
     void AddNotes()
     {
@@ -256,42 +282,56 @@ BenchJournal& Journal(Backend backend)
     return *journal;
 }
 
-// The calls of one opening and the openings' mean times.
-void SetOpeningCounters(benchmark::State& state, int calls, const BenchJournal::Opening& sums)
-{
-    state.counters["calls"] = calls;
-    state.counters["first_paint_ms"] = sums.firstPaintMs / double(state.iterations());
-    state.counters["written_ms"] = sums.writtenMs / double(state.iterations());
-}
+// The calls of one opening and the openings' mean times and laid-out entries; the opening until
+// the view is idle is the iteration's time.
+class OpeningTotals {
+public:
+    void Add(benchmark::State& state, const BenchJournal::Opening& opening)
+    {
+        state.SetIterationTime(opening.openedMs / 1e3);
+        m_last = opening;
+        m_firstPaintMs += opening.firstPaintMs;
+        m_laidOutEntries += opening.laidOutEntries;
+        m_toEndMs += opening.toEndMs;
+    }
+    void SetCounters(benchmark::State& state) const
+    {
+        const double iterations = double(state.iterations());
+        state.counters["calls"] = m_last.calls;
+        state.counters["first_paint_ms"] = m_firstPaintMs / iterations;
+        state.counters["laid_out_entries"] = m_laidOutEntries / iterations;
+        state.counters["to_end_ms"] = m_toEndMs / iterations;
+        state.counters["to_end_calls"] = m_last.toEndCalls;
+    }
+
+private:
+    BenchJournal::Opening m_last;
+    double m_firstPaintMs = 0;
+    double m_laidOutEntries = 0;
+    double m_toEndMs = 0;
+};
 
 void BM_OpenCasebookFirstTime(benchmark::State& state, Backend backend, bool overHttp)
 {
     BenchJournal& journal = Journal(backend);
-    BenchJournal::Opening opening;
-    BenchJournal::Opening sums;
+    OpeningTotals totals;
     for (auto _ : state) {
         state.PauseTiming();
         journal.Forget();
         state.ResumeTiming();
-        opening = journal.Open(overHttp);
-        sums.firstPaintMs += opening.firstPaintMs;
-        sums.writtenMs += opening.writtenMs;
+        totals.Add(state, journal.Open(overHttp));
     }
-    SetOpeningCounters(state, opening.calls, sums);
+    totals.SetCounters(state);
 }
 
 void BM_OpenCasebookCached(benchmark::State& state, Backend backend, bool overHttp)
 {
     BenchJournal& journal = Journal(backend);
     journal.Open(overHttp);
-    BenchJournal::Opening opening;
-    BenchJournal::Opening sums;
-    for (auto _ : state) {
-        opening = journal.Open(overHttp);
-        sums.firstPaintMs += opening.firstPaintMs;
-        sums.writtenMs += opening.writtenMs;
-    }
-    SetOpeningCounters(state, opening.calls, sums);
+    OpeningTotals totals;
+    for (auto _ : state)
+        totals.Add(state, journal.Open(overHttp));
+    totals.SetCounters(state);
 }
 
 void BM_FetchJournalCached(benchmark::State& state, Backend backend, bool overHttp)
@@ -310,9 +350,11 @@ void Register(Backend backend, const char* name)
         const std::string suffix = std::string(name) + (overHttp ? "/http" : "/embedded");
         benchmark::RegisterBenchmark(("BM_OpenCasebookFirstTime/" + suffix).c_str(), BM_OpenCasebookFirstTime, backend, overHttp)
             ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
             ->Iterations(5);
         benchmark::RegisterBenchmark(("BM_OpenCasebookCached/" + suffix).c_str(), BM_OpenCasebookCached, backend, overHttp)
             ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
             ->Iterations(10);
         benchmark::RegisterBenchmark(("BM_FetchJournalCached/" + suffix).c_str(), BM_FetchJournalCached, backend, overHttp)
             ->Unit(benchmark::kMillisecond)

@@ -5,6 +5,7 @@
 #include "DateUtils.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
+#include "DocumentStackView.h"
 #include "ImageModules.h"
 #include "JourEditKeywordFilter.h"
 #include "JourFilter.h"
@@ -28,7 +29,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,13 +37,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QTextBrowser>
-#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace qor {
 
@@ -52,8 +51,8 @@ namespace {
 constexpr int kFilterImage = 51;
 // Entries written between yields to the event loop.
 constexpr int kChunk = 50;
-// A long journal shows its first entries, a screen and more, while the rest is written: at most
-// this many, fewer when their rows fill the view.
+// A long journal shows its first entries, a screen of them, while the rest is collected: at most
+// this many, fewer when they fill the view.
 constexpr int kFirstScreen = 20;
 constexpr int kSlideInterval = 500;
 const QString kFilterParam = QStringLiteral("Filter");
@@ -62,6 +61,15 @@ QString ParamsTextOf(const QString& params)
 {
     TZVModuleParamCommand command(params);
     return command.GetParamsText();
+}
+
+// In one document the empty paragraph before an entry's table takes no room after the table of
+// the entry above; an entry's own document below the first does the same.
+void CollapseLeadingParagraph(QTextDocument& document)
+{
+    QTextBlockFormat collapsed;
+    collapsed.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    QTextCursor(document.firstBlock()).mergeBlockFormat(collapsed);
 }
 
 QSet<int> ModuleIdsOf(const QStringList& ids)
@@ -113,10 +121,9 @@ void TfrmJournalOverView::BuildControls()
     });
     connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
 
-    m_rvJournal = Named(new QTextBrowser(BackPanel()), QStringLiteral("RVJournal"));
-    m_rvJournal->setOpenLinks(false);
+    m_rvJournal = Named(new TDocumentStackView(BackPanel()), QStringLiteral("RVJournal"));
     m_rvJournal->setFrameShape(QFrame::NoFrame);
-    // A scroll bar that comes and goes would lay a long record out twice when it is shown.
+    // A scroll bar that comes and goes would lay the entries on screen out twice when it is shown.
     m_rvJournal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_gauge = Named(new QProgressBar(BackPanel()), QStringLiteral("Gauge1"));
     m_gauge->setTextVisible(false);
@@ -130,7 +137,7 @@ void TfrmJournalOverView::BuildControls()
     back->setSpacing(0);
     back->addWidget(m_rvJournal, 1);
     back->addWidget(m_gauge);
-    connect(m_rvJournal, &QTextBrowser::anchorClicked, this, &TfrmJournalOverView::OnJump);
+    connect(m_rvJournal, &TDocumentStackView::anchorClicked, this, &TfrmJournalOverView::OnJump);
 
     SlidePanel()->SetSlideInterval(kSlideInterval);
     auto* slide = new QVBoxLayout(SlidePanel()->Client());
@@ -325,7 +332,7 @@ void TfrmJournalOverView::DoPartyFilterChanged()
 
 void TfrmJournalOverView::DoStyleChanged(TModuleID)
 {
-    RestyleDocument(*m_rvJournal->document(), RichViewStyle().RVStyle());
+    m_rvJournal->ChangeDocuments([](QTextDocument& document) { RestyleDocument(document, RichViewStyle().RVStyle()); });
 }
 
 void TfrmJournalOverView::HandleEscape(bool& handled)
@@ -478,106 +485,75 @@ void TfrmJournalOverView::Render()
     }
     options.headingPara = HeadingParaStyle(RichViewStyle().RVStyle(), palette().color(QPalette::Button));
 
-    // The entries are written off screen, without a layout, and shown once written: the view
-    // then lays them out from the start, the first screen at once and the rest while idle. The
-    // first screen goes first, into the view's own document in one edit block, which the view
-    // lays out once when the block ends; a journal no longer than that is complete there. The
-    // complete document is written after it, from the first entry. A rendering that stops or is
-    // overtaken drops what it has not shown.
+    // The entries are collected and handed to the view, which writes and lays out those near
+    // the screen. The first screen goes first, entry by entry until the view is filled where it
+    // is scrolled; a journal no longer than that is complete there. The rest follows in chunks.
+    // A rendering that stops or is overtaken drops what it has not handed on.
     if (m_stopRequested) {
         stopped = true;
         return;
     }
-    RichStyleSheet& sheet = RichViewStyle().RVStyle();
-    ShowFirstScreen(*iterator, sheet, options);
+    m_renderOptions = std::move(options);
+    m_entries.clear();
+    m_rvJournal->Reset([this](int entry) { return EntryDocument(entry); },
+                       [this](int entry) { return m_entries[entry].RowCount(); });
+    ShowFirstScreen(*iterator);
     if (iterator->Eof())
         return;
     m_btnUpdate->setEnabled(true);
     QCoreApplication::processEvents();
     if (m_renderCount != serial)
         return;
-    std::unique_ptr<QTextDocument> complete = NewJournalDocument(sheet);
-    TJournalRenderer renderer(*complete, sheet, options);
-    // Changes in one edit block reach the document's layout once; nothing shows the document
-    // meanwhile, so the block stays open while the event loop runs.
-    QTextCursor batch(complete.get());
-    batch.beginEditBlock();
-    int count = 0;
     int progress = -1;
-    for (iterator->First(); !iterator->Eof(); iterator->Next()) {
+    for (int count = 0; !iterator->Eof(); iterator->Next(), ++count) {
         if (m_stopRequested) {
+            m_entries.resize(m_rvJournal->EntryCount());
             stopped = true;
             return;
         }
         if (count > 0 && count % kChunk == 0) {
+            ShowEntriesCollected();
             m_btnUpdate->setEnabled(true);
             QCoreApplication::processEvents();
             if (m_renderCount != serial)
                 return;
         }
-        renderer.RenderEntry(iterator->GetEntry());
-        ++count;
+        m_entries.append(iterator->GetEntry());
         if (const int now = iterator->Progress(); now != progress) {
             progress = now;
             m_gauge->setValue(now);
         }
     }
-    batch.endEditBlock();
-    ShowJournalDocument(std::move(complete));
+    ShowEntriesCollected();
 }
 
-// The entries from the first on, as many as fill the view and at most kFirstScreen, in a new
-// document of the view; the view stays where it was scrolled. The iterator stays after the last
-// entry written.
-void TfrmJournalOverView::ShowFirstScreen(IJournalEntryIterator& iterator, RichStyleSheet& sheet,
-                                          const TJournalRenderOptions& options)
+// The entries from the first on, until they fill the view or kFirstScreen of them; the iterator
+// stays after the last one shown.
+void TfrmJournalOverView::ShowFirstScreen(IJournalEntryIterator& iterator)
 {
-    const int scrolledTo = m_rvJournal->verticalScrollBar()->value();
-    ShowJournalDocument(NewJournalDocument(sheet));
-    QTextCursor batch(m_rvJournal->document());
-    batch.beginEditBlock();
-    TJournalRenderer renderer(*m_rvJournal->document(), sheet, options);
-    const int screenRows = RowsFillingTheView(sheet);
-    int rows = 0;
     iterator.First();
-    for (int count = 0; !iterator.Eof() && count < kFirstScreen && rows < screenRows; ++count) {
-        rows += renderer.RenderEntry(iterator.GetEntry());
+    for (int count = 0; !iterator.Eof() && count < kFirstScreen && !m_rvJournal->ScreenComplete(); ++count) {
+        m_entries.append(iterator.GetEntry());
+        m_rvJournal->AppendEntries(1);
         iterator.Next();
     }
-    batch.endEditBlock();
-    m_rvJournal->verticalScrollBar()->setValue(scrolledTo);
 }
 
-// A table row is at least a line of the smallest text high; the view is at most as high as its
-// window (before the view's first layout its own height says nothing yet).
-int TfrmJournalOverView::RowsFillingTheView(const RichStyleSheet& sheet) const
+void TfrmJournalOverView::ShowEntriesCollected()
 {
-    qreal smallestLine = QFontMetricsF(RichCharFormat(sheet, RichViewStyles::kNormalText).font()).lineSpacing();
-    for (int style = 0; style < sheet.TextStyleCount(); ++style)
-        smallestLine = std::min(smallestLine, QFontMetricsF(RichCharFormat(sheet, style).font()).lineSpacing());
-    const int height = std::max(m_rvJournal->window()->height(), m_rvJournal->viewport()->height());
-    return int(std::ceil(height / std::max<qreal>(smallestLine, 1)));
+    m_rvJournal->AppendEntries(int(m_entries.size()) - m_rvJournal->EntryCount());
 }
 
-std::unique_ptr<QTextDocument> TfrmJournalOverView::NewJournalDocument(RichStyleSheet& sheet)
+std::unique_ptr<QTextDocument> TfrmJournalOverView::EntryDocument(int entry) const
 {
+    RichStyleSheet& sheet = RichViewStyle().RVStyle();
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichCharFormat(sheet, RichViewStyles::kNormalText).font());
+    TJournalRenderer(*document, sheet, m_renderOptions).RenderEntry(m_entries[entry]);
+    if (entry > 0)
+        CollapseLeadingParagraph(*document);
     return document;
-}
-
-// The view frees the document it showed before, its child; the view stays where it was scrolled.
-// A document without a page size is not laid out when the view takes it, only once the view
-// gave it its width.
-void TfrmJournalOverView::ShowJournalDocument(std::unique_ptr<QTextDocument> document)
-{
-    QScrollBar* scroll = m_rvJournal->verticalScrollBar();
-    const int position = scroll->value();
-    document->setPageSize(QSizeF(0, 0));
-    document->setParent(m_rvJournal);
-    m_rvJournal->setDocument(document.release());
-    scroll->setValue(position);
 }
 
 QStringList TfrmJournalOverView::AvailableKeywords()

@@ -2,6 +2,7 @@
 
 #include "JourData.h"
 #include "JourEntry.h"
+#include "JourRender.h"
 #include "Journal_Data.h"
 #include "ZVSlideFrame.h"
 
@@ -17,22 +18,21 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTextBrowser;
 class QTextDocument;
 class QUrl;
 
 namespace qor {
 
-class RichStyleSheet;
+class TDocumentStackView;
 class TZVDropDownMonthCalendar;
 class TZVSortOrderGroup;
-struct TJournalRenderOptions;
 
-// "Chronological records": the rows of the journal module's shared list as one document of
+// "Chronological records": the rows of the journal module's shared list as one record of
 // entries, newest or oldest first, in the date or the time view, filtered by the options of the
 // slide panel, which take effect with "&Update". A row's title opens the row in its module.
-// Rendering yields to the event loop between chunks of entries; a newer rendering makes the
-// older one stop, and closing while rendering stops it and then closes.
+// Rendering collects the entries, yielding to the event loop between chunks of them; the view
+// writes and lays out an entry when it comes near the screen. A newer rendering makes the older
+// one stop, and closing while rendering stops it and then closes.
 class TfrmJournalOverView : public TZVSlideFrame {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ public:
     bool ChooseKeywords();
 
     bool IsRendering() const { return m_renderCount != 0; }
-    QTextBrowser* JournalView() const { return m_rvJournal; }
+    TDocumentStackView* JournalView() const { return m_rvJournal; }
     // The date interval is taken from the rows on the link clipboard at the next rendering.
     void SetFilterFromLinks(bool filterFromLinks) { m_filterFromLinks = filterFromLinks; }
 
@@ -82,10 +82,9 @@ private:
     void ApplySettings(const class TZVJourSettings& settings);
     void ApplyLinkInterval();
     void RenderWhenIdle();
-    int RowsFillingTheView(const RichStyleSheet& sheet) const;
-    void ShowFirstScreen(IJournalEntryIterator& iterator, RichStyleSheet& sheet, const TJournalRenderOptions& options);
-    static std::unique_ptr<QTextDocument> NewJournalDocument(RichStyleSheet& sheet);
-    void ShowJournalDocument(std::unique_ptr<QTextDocument> document);
+    void ShowFirstScreen(IJournalEntryIterator& iterator);
+    void ShowEntriesCollected();
+    std::unique_ptr<QTextDocument> EntryDocument(int entry) const;
     void RequestClose();
     void OnUpdate();
     void OnJump(const QUrl& link);
@@ -101,7 +100,10 @@ private:
     bool m_stopRequested = false;
     bool m_refreshing = false;
 
-    QTextBrowser* m_rvJournal;
+    // The entries of the last rendering, as the view's documents are written from them.
+    QList<TZVJournalEntry> m_entries;
+    TJournalRenderOptions m_renderOptions;
+    TDocumentStackView* m_rvJournal;
     QProgressBar* m_gauge;
     QLabel* m_imageFilter;
     QAction* m_imageFilterAction;

@@ -11,6 +11,7 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DemoNoteModule.h"
+#include "DocumentStackView.h"
 #include "DemoNote_Data.h"
 #include "JournalCasebookFixture.h"
 #include "RequestCountingEndpoint.h"
@@ -51,7 +52,7 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTest>
 #include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -69,7 +70,19 @@ protected:
         return OpenFrame<TfrmJournalOverView>(TModuleCommand::mcOverView, params);
     }
 
-    static QString Text(TfrmJournalOverView& view) { return view.JournalView()->toPlainText(); }
+    static QString Text(TfrmJournalOverView& view) { return view.JournalView()->PlainText(); }
+
+    // A note "Visit n" a day for the days 0 to count - 1, rendered in a shown view.
+    TfrmJournalOverView* ShownVisits(int count)
+    {
+        for (int day = 0; day < count; ++day)
+            AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+        TfrmJournalOverView* view = OpenView();
+        view->window()->resize(900, 400);
+        view->window()->show();
+        view->Render();
+        return view;
+    }
 
     int CachedRows() { return test::CoreRows(Db()).Count("journal_data_cache"); }
 };
@@ -390,17 +403,12 @@ TEST_P(JournalModuleTest, TheFirstEntriesShowWhileTheRestIsWritten)
     EXPECT_EQ(Text(*view).count("Visit "), 120);
 }
 
-// The complete record, written off screen and then shown, holds every entry in order and is laid
-// out at the view's width to its last entry.
+// The complete record holds every entry in order; scrolled to its end, the last entry is laid
+// out at the view's width.
 TEST_P(JournalModuleTest, TheCompleteRecordHoldsEveryEntryInOrderAtTheViewsWidth)
 {
     constexpr int kEntries = 120;
-    for (int day = 0; day < kEntries; ++day)
-        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
-    TfrmJournalOverView* view = OpenView();
-    view->window()->resize(900, 400);
-    view->window()->show();
-    view->Render();
+    TfrmJournalOverView* view = ShownVisits(kEntries);
     QList<int> shown;
     for (const QRegularExpressionMatch& match : QRegularExpression("Visit (\\d+)").globalMatch(Text(*view)))
         shown.append(match.captured(1).toInt());
@@ -409,11 +417,29 @@ TEST_P(JournalModuleTest, TheCompleteRecordHoldsEveryEntryInOrderAtTheViewsWidth
         newestFirst.append(day);
     EXPECT_EQ(shown, newestFirst);
 
-    QTextDocument& document = *view->JournalView()->document();
-    EXPECT_EQ(document.pageSize().width(), view->JournalView()->viewport()->width());
-    const qreal height = document.documentLayout()->documentSize().height();
-    EXPECT_GT(height, kEntries * QFontMetricsF(document.defaultFont()).lineSpacing());
-    EXPECT_GT(document.lastBlock().layout()->lineCount(), 0);
+    TDocumentStackView& journal = *view->JournalView();
+    ASSERT_EQ(journal.EntryCount(), kEntries);
+    EXPECT_FALSE(journal.IsLaidOut(kEntries - 1)) << "only the entries near the screen are laid out";
+    QTest::keyClick(&journal, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(journal.IsLaidOut(kEntries - 1));
+    const QTextDocument& last = *journal.MadeDocument(kEntries - 1);
+    EXPECT_EQ(last.textWidth(), journal.viewport()->width());
+    EXPECT_GT(last.lastBlock().layout()->lineCount(), 0);
+    EXPECT_TRUE(last.toPlainText().contains("Visit 0"));
+    EXPECT_TRUE(journal.viewport()->rect().intersects(journal.EntryRect(kEntries - 1)));
+    EXPECT_GT(journal.ContentHeight(), kEntries * QFontMetricsF(last.defaultFont()).lineSpacing());
+}
+
+// Find looks through the entries not laid out yet and brings the hit on screen.
+TEST_P(JournalModuleTest, FindingATextOfTheLastEntryScrollsThere)
+{
+    constexpr int kEntries = 120;
+    TDocumentStackView& journal = *ShownVisits(kEntries)->JournalView();
+    ASSERT_TRUE(journal.Find("Visit 0"));
+    EXPECT_EQ(journal.SelectedText(), "Visit 0");
+    EXPECT_TRUE(journal.IsLaidOut(kEntries - 1));
+    EXPECT_TRUE(journal.viewport()->rect().intersects(journal.EntryRect(kEntries - 1)));
+    EXPECT_FALSE(journal.viewport()->rect().intersects(journal.EntryRect(0)));
 }
 
 TEST_P(JournalModuleTest, TheFirstScreenFillsTheViewAndNoMore)
@@ -424,14 +450,16 @@ TEST_P(JournalModuleTest, TheFirstScreenFillsTheViewAndNoMore)
     for (const QSize size : {QSize(900, 400), QSize(900, 200)}) {
         view->window()->resize(size);
         view->window()->show();
-        QTextEdit& shown = *view->JournalView();
-        qreal shownHeight = 0;
+        TDocumentStackView& shown = *view->JournalView();
+        int shownHeight = 0;
         int viewHeight = 0;
         int shownEntries = 0;
         QTimer::singleShot(0, view, [&] {
-            shownHeight = shown.document()->size().height();
+            shownHeight = shown.ContentHeight();
             viewHeight = shown.viewport()->height();
             shownEntries = int(Text(*view).count("Visit "));
+            for (int entry = 0; entry < shown.EntryCount(); ++entry)
+                EXPECT_TRUE(shown.IsLaidOut(entry)) << entry;
         });
         view->Render();
         EXPECT_GT(viewHeight, size.height() / 4) << "the view is laid out when the first screen shows";

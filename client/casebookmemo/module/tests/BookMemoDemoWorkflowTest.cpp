@@ -6,6 +6,7 @@
 #include "BookMemoSettings.h"
 #include "BookMemo_Data.h"
 #include "DataSet.h"
+#include "DocumentStackView.h"
 #include "FacadeConnections.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
@@ -37,7 +38,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -191,7 +191,7 @@ TEST_F(BookMemoDemoWorkflowTest, ANewUserReadsTheRecordWritesASignedNoteFromATem
     view->findChild<QCheckBox*>("cbTextFilter")->setChecked(true);
     view->findChild<QLineEdit*>("EditFilterText")->setText("feels wel");
     view->Render();
-    const QString shown = view->JournalView()->toPlainText();
+    const QString shown = view->JournalView()->PlainText();
     EXPECT_TRUE(shown.contains("Standard visit")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Feels wel")) << "the typed text";
     EXPECT_TRUE(shown.contains("72")) << "the body weight";

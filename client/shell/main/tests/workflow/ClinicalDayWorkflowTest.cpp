@@ -9,6 +9,7 @@
 #include "BookMemoEditPanel.h"
 #include "ClientModules.h"
 #include "Diagnose_New.h"
+#include "DocumentStackView.h"
 #include "ErrorLogFile.h"
 #include "FormPrescPrint.h"
 #include "FramePrescriptionDrug.h"
@@ -48,7 +49,6 @@
 #include <QPrinterInfo>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTreeWidget>
 
 namespace qor::test {
@@ -223,7 +223,7 @@ protected:
 
         EXPECT_EQ(RowsOf("lab_orders"), before + 1);
         // The day's note, measurement and diagnosis, and the new order with them.
-        const QString shown = journal.JournalView()->toPlainText();
+        const QString shown = journal.JournalView()->PlainText();
         for (const QString& entry :
              {QStringLiteral("Hypertension check"), QStringLiteral("132/84"), QStringLiteral("I10"), analysis})
             EXPECT_TRUE(shown.contains(entry)) << entry.toStdString() << " in " << shown.toStdString();
