@@ -19,6 +19,7 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -51,7 +52,12 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
             << TZVTreeList::ColumnDef{tr("Sign"), 30} << TZVTreeList::ColumnDef{tr("Comment"), 150};
     TZVTreeList& list = TreeList();
     list.SetColumns(columns);
+    // Beside the casebook's navigator of the smallest window every column shows: the kinds keep
+    // the narrow width of their marks, the two texts share the free width; cut captions and texts
+    // show whole as their tool tips.
+    list.GetColumn(colOtherText)->SetAutoWidth(true);
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.GetGrid().header()->setTextElideMode(Qt::ElideRight);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
     list.GetGrid().SetKeyColumn(colDataRowID);
@@ -113,8 +119,7 @@ void TfrmNutritionOverView::AddLine(DataSet& rows)
 
 void TfrmNutritionOverView::LinesAdded()
 {
-    TreeList().WidenColumnsToContent(
-        {colTo, colBreastMilk, colMothersMilkSubstitute, colNormalDiet, colSpecialDiet, colADVitamines, colOther});
+    TreeList().WidenColumnsToContent({colTo});
 }
 
 void TfrmNutritionOverView::MarkSelection()

@@ -55,6 +55,16 @@ protected:
         return shown;
     }
 
+    // Drags the splitter's handle by dy pixels, as the user does.
+    static void DragHandle(QSplitterHandle& handle, int dy)
+    {
+        const QPoint grip = handle.rect().center();
+        QTest::mousePress(&handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&handle, grip + QPoint(0, dy));
+        QTest::mouseRelease(&handle, Qt::LeftButton, {}, grip + QPoint(0, dy));
+        QApplication::processEvents();
+    }
+
     void SetMobile(int patientId, const QString& number)
     {
         SqlQuery(Db(), "UPDATE patients SET mobile_phone = :number WHERE patient_id = :id")
@@ -151,14 +161,7 @@ TEST_P(AppointmentSeriesTest, TheSplitterSharesTheHeightBetweenTheSeriesGridAndT
     EXPECT_EQ(splitter->widget(0), middle);
     EXPECT_EQ(splitter->widget(1), pages);
     QSplitterHandle* handle = splitter->handle(1);
-    // Drags the handle by dy pixels, as the user does.
-    const auto drag = [&](int dy) {
-        const QPoint grip = handle->rect().center();
-        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(handle, grip + QPoint(0, dy));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, dy));
-        QApplication::processEvents();
-    };
+    const auto drag = [&](int dy) { DragHandle(*handle, dy); };
 
     const int single = middle->height();
     drag(60);
@@ -195,6 +198,47 @@ TEST_P(AppointmentSeriesTest, TheSplitterSharesTheHeightBetweenTheSeriesGridAndT
     ASSERT_EQ(card.GetPatientName(), QString::fromUtf8("Öberg-Sandström, Märta Åsa Gunhild"));
     EXPECT_LE(QFontMetrics(card.font()).horizontalAdvance(card.GetPatientName()), card.CardRect().width() - 2 * card.Padding());
     EXPECT_LE(card.ContentWidth(), card.width());
+}
+
+// On a 1024 x 768 screen, as a module page below the window's bars (560), the details in series
+// mode are taller than their pane: a drag of the splitter still gives the series grid the room, the
+// pages keep theirs and the details scroll the further; dragging back gives the room back.
+TEST_P(AppointmentSeriesTest, OnASmallScreenTheSplitterGivesTheSeriesGridRoomAndTheDetailsScroll)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&frame);
+    const auto release = qScopeGuard([&] { frame.setParent(nullptr); });
+    host.resize(1024, 560);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    Child<QCheckBox>("CheckBox2")->click();
+    ASSERT_TRUE(frame.Details().Repeats());
+    QApplication::processEvents();
+    const QScrollBar& scroll = *Child<QScrollArea>("sbDetails")->verticalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0) << "the details are taller than their pane";
+    QWidget* middle = Child<QWidget>("Panel4");
+    QWidget* pages = Child<QWidget>("PageControl1");
+    QTreeWidget* grid = SeriesGrid();
+    QSplitterHandle& handle = *test::Control<QSplitter>(frame.Details(), "cxSplitter1")->handle(1);
+    const int middleHeight = middle->height();
+    const int gridHeight = grid->height();
+    const int pagesHeight = pages->height();
+    const int range = scroll.maximum();
+
+    DragHandle(handle, 60);
+    EXPECT_EQ(middle->height(), middleHeight + 60);
+    EXPECT_EQ(grid->height(), gridHeight + 60);
+    EXPECT_EQ(pages->height(), pagesHeight) << "the pages keep their room";
+    EXPECT_EQ(scroll.maximum(), range + 60) << "the details scroll the further";
+
+    DragHandle(handle, -60);
+    EXPECT_EQ(middle->height(), middleHeight);
+    EXPECT_EQ(grid->height(), gridHeight);
+    EXPECT_EQ(pages->height(), pagesHeight);
+    EXPECT_EQ(scroll.maximum(), range);
 }
 
 // Whether the whole of the widget lies inside each of its parents up to the viewport.
