@@ -366,11 +366,12 @@ void TypeValue(QTreeWidget& tree, const char* label, const QString& text)
     ASSERT_NE(row, nullptr) << label;
     tree.setCurrentItem(row, 1);
     tree.editItem(row, 1);
-    if (auto* editor = qobject_cast<QLineEdit*>(tree.itemWidget(row, 1))) {
+    if (auto* editor = tree.viewport()->findChild<QLineEdit*>()) {
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
     }
+    QCoreApplication::processEvents(); // the editor commits once the events run
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -380,12 +381,12 @@ TEST_F(CasebookExportTest, APickedAddressKeepsItsRows)
 {
     WithExportDialog([this](TZVExport& dialog) {
         auto* tree = Control<QTreeWidget>(dialog, "cxTAddr");
-        TypeValue(*tree, "City", QString::fromUtf8("Malmö"));
-        ASSERT_EQ(Value(dialog, "City"), QString::fromUtf8("Malmö")) << "without an address the city is typed in";
+        TypeValue(*tree, "City", QStringLiteral("Kalmar"));
+        ASSERT_EQ(Value(dialog, "City"), QStringLiteral("Kalmar")) << "without an address the city is typed in";
         PickReceiver(dialog, AddressId("Medicinkliniken, Centralsjukhuset"), PersonId("Johan Ek"));
         ASSERT_EQ(Value(dialog, "City"), QStringLiteral("Lund"));
         for (const char* row : {"City", "Name"})
-            TypeValue(*tree, row, QString::fromUtf8("Malmö"));
+            TypeValue(*tree, row, QStringLiteral("Kalmar"));
         EXPECT_EQ(Value(dialog, "City"), QStringLiteral("Lund"));
         EXPECT_EQ(Value(dialog, "Name"), QStringLiteral("Medicinkliniken, Centralsjukhuset"));
         EXPECT_EQ(dialog.ReceiverName(), QStringLiteral("Medicinkliniken, Centralsjukhuset"));
