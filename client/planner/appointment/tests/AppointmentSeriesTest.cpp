@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -15,6 +14,29 @@ namespace qor {
 namespace {
 
 using test::kMonday;
+
+// The frame as the only content of a window of that size, shown; the frame leaves the window
+// again before the window goes.
+class FrameHost {
+public:
+    FrameHost(QWidget& frame, QSize size) : m_frame(frame)
+    {
+        auto* layout = new QVBoxLayout(&m_host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&frame);
+        m_host.resize(size);
+        m_host.show();
+    }
+    ~FrameHost() { m_frame.setParent(nullptr); }
+    FrameHost(const FrameHost&) = delete;
+    FrameHost& operator=(const FrameHost&) = delete;
+
+    QWidget& Host() { return m_host; }
+
+private:
+    QWidget m_host;
+    QWidget& m_frame;
+};
 
 // Series, SMS reminders and the free-slot search of the panel, on a stored appointment of Anna
 // with Karin at Norrby, where SMS reminders are available.
@@ -206,14 +228,8 @@ TEST_P(AppointmentSeriesTest, TheSplitterSharesTheHeightBetweenTheSeriesGridAndT
 TEST_P(AppointmentSeriesTest, OnASmallScreenTheSplitterGivesTheSeriesGridRoomAndTheDetailsScroll)
 {
     TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(&frame);
-    const auto release = qScopeGuard([&] { frame.setParent(nullptr); });
-    host.resize(1024, 560);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    FrameHost shown(frame, {1024, 560});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.Host()));
     Child<QCheckBox>("CheckBox2")->click();
     ASSERT_TRUE(frame.Details().Repeats());
     QApplication::processEvents();
@@ -271,13 +287,8 @@ TEST_P(AppointmentSeriesTest, TheFrameFitsTheScreenAndEveryControlOfThePagesScro
         .Bind("patient", m_karin)
         .Exec();
     TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(&frame);
-    const auto release = qScopeGuard([&] { frame.setParent(nullptr); });
-    host.resize(1024, 740);
-    host.show();
+    FrameHost shown(frame, {1024, 740});
+    QWidget& host = shown.Host();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     auto* scroll = Child<QScrollArea>("sbDetails");
     QTabWidget* pages = Child<QTabWidget>("PageControl1");
