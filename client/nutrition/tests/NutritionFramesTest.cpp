@@ -30,7 +30,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,7 +37,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
-#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -399,16 +397,6 @@ TEST_P(NutritionFramesTest, TheOverviewShowsBothDatesOfAPeriodWhole)
         EXPECT_GE(test::RoomBeyondText(list, *list.GetRow(0), column), 0) << CellText(list.GetRow(0), column).toStdString();
 }
 
-// The tool tip the list shows where the user rests the mouse in that widget of it; empty for none.
-QString ToolTipAt(QWidget& over, QPoint point)
-{
-    QToolTip::hideText();
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
-    QHelpEvent help(QEvent::ToolTip, point, over.mapToGlobal(point));
-    QCoreApplication::sendEvent(&over, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
 // Beside the casebook's navigator of a 1024 pixel wide main window every column of the list shows
 // without sideways scrolling, in the given order, the kinds as narrow as their marks; a caption or
 // a text cut shows whole as its tool tip, one shown whole has none.
@@ -443,14 +431,14 @@ TEST_P(NutritionFramesTest, EveryColumnShowsBesideTheNavigatorAndCutTextsShowWho
         EXPECT_GE(test::RoomBeyondText(list, row, column), 0) << NutritionKindName(kind).toStdString() << ": the mark shows";
         const QPoint caption(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
         const bool cut = header.sectionSize(column) < header.sectionSizeHint(column);
-        EXPECT_EQ(ToolTipAt(*header.viewport(), caption), cut ? NutritionKindName(kind) : QString())
+        EXPECT_EQ(test::ToolTipAt(*header.viewport(), caption), cut ? NutritionKindName(kind) : QString())
             << NutritionKindName(kind).toStdString();
     }
     const QModelIndex commentCell = list.GetModel().IndexOf(row, TfrmNutritionOverView::colComment);
     ASSERT_LT(test::RoomBeyondText(list, row, TfrmNutritionOverView::colComment), 0) << "the comment is longer than its column";
-    EXPECT_EQ(ToolTipAt(*grid.viewport(), grid.visualRect(commentCell).center()), comment);
+    EXPECT_EQ(test::ToolTipAt(*grid.viewport(), grid.visualRect(commentCell).center()), comment);
     const QModelIndex fromCell = list.GetModel().IndexOf(row, TfrmNutritionOverView::colFrom);
-    EXPECT_EQ(ToolTipAt(*grid.viewport(), grid.visualRect(fromCell).center()), QString()) << "the date shows whole";
+    EXPECT_EQ(test::ToolTipAt(*grid.viewport(), grid.visualRect(fromCell).center()), QString()) << "the date shows whole";
     EXPECT_LE(overview->minimumSizeHint().width(), frameArea.width());
     EXPECT_LE(list.mapTo(overview.get(), QPoint(list.width(), 0)).x(), frameArea.width()) << "the list stays in its area";
 }
