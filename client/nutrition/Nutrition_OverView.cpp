@@ -19,7 +19,6 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -57,7 +56,6 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
     // show whole as their tool tips.
     list.GetColumn(colOtherText)->SetAutoWidth(true);
     list.GetColumn(colComment)->SetAutoWidth(true);
-    list.GetGrid().header()->setTextElideMode(Qt::ElideRight);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
     list.GetGrid().SetKeyColumn(colDataRowID);
