@@ -10,6 +10,7 @@
 #include "NodeExchange.h"
 #include "RegExport.h"
 #include "SnapinData.h"
+#include "ZVAddItems.h"
 
 #include <QAction>
 
@@ -96,7 +97,7 @@ TFormAddPluginReport::TFormAddPluginReport(QWidget* owner) : TZVResizeForm(owner
     setWindowTitle(tr("Add plugin report"));
     lbPluginReport = new QListWidget(this);
     lbPluginReport->setObjectName(QStringLiteral("lbPluginReport"));
-    lbPluginReport->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    SetMultiSelect(*lbPluginReport, true);
     auto* label = new QLabel(tr("Plugin report:"), this);
     label->setBuddy(lbPluginReport);
     const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("ButtonOK"), QStringLiteral("ButtonHelp"),
@@ -112,17 +113,14 @@ TFormAddPluginReport::TFormAddPluginReport(QWidget* owner) : TZVResizeForm(owner
 
 void TFormAddPluginReport::AddItem(const QString& name, int number)
 {
-    auto* item = new QListWidgetItem(name, lbPluginReport);
-    item->setData(Qt::UserRole, number);
+    AddNamedIds(*lbPluginReport, {{name, number}});
 }
 
 QList<int> TFormAddPluginReport::SelectedNumbers() const
 {
     QList<int> numbers;
-    for (int row = 0; row < lbPluginReport->count(); ++row) {
-        if (const QListWidgetItem* item = lbPluginReport->item(row); item->isSelected())
-            numbers.append(item->data(Qt::UserRole).toInt());
-    }
+    for (const TNamedId& item : SelectedNamedIds(*lbPluginReport))
+        numbers.append(item.id);
     return numbers;
 }
 

@@ -24,6 +24,31 @@ TNamedIds NamedIdsOf(DataSet& rows, const QString& nameField, const QString& key
     return items;
 }
 
+void AddNamedIds(QListWidget& list, const TNamedIds& items, const TNamedIds& leftOut)
+{
+    for (const TNamedId& item : items) {
+        const bool left = std::any_of(leftOut.begin(), leftOut.end(), [&](const TNamedId& out) { return out.id == item.id; });
+        if (left)
+            continue;
+        auto* row = new QListWidgetItem(item.name, &list);
+        row->setData(Qt::UserRole, item.id);
+    }
+}
+
+TNamedIds SelectedNamedIds(const QListWidget& list)
+{
+    TNamedIds selected;
+    for (int row = 0; row < list.count(); ++row)
+        if (const QListWidgetItem* item = list.item(row); item->isSelected())
+            selected.append({item->text(), item->data(Qt::UserRole).toInt()});
+    return selected;
+}
+
+void SetMultiSelect(QListWidget& list, bool multiSelect)
+{
+    list.setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
 TZVAddItems::TZVAddItems(const QString& name, const QString& caption, const QString& label, QWidget* owner)
     : TZVStoredPosForm(owner, name), m_label(new QLabel(label, this)), m_list(new QListWidget(this))
 {
@@ -43,13 +68,7 @@ TZVAddItems::TZVAddItems(const QString& name, const QString& caption, const QStr
 void TZVAddItems::Offer(const TNamedIds& items, const TNamedIds& leftOut)
 {
     m_list->clear();
-    for (const TNamedId& item : items) {
-        const bool left = std::any_of(leftOut.begin(), leftOut.end(), [&](const TNamedId& out) { return out.id == item.id; });
-        if (left)
-            continue;
-        auto* row = new QListWidgetItem(item.name, m_list);
-        row->setData(Qt::UserRole, item.id);
-    }
+    AddNamedIds(*m_list, items, leftOut);
 }
 
 void TZVAddItems::SetLabel(const QString& text)
@@ -64,16 +83,12 @@ void TZVAddItems::SetSorted(bool sorted)
 
 void TZVAddItems::SetMultiSelect(bool multiSelect)
 {
-    m_list->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    qor::SetMultiSelect(*m_list, multiSelect);
 }
 
 TNamedIds TZVAddItems::Selected() const
 {
-    TNamedIds selected;
-    for (int row = 0; row < m_list->count(); ++row)
-        if (QListWidgetItem* item = m_list->item(row); item->isSelected())
-            selected.append({item->text(), item->data(Qt::UserRole).toInt()});
-    return selected;
+    return SelectedNamedIds(*m_list);
 }
 
 bool SelectItems(const TPickerKind& kind, const FacadeSession& session, TNamedIds& list, bool multiSelect)

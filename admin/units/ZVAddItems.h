@@ -27,6 +27,14 @@ using TNamedIds = QList<TNamedId>;
 // The (name, key) of every row, in order.
 TNamedIds NamedIdsOf(DataSet& rows, const QString& nameField, const QString& keyField);
 
+// The console's lists of names to choose from: each item lists its name and keeps its key.
+// Lists the items after those listed, leaving out those whose key is in leftOut.
+void AddNamedIds(QListWidget& list, const TNamedIds& items, const TNamedIds& leftOut = {});
+// The selected items in list order.
+TNamedIds SelectedNamedIds(const QListWidget& list);
+// Several items to choose or one.
+void SetMultiSelect(QListWidget& list, bool multiSelect);
+
 // The console's pickers ("Select unit", "Select casebook type", "Select access level"): a list of
 // names sorted by text, multi-select unless told otherwise, with OK, Cancel and Help.
 class TZVAddItems : public TZVStoredPosForm {

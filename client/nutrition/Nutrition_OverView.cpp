@@ -51,6 +51,10 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
             << TZVTreeList::ColumnDef{tr("Sign"), 30} << TZVTreeList::ColumnDef{tr("Comment"), 150};
     TZVTreeList& list = TreeList();
     list.SetColumns(columns);
+    // Beside the casebook's navigator of the smallest window every column shows: the kinds keep
+    // the narrow width of their marks, the two texts share the free width; cut captions and texts
+    // show whole as their tool tips.
+    list.GetColumn(colOtherText)->SetAutoWidth(true);
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
@@ -113,8 +117,7 @@ void TfrmNutritionOverView::AddLine(DataSet& rows)
 
 void TfrmNutritionOverView::LinesAdded()
 {
-    TreeList().WidenColumnsToContent(
-        {colTo, colBreastMilk, colMothersMilkSubstitute, colNormalDiet, colSpecialDiet, colADVitamines, colOther});
+    TreeList().WidenColumnsToContent({colTo});
 }
 
 void TfrmNutritionOverView::MarkSelection()

@@ -324,5 +324,23 @@ TEST_F(PluginReportNodesTest, AnAccessLevelsReportsArePickedAndRemovedBelowIt)
     EXPECT_EQ(reports->ResultItems().Count(), all);
 }
 
+// The reports are listed in the order offered (the server's), not by name; several can be chosen,
+// and their numbers come from the top, whatever order they were chosen in.
+TEST(FormAddPluginReportTest, ListsTheReportsInTheOrderOfferedAndGivesTheChosenFromTheTop)
+{
+    TFormAddPluginReport dialog;
+    const QStringList offered{"Visits", "Growth", "Allergies"};
+    for (int number = 0; number < offered.size(); ++number)
+        dialog.AddItem(offered[number], 10 + number);
+    QStringList listed;
+    for (int row = 0; row < dialog.lbPluginReport->count(); ++row)
+        listed << dialog.lbPluginReport->item(row)->text();
+    EXPECT_EQ(listed, offered);
+    EXPECT_TRUE(dialog.SelectedNumbers().isEmpty());
+    dialog.lbPluginReport->item(2)->setSelected(true);
+    dialog.lbPluginReport->item(0)->setSelected(true);
+    EXPECT_EQ(dialog.SelectedNumbers(), (QList<int>{10, 12}));
+}
+
 } // namespace
 } // namespace qor

@@ -148,7 +148,7 @@ bool TZVCustomAddressCard::SetLineImage(const QString& name, int imageIndex)
     if (index < 0)
         return false;
     m_imageEntries[index].value = QString::number(imageIndex);
-    update();
+    LookChanged();
     return true;
 }
 
@@ -194,7 +194,7 @@ void TZVCustomAddressCard::SetImageIndex(const QStringList& entries)
     m_imageEntries.clear();
     for (const QString& entry : entries)
         m_imageEntries.append({NameOf(entry), ValueOf(entry)});
-    update();
+    LookChanged();
 }
 
 int TZVCustomAddressCard::HitTest(const QPoint& point) const
@@ -214,26 +214,25 @@ int TZVCustomAddressCard::HitTest(const QPoint& point) const
 void TZVCustomAddressCard::SetLineSpace(int lineSpace)
 {
     m_lineSpace = lineSpace;
-    updateGeometry();
-    update();
+    LookChanged();
 }
 
 void TZVCustomAddressCard::SetImages(const ImageList* images)
 {
     m_images = images;
-    update();
+    LookChanged();
 }
 
 void TZVCustomAddressCard::SetShowImages(bool showImages)
 {
     m_showImages = showImages;
-    update();
+    LookChanged();
 }
 
 void TZVCustomAddressCard::SetBorderStyle(TZVBorderStyle borderStyle)
 {
     m_borderStyle = borderStyle;
-    update();
+    LookChanged();
 }
 
 void TZVCustomAddressCard::SetHideEmptyItems(bool hide)
@@ -396,6 +395,12 @@ void TZVCustomAddressCard::ItemsChanged()
     if (m_updateCount > 0)
         return;
     ApplyAutoHeight();
+    LookChanged();
+}
+
+void TZVCustomAddressCard::LookChanged()
+{
+    updateGeometry();
     update();
 }
 
@@ -416,7 +421,6 @@ void TZVCustomAddressCard::ApplyAutoHeight()
         return;
     if (height() < LinesHeight())
         resize(width(), LinesHeight());
-    updateGeometry();
 }
 
 QSize TZVCustomAddressCard::sizeHint() const
@@ -428,9 +432,7 @@ QSize TZVCustomAddressCard::sizeHint() const
 
 QSize TZVCustomAddressCard::minimumSizeHint() const
 {
-    if (!m_autoHeight)
-        return QWidget::minimumSizeHint();
-    return {0, LinesHeight()};
+    return {ContentWidth(), m_autoHeight ? LinesHeight() : 0};
 }
 
 qsizetype TZVCustomAddressCard::IndexOfLine(const QString& name) const

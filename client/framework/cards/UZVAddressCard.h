@@ -121,7 +121,7 @@ public:
     int ContentWidth() const;
 
     // With auto height, a layout gives the card the height it grows to and never less than its
-    // lines need; the width is the layout's.
+    // lines need; it is never narrower than ContentWidth.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -163,6 +163,8 @@ private:
     };
 
     void ItemsChanged();
+    // What the card needs and shows may have changed: its size hints and its picture.
+    void LookChanged();
     void ApplyAutoHeight();
     // The height of every line and the padding.
     int LinesHeight() const;

@@ -67,7 +67,7 @@ void TfrmPatientCards::resizeEvent(QResizeEvent* event)
 
 QSize TfrmPatientCards::minimumSizeHint() const
 {
-    return {kMargin + m_card->ContentWidth() + kGap + kListWidth + kMargin, kMinimumHeight};
+    return {kMargin + m_card->minimumSizeHint().width() + kGap + kListWidth + kMargin, kMinimumHeight};
 }
 
 QSize TfrmPatientCards::sizeHint() const

@@ -6,7 +6,9 @@
 
 #include <QDrag>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMimeData>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -23,6 +25,7 @@ TZVCustomcxTreeList::TZVCustomcxTreeList(TreeListModel& model, QWidget* parent) 
     m_timer.SetSingleShot(true);
     m_timer.SetInterval(kSelectRowDelayMs);
     connect(&m_timer, &Timer::timeout, this, &TZVCustomcxTreeList::ReportSelection);
+    header()->viewport()->installEventFilter(this);
     // A reset drops the current row without a currentChanged call.
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
         if (!m_paused)
@@ -85,6 +88,40 @@ QRect TZVCustomcxTreeList::visualRect(const QModelIndex& index) const
     rect.setLeft(indent);
     rect.setRight(std::max(indent, viewport()->width() - 1));
     return rect;
+}
+
+bool TZVCustomcxTreeList::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeView::viewportEvent(event);
+    const auto& help = static_cast<const QHelpEvent&>(*event);
+    const QModelIndex cell = indexAt(help.pos());
+    if (cell.data(Qt::ToolTipRole).isValid())
+        return QTreeView::viewportEvent(event);
+    const QRect area = visualRect(cell);
+    ShowWhenCut(help, *viewport(), area, cell.data().toString(), cell.isValid() && sizeHintForIndex(cell).width() > area.width());
+    return true;
+}
+
+bool TZVCustomcxTreeList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != header()->viewport() || event->type() != QEvent::ToolTip)
+        return QTreeView::eventFilter(watched, event);
+    const auto& help = static_cast<const QHelpEvent&>(*event);
+    const QHeaderView& captions = *header();
+    const int section = captions.logicalIndexAt(help.pos());
+    const QRect area(captions.sectionViewportPosition(section), 0, captions.sectionSize(section), captions.height());
+    ShowWhenCut(help, *captions.viewport(), area, m_model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString(),
+                section >= 0 && captions.sectionSize(section) < captions.sectionSizeHint(section));
+    return true;
+}
+
+void TZVCustomcxTreeList::ShowWhenCut(const QHelpEvent& event, QWidget& over, const QRect& area, const QString& text, bool cut)
+{
+    if (cut && !text.isEmpty())
+        QToolTip::showText(event.globalPos(), text, &over, area);
+    else
+        QToolTip::hideText();
 }
 
 void TZVCustomcxTreeList::scrollContentsBy(int dx, int dy)

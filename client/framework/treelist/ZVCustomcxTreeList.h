@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTreeView>
 
+class QHelpEvent;
 class QMimeData;
 
 #include <functional>
@@ -69,6 +70,10 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A cell whose text is cut shows it whole as its tool tip, a cell with a tool tip of its own that.
+    bool viewportEvent(QEvent* event) override;
+    // A caption the header cuts shows whole as its tool tip.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     // Widgets in cells stay where visualRect puts them when the list scrolls sideways.
     void scrollContentsBy(int dx, int dy) override;
@@ -80,6 +85,8 @@ private:
     };
 
     int ContentWidth(int column, const QModelIndex& parent, int depth) const;
+    // Shows the text in a tool tip over the area when it is cut, else none.
+    static void ShowWhenCut(const QHelpEvent& event, QWidget& over, const QRect& area, const QString& text, bool cut);
     Selection CurrentSelection() const;
     bool SameSelection(const Selection& a, const Selection& b) const;
     void SelectionMoved();

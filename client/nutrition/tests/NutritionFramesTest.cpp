@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -396,23 +397,48 @@ TEST_P(NutritionFramesTest, TheOverviewShowsBothDatesOfAPeriodWhole)
         EXPECT_GE(test::RoomBeyondText(list, *list.GetRow(0), column), 0) << CellText(list.GetRow(0), column).toStdString();
 }
 
-// Beside the casebook's navigator of a 1024 pixel wide main window the kinds' captions show whole;
-// the list scrolls within its area rather than widening the frame.
-TEST_P(NutritionFramesTest, TheKindsCaptionsShowWholeWithoutWideningTheFrame)
+// Beside the casebook's navigator of a 1024 pixel wide main window every column of the list shows
+// without sideways scrolling, in the given order, the kinds as narrow as their marks; a caption or
+// a text cut shows whole as its tool tip, one shown whole has none.
+TEST_P(NutritionFramesTest, EveryColumnShowsBesideTheNavigatorAndCutTextsShowWholeAsToolTips)
 {
     // The frame area beside the casebook's navigator in a 1024 x 768 main window.
     const QSize frameArea(740, 560);
-    AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1), .kinds = {kBreastMilk}});
+    const QString comment = QStringLiteral(
+        "Porridge twice a day since the last visit, tolerated well; the weight is followed at the next one");
+    AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1), .kinds = {kBreastMilk}, .comment = comment});
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
     overview->resize(frameArea);
     overview->show();
     QCoreApplication::processEvents();
     const TZVTreeList& list = overview->TreeList();
-    const QHeaderView& header = *list.GetGrid().header();
+    TZVCustomcxTreeList& grid = list.GetGrid();
+    const QHeaderView& header = *grid.header();
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    int previousRight = -1;
+    for (int column = TfrmNutritionOverView::colFrom; column <= TfrmNutritionOverView::colComment; ++column) {
+        const std::string caption = header.model()->headerData(column, Qt::Horizontal).toString().toStdString();
+        ASSERT_FALSE(header.isSectionHidden(column)) << caption;
+        const int left = header.sectionViewportPosition(column);
+        EXPECT_GT(left, previousRight) << caption << " in its place";
+        previousRight = left + header.sectionSize(column) - 1;
+        EXPECT_LT(previousRight, grid.viewport()->width()) << caption << " in view";
+    }
+    ASSERT_EQ(list.GetRowCount(), 1);
+    const TZVTreeListRow& row = *list.GetRow(0);
     for (TNutritionKind kind : kNutritionKinds) {
         const int column = TfrmNutritionOverView::colBreastMilk + int(kind);
-        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << NutritionKindName(kind).toStdString();
+        EXPECT_GE(test::RoomBeyondText(list, row, column), 0) << NutritionKindName(kind).toStdString() << ": the mark shows";
+        const QPoint caption(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+        const bool cut = header.sectionSize(column) < header.sectionSizeHint(column);
+        EXPECT_EQ(test::ToolTipAt(*header.viewport(), caption), cut ? NutritionKindName(kind) : QString())
+            << NutritionKindName(kind).toStdString();
     }
+    const QModelIndex commentCell = list.GetModel().IndexOf(row, TfrmNutritionOverView::colComment);
+    ASSERT_LT(test::RoomBeyondText(list, row, TfrmNutritionOverView::colComment), 0) << "the comment is longer than its column";
+    EXPECT_EQ(test::ToolTipAt(*grid.viewport(), grid.visualRect(commentCell).center()), comment);
+    const QModelIndex fromCell = list.GetModel().IndexOf(row, TfrmNutritionOverView::colFrom);
+    EXPECT_EQ(test::ToolTipAt(*grid.viewport(), grid.visualRect(fromCell).center()), QString()) << "the date shows whole";
     EXPECT_LE(overview->minimumSizeHint().width(), frameArea.width());
     EXPECT_LE(list.mapTo(overview.get(), QPoint(list.width(), 0)).x(), frameArea.width()) << "the list stays in its area";
 }

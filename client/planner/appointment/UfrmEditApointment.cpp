@@ -4,6 +4,7 @@
 #include "AppointmentTimeRules.h"
 #include "Clock.h"
 #include "DateUtils.h"
+#include "GrowingSplitter.h"
 #include "ImageList.h"
 #include "ImageModules.h"
 #include "PlannerIds.h"
@@ -38,7 +39,6 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QRegularExpressionValidator>
-#include <QSplitter>
 #include <QSplitterHandle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -154,10 +154,10 @@ void TfrmEditApointment::BuildControls()
     middleLayout->addWidget(m_timePanel);
     BuildPages();
 
-    // The splitter below the middle panel gives the series grid height at the pages' cost.
+    // The splitter below the middle panel gives the series grid height at the pages' cost, and
+    // once the pages are at their least, makes the panel taller.
     m_middle = middle;
-    m_splitter = Named(new QSplitter(Qt::Vertical, this), QStringLiteral("cxSplitter1"));
-    m_splitter->setChildrenCollapsible(false);
+    m_splitter = Named(new TGrowingSplitter(this), QStringLiteral("cxSplitter1"));
     m_splitter->addWidget(middle);
     m_splitter->addWidget(m_pages);
     m_splitter->setStretchFactor(0, 0);

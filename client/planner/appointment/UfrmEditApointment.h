@@ -16,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -25,6 +24,7 @@ class QTreeWidgetItem;
 namespace qor {
 
 class IAppointmentPlannerData;
+class TGrowingSplitter;
 class TZVDropDownMonthCalendar;
 class TZVPatient;
 class TZVPlannerSource;
@@ -249,7 +249,7 @@ private:
     QCheckBox* m_allDay = nullptr;
     QCheckBox* m_repeatsBox = nullptr;
     QFrame* m_middle = nullptr;
-    QSplitter* m_splitter = nullptr;
+    TGrowingSplitter* m_splitter = nullptr;
     QFrame* m_seriesPanel = nullptr;
     QTreeWidget* m_series = nullptr;
     QPushButton* m_removeRow = nullptr;

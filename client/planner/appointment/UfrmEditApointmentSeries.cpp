@@ -6,6 +6,7 @@
 #include "AppointmentTimeRules.h"
 #include "ColorMath.h"
 #include "DateUtils.h"
+#include "GrowingSplitter.h"
 #include "ImageList.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QSplitter>
 #include <QSplitterHandle>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -248,7 +248,7 @@ void TfrmEditApointment::ShowSplitter(bool on)
     handle->setEnabled(on);
     handle->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
     // The pages take the rest.
-    m_splitter->setSizes({least, std::max(least, m_splitter->height())});
+    m_splitter->SetFirstHeight(least);
 }
 
 void TfrmEditApointment::UpdateSeriesColumns()

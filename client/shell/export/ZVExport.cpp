@@ -413,8 +413,7 @@ void TZVExport::btnRemAddr1Click()
     m_personId = -1;
     m_sendAllowed = false;
     m_receiverName.clear();
-    m_btnSend->setEnabled(false);
-    m_btnPrintJournal->setEnabled(false);
+    ButtonCheck();
     m_cxTAddr->setFocus();
 }
 
@@ -426,16 +425,12 @@ bool TZVExport::ValueEditable(const QString& label) const
     return m_personId <= 0 && !kAddressRows.contains(label);
 }
 
+// Only the values ValueEditable allows get an editor (TAddressValueDelegate), so every change
+// that comes here is the user's to keep.
 void TZVExport::cxTAddrItemChanged(QTreeWidgetItem* item)
 {
     if (m_filling || !item)
         return;
-    if (!ValueEditable(item->text(0))) {
-        m_filling = true;
-        SetAddress(m_addressId, m_personId);
-        m_filling = false;
-        return;
-    }
     m_receiverName = Row("Name")->text(kValueColumn);
     ButtonCheck();
 }

@@ -57,7 +57,7 @@ constexpr int kSaveTag = 7;
 constexpr int kAttachmentsTabImage = 1;
 constexpr double kMsecsPerDay = 86400000.0;
 constexpr int kLinkClipboard = 1;
-// The patient card is never narrower than this, nor than its lines.
+// The patient card's column is never narrower than this; the card itself not than its lines.
 constexpr int kPatientCardWidth = 200;
 
 double DayFraction(const QTime& time)
@@ -169,7 +169,7 @@ QWidget* TfrmInPatientEdit::BuildStayPanel()
     m_btnDelCareLiable->setEnabled(false);
     m_patientCard = Named(new TZVPatientAddressCard(panel), QStringLiteral("PatientAddressCard"));
     InitPatientAddressCard(*m_patientCard);
-    m_patientCard->setMinimumSize(kPatientCardWidth, 100);
+    m_patientCard->setMinimumHeight(100);
     m_btnPatient = Named(new QPushButton(tr("&Find..."), panel), QStringLiteral("btnPatient"));
 
     auto* grid = new QGridLayout(panel);
@@ -200,6 +200,7 @@ QWidget* TfrmInPatientEdit::BuildStayPanel()
     grid->addWidget(m_patientCard, 0, 4, row - 1, 1);
     grid->addWidget(m_btnPatient, row - 1, 4, Qt::AlignRight);
     grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(4, kPatientCardWidth);
     return panel;
 }
 
@@ -354,7 +355,6 @@ void TfrmInPatientEdit::SetPatient(int patientId)
     if (patientId <= 0)
         return;
     FillPatientAddressCard(*m_patientCard, SessionFrameData().GetPatient(patientId));
-    m_patientCard->setMinimumWidth(std::max(kPatientCardWidth, m_patientCard->ContentWidth()));
 }
 
 void TfrmInPatientEdit::btnPatientClick()

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace qor {
 
@@ -237,6 +239,36 @@ TEST_F(AddressCardTest, APatientCardInADialogsLayoutShowsItsSixLines)
     auto* card = new TZVPatientAddressCard;
     ShowAboveAStretchingList(form, card, QSize(420, 420)).activate();
     EXPECT_EQ(card->height(), 6 * 13 + 30);
+}
+
+// Beside a list that takes every free pixel of a narrow form, each card keeps the width its widest
+// line needs, also when a longer line, a wider frame or the line images come while it is laid out.
+TEST_F(AddressCardTest, ACardBesideAStretchingListIsNeverNarrowerThanItsLines)
+{
+    const QString longLine = QStringLiteral("Storgatan 4, 3 tr, lägenhet 1102");
+    const std::vector<std::pair<const char*, std::function<void(TZVCustomAddressCard&)>>> changes = {
+        {"a longer line", [&](TZVCustomAddressCard& card) { card.SetLine(QStringLiteral("Address1"), longLine + longLine); }},
+        {"a shadowed frame", [](TZVCustomAddressCard& card) { card.SetBorderStyle(TZVBorderStyle::bsShaddowRect); }},
+        {"the line images", [](TZVCustomAddressCard& card) { card.SetImages(&ImageModule2().Common_Images16()); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        QWidget form;
+        auto* card = new TZVAddressCard;
+        card->AddLine(QStringLiteral("Address1"), longLine, 0);
+        auto* layout = new QHBoxLayout(&form);
+        layout->addWidget(card);
+        layout->addWidget(new QTreeWidget, 1);
+        form.resize(120, 200);
+        form.show();
+        layout->activate();
+        EXPECT_GE(card->width(), card->ContentWidth()) << "at first";
+        const int before = card->ContentWidth();
+        apply(*card);
+        QCoreApplication::sendPostedEvents();
+        layout->activate();
+        EXPECT_GT(card->ContentWidth(), before) << change;
+        EXPECT_GE(card->width(), card->ContentWidth()) << change;
+    }
 }
 
 // --- Hit testing and clicks ---

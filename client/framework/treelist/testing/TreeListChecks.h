@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolTip>
 
 namespace qor::test {
 
@@ -53,6 +55,17 @@ inline int UncoveredWidth(QWidget& frame, const TZVCustomTreeList& list, const Q
     frame.show();
     QApplication::processEvents();
     return list.GetGrid().viewport()->width() - list.GetGrid().header()->length();
+}
+
+// The tool tip shown where the mouse rests at the point of that widget; empty for none. A tip
+// shown before is gone first.
+inline QString ToolTipAt(QWidget& over, QPoint point)
+{
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    QHelpEvent help(QEvent::ToolTip, point, over.mapToGlobal(point));
+    QCoreApplication::sendEvent(&over, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace qor::test

@@ -1,3 +1,4 @@
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -129,6 +130,42 @@ TEST(TreeListRowHeightTest, CheckBoxesBelowAGroupRowHaveTheirHeight)
     ASSERT_GT(box, QFontMetrics(small).height()) << "the box is higher than a line";
     EXPECT_GE(RowHeight(tree, 1), box);
     EXPECT_EQ(RowHeight(tree, 0), RowHeight(tree, 1));
+}
+
+// A cell or a caption too narrow for its text shows it whole as its tool tip; one shown whole has
+// none, and a cell with a tool tip of its own keeps that.
+TEST(TreeListHintTest, ACutCellOrCaptionShowsItsWholeTextAsItsToolTip)
+{
+    const QString longCaption = QStringLiteral("Mother's milk substitute");
+    const QString longText = QStringLiteral("Porridge twice a day, tolerated well");
+    TZVTreeList tree;
+    tree.SetColumns({{QStringLiteral("Date"), 100}, {longCaption, 30}, {QStringLiteral("Comment"), 60}});
+    TZVTreeListRow* row = tree.AddRowAtLevel(0, QStringLiteral("1 Jan"));
+    row->GetCell(1)->SetText(QStringLiteral("X"));
+    row->GetCell(2)->SetText(longText);
+    tree.resize(400, 300);
+    tree.show();
+    QCoreApplication::sendPostedEvents();
+    TZVCustomcxTreeList& grid = tree.GetGrid();
+    QHeaderView& header = *grid.header();
+    const auto cell = [&](int column) { return grid.visualRect(tree.GetModel().IndexOf(*row, column)).center(); };
+    const auto caption = [&](int column) {
+        return QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+    };
+    const struct {
+        const char* name;
+        QWidget* over;
+        QPoint point;
+        QString tip;
+    } cases[] = {
+        {"a cut text", grid.viewport(), cell(2), longText},
+        {"a whole text", grid.viewport(), cell(0), QString()},
+        {"a whole mark under a cut caption", grid.viewport(), cell(1), QString()},
+        {"a cut caption", header.viewport(), caption(1), longCaption},
+        {"a whole caption", header.viewport(), caption(0), QString()},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test::ToolTipAt(*test.over, test.point), test.tip) << test.name;
 }
 
 } // namespace

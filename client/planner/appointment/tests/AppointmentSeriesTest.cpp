@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -15,6 +14,29 @@ namespace qor {
 namespace {
 
 using test::kMonday;
+
+// The frame as the only content of a window of that size, shown; the frame leaves the window
+// again before the window goes.
+class FrameHost {
+public:
+    FrameHost(QWidget& frame, QSize size) : m_frame(frame)
+    {
+        auto* layout = new QVBoxLayout(&m_host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&frame);
+        m_host.resize(size);
+        m_host.show();
+    }
+    ~FrameHost() { m_frame.setParent(nullptr); }
+    FrameHost(const FrameHost&) = delete;
+    FrameHost& operator=(const FrameHost&) = delete;
+
+    QWidget& Host() { return m_host; }
+
+private:
+    QWidget m_host;
+    QWidget& m_frame;
+};
 
 // Series, SMS reminders and the free-slot search of the panel, on a stored appointment of Anna
 // with Karin at Norrby, where SMS reminders are available.
@@ -53,6 +75,16 @@ protected:
         picker->setCurrentIndex(entry);
         delegate->setModelData(picker, grid->model(), cell);
         return shown;
+    }
+
+    // Drags the splitter's handle by dy pixels, as the user does.
+    static void DragHandle(QSplitterHandle& handle, int dy)
+    {
+        const QPoint grip = handle.rect().center();
+        QTest::mousePress(&handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&handle, grip + QPoint(0, dy));
+        QTest::mouseRelease(&handle, Qt::LeftButton, {}, grip + QPoint(0, dy));
+        QApplication::processEvents();
     }
 
     void SetMobile(int patientId, const QString& number)
@@ -151,14 +183,7 @@ TEST_P(AppointmentSeriesTest, TheSplitterSharesTheHeightBetweenTheSeriesGridAndT
     EXPECT_EQ(splitter->widget(0), middle);
     EXPECT_EQ(splitter->widget(1), pages);
     QSplitterHandle* handle = splitter->handle(1);
-    // Drags the handle by dy pixels, as the user does.
-    const auto drag = [&](int dy) {
-        const QPoint grip = handle->rect().center();
-        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(handle, grip + QPoint(0, dy));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, dy));
-        QApplication::processEvents();
-    };
+    const auto drag = [&](int dy) { DragHandle(*handle, dy); };
 
     const int single = middle->height();
     drag(60);
@@ -197,6 +222,41 @@ TEST_P(AppointmentSeriesTest, TheSplitterSharesTheHeightBetweenTheSeriesGridAndT
     EXPECT_LE(card.ContentWidth(), card.width());
 }
 
+// On a 1024 x 768 screen, as a module page below the window's bars (560), the details in series
+// mode are taller than their pane: a drag of the splitter still gives the series grid the room, the
+// pages keep theirs and the details scroll the further; dragging back gives the room back.
+TEST_P(AppointmentSeriesTest, OnASmallScreenTheSplitterGivesTheSeriesGridRoomAndTheDetailsScroll)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    FrameHost shown(frame, {1024, 560});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.Host()));
+    Child<QCheckBox>("CheckBox2")->click();
+    ASSERT_TRUE(frame.Details().Repeats());
+    QApplication::processEvents();
+    const QScrollBar& scroll = *Child<QScrollArea>("sbDetails")->verticalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0) << "the details are taller than their pane";
+    QWidget* middle = Child<QWidget>("Panel4");
+    QWidget* pages = Child<QWidget>("PageControl1");
+    QTreeWidget* grid = SeriesGrid();
+    QSplitterHandle& handle = *test::Control<QSplitter>(frame.Details(), "cxSplitter1")->handle(1);
+    const int middleHeight = middle->height();
+    const int gridHeight = grid->height();
+    const int pagesHeight = pages->height();
+    const int range = scroll.maximum();
+
+    DragHandle(handle, 60);
+    EXPECT_EQ(middle->height(), middleHeight + 60);
+    EXPECT_EQ(grid->height(), gridHeight + 60);
+    EXPECT_EQ(pages->height(), pagesHeight) << "the pages keep their room";
+    EXPECT_EQ(scroll.maximum(), range + 60) << "the details scroll the further";
+
+    DragHandle(handle, -60);
+    EXPECT_EQ(middle->height(), middleHeight);
+    EXPECT_EQ(grid->height(), gridHeight);
+    EXPECT_EQ(pages->height(), pagesHeight);
+    EXPECT_EQ(scroll.maximum(), range);
+}
+
 // Whether the whole of the widget lies inside each of its parents up to the viewport.
 bool ShownWhole(const QWidget& widget, const QWidget& viewport)
 {
@@ -227,13 +287,8 @@ TEST_P(AppointmentSeriesTest, TheFrameFitsTheScreenAndEveryControlOfThePagesScro
         .Bind("patient", m_karin)
         .Exec();
     TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(&frame);
-    const auto release = qScopeGuard([&] { frame.setParent(nullptr); });
-    host.resize(1024, 740);
-    host.show();
+    FrameHost shown(frame, {1024, 740});
+    QWidget& host = shown.Host();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     auto* scroll = Child<QScrollArea>("sbDetails");
     QTabWidget* pages = Child<QTabWidget>("PageControl1");

@@ -358,14 +358,37 @@ TEST_F(CasebookExportTest, ATypedReceiverNameEnablesPrintingAndDeletingTheAddres
     });
 }
 
-// A picked address keeps its own rows; the typed name of a picked address does not replace it.
+// Types the text into the value of the row with that label as the user does: the cell's editor,
+// when one opens, takes the text and Enter.
+void TypeValue(QTreeWidget& tree, const char* label, const QString& text)
+{
+    QTreeWidgetItem* row = tree.findItems(QLatin1String(label), Qt::MatchExactly | Qt::MatchRecursive, 0).value(0);
+    ASSERT_NE(row, nullptr) << label;
+    tree.setCurrentItem(row, 1);
+    tree.editItem(row, 1);
+    if (auto* editor = tree.viewport()->findChild<QLineEdit*>()) {
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCoreApplication::processEvents(); // the editor commits once the events run
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A picked address keeps its own rows: what is typed over one of them does not stay, nor does
+// the typed name of a picked address replace it.
 TEST_F(CasebookExportTest, APickedAddressKeepsItsRows)
 {
     WithExportDialog([this](TZVExport& dialog) {
-        PickReceiver(dialog, AddressId("Medicinkliniken, Centralsjukhuset"), PersonId("Johan Ek"));
         auto* tree = Control<QTreeWidget>(dialog, "cxTAddr");
-        tree->findItems(QStringLiteral("City"), Qt::MatchExactly | Qt::MatchRecursive, 0).value(0)->setText(1, "Malmö");
+        TypeValue(*tree, "City", QStringLiteral("Kalmar"));
+        ASSERT_EQ(Value(dialog, "City"), QStringLiteral("Kalmar")) << "without an address the city is typed in";
+        PickReceiver(dialog, AddressId("Medicinkliniken, Centralsjukhuset"), PersonId("Johan Ek"));
+        ASSERT_EQ(Value(dialog, "City"), QStringLiteral("Lund"));
+        for (const char* row : {"City", "Name"})
+            TypeValue(*tree, row, QStringLiteral("Kalmar"));
         EXPECT_EQ(Value(dialog, "City"), QStringLiteral("Lund"));
+        EXPECT_EQ(Value(dialog, "Name"), QStringLiteral("Medicinkliniken, Centralsjukhuset"));
         EXPECT_EQ(dialog.ReceiverName(), QStringLiteral("Medicinkliniken, Centralsjukhuset"));
     });
 }
