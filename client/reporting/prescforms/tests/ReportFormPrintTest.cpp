@@ -42,9 +42,7 @@ protected:
         m_dialog.pdfPath = m_dir.filePath(QStringLiteral("form.pdf"));
         InstallPrintDialog(&m_dialog);
         StartSessionAs(QStringLiteral("anna"));
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
-        m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
+        OpenObergsPrimaryCare(m_party);
     }
     void TearDown() override { InstallPrintDialog(nullptr); }
 

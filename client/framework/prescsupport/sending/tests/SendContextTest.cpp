@@ -16,9 +16,7 @@ protected:
     {
         FrameDataServerTest::SetUp();
         StartSessionAs(QStringLiteral("anna"));
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
-        m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
+        OpenObergsPrimaryCare(m_party);
     }
 
     TZVParty m_party;
