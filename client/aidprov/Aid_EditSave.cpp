@@ -11,7 +11,7 @@
 #include "MessageDialogs.h"
 #include "PrescFormReports.h"
 #include "PrescFormSupport.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSendSettings.h"
 #include "PrescriptionSvCommon.h"
 #include "PrescriptionSvSending.h"
 #include "PrinterCatalog.h"

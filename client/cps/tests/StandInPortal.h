@@ -9,10 +9,6 @@ namespace qor::test {
 
 class LoopbackHttpServer;
 
-// What the outside services do with an Info value: Base64, AES-256-CBC with the key and iv, no
-// padding removed (the trailing zero bytes stay). Empty for text that does not decrypt.
-QByteArray DecryptTicketText(const QString& base64, const QByteArray& key, const QByteArray& iv);
-
 // A patient-overview portal of our own on loopback. GET /overview with UnitId, Info, Name,
 // Client and DecryptMethod: 200 with the decrypted Info (zero bytes cut off) when the unit is the
 // one it knows and the Info decrypts with that unit's ticket key, 403 otherwise.

@@ -114,9 +114,7 @@ protected:
     {
         FrameDataServerTest::SetUp();
         StartSessionAs(QStringLiteral("admin"));
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
-        m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
+        OpenObergsPrimaryCare(m_party);
         m_formId = StoreForm(QStringLiteral("Referral"), LayoutWithMargin(12));
         m_manager.Party = &m_party;
         InstallReportDesigner(&m_designer);

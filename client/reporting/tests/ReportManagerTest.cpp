@@ -77,9 +77,7 @@ protected:
         InstallPrinterOutput(&m_printer);
         InstallReportManagerDialogs(&m_lists);
         StartSessionAs(QStringLiteral("anna"));
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
-        m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
+        OpenObergsPrimaryCare(m_party);
         m_warnings.AddFieldDef({QStringLiteral("Category"), FieldType::String, 1});
         m_warnings.AddFieldDef({QStringLiteral("Text"), FieldType::String, 100});
         m_warnings.AddFieldDef({QStringLiteral("DateTimeString"), FieldType::String, 20});

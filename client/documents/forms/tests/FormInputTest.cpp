@@ -59,9 +59,7 @@ protected:
     {
         FrameDataServerTest::SetUp();
         StartSessionAs(QStringLiteral("admin"));
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
-        m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
+        OpenObergsPrimaryCare(m_party);
         DefineDocumentInfoFields(m_documentInfo);
         m_formId = StoreForm(QStringLiteral("Referral"), SaveLayout(ReferralLayout()));
     }

@@ -7,6 +7,7 @@
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
 #include "SqlQuery.h"
+#include "ZVParty.h"
 
 #include <optional>
 
@@ -130,6 +131,13 @@ void FrameDataServerTest::EndServerSession()
 {
     FacadeProxy::Call(m_frameData.Facade(), SessionFacade::Logout);
     Calls().Forget();
+}
+
+void FrameDataServerTest::OpenObergsPrimaryCare(TZVParty& party)
+{
+    party.SetFrameData(&m_frameData);
+    party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
+    party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
 }
 
 const QString& FrameDataServerTest::ServerName()

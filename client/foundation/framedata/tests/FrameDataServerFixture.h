@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace qor {
+class TZVParty;
+} // namespace qor
+
 namespace qor::test {
 
 // Passes every request to the embedded server and notes the operation it calls.
@@ -54,6 +58,8 @@ protected:
     void StartSessionAs(const QString& user);
     // Ends the frame data's session at the server, as another window or a timeout would.
     void EndServerSession();
+    // The party on the frame data in Öberg's "Primary care" casebook.
+    void OpenObergsPrimaryCare(TZVParty& party);
 
     // The demo's "Patient_Card" prints the patient, the unit and its code alias only: for tests of
     // the report manager that hand over no patient card datasets.

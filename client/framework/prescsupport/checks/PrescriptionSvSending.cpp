@@ -8,7 +8,7 @@
 #include "MessageDialogs.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSendChecks.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSendSettings.h"
 #include "QorMessage.h"
 #include "RegItem.h"
 #include "SendModuleMessage.h"
@@ -164,7 +164,7 @@ QString TPrescriptionSvSending::CheckPrescriberSv(int userDataId, int unitId, in
     for (rows->First(); !rows->Eof(); rows->Next())
         facts.settingsRows.append(CodesOf(*rows));
     const std::unique_ptr<TRegItem> settingsItem = GetUserPrescriptionSettings(m_frameData, userDataId, unitId);
-    const TZVPrescriptionSettings settings(settingsItem.get());
+    const TZVPrescriptionSendSettings settings(settingsItem.get());
     facts.accountType = settings.GetAccountType();
     facts.prescriberType = settings.GetPrescriberType();
     return CheckPrescriber(facts);
@@ -215,7 +215,7 @@ QorMessage::PrescriptionSvUnitData TPrescriptionSvSending::UnitDataOf(int ownerD
 {
     const TPrescriberRow row = PrescriberRow(ownerDataId, unitId);
     const std::unique_ptr<TRegItem> settingsItem = GetUserPrescriptionSettings(m_frameData, ownerDataId, unitId);
-    const TZVPrescriptionSettings settings(settingsItem.get());
+    const TZVPrescriptionSendSettings settings(settingsItem.get());
     return {.delegatePharmacies = AddressIdLines(row.delegatePharmacies),
             .bankGiro = row.codes.bankGiro,
             .plusGiro = row.codes.plusGiro,

@@ -1,6 +1,6 @@
 #include "PrescFormSupport.h"
 
-#include "PrescriptionSettings.h"
+#include "PrescriptionSendSettings.h"
 
 namespace qor {
 
@@ -8,7 +8,7 @@ TPrescPrinters SavedPrescPrinters(TRegItem* item)
 {
     if (!item)
         return {};
-    const TZVPrescriptionSettings settings(item);
+    const TZVPrescriptionSendSettings settings(item);
     return {settings.GetDrugPrinter(), settings.GetDrugxPrinter(), settings.GetAidPrinter(), settings.GetProvPrinter()};
 }
 
@@ -16,7 +16,7 @@ void SavePrescPrinters(TRegItem* item, const TPrescPrinters& printers)
 {
     if (!item)
         return;
-    TZVPrescriptionSettings settings(item);
+    TZVPrescriptionSendSettings settings(item);
     settings.SetDrugPrinter(printers.DrugPrinter);
     settings.SetDrugxPrinter(printers.DrugxPrinter);
     settings.SetAidPrinter(printers.AidPrinter);
@@ -28,12 +28,12 @@ TPrescSendDefaults PrescSendDefaults(TRegItem* prescriptionSettings)
     TPrescSendDefaults defaults;
     if (!prescriptionSettings)
         return defaults;
-    const TZVPrescriptionSettings settings(prescriptionSettings);
+    const TZVPrescriptionSendSettings settings(prescriptionSettings);
     defaults.PrescriberFee = settings.GetPrescriberFee();
     defaults.MsgReceiver = settings.GetMsgReceiver();
     defaults.MsgReminder = settings.GetMsgReminder();
     defaults.RememberReceiver = [prescriptionSettings](int receiverId) {
-        TZVPrescriptionSettings(prescriptionSettings).SetMsgReceiver(receiverId);
+        TZVPrescriptionSendSettings(prescriptionSettings).SetMsgReceiver(receiverId);
     };
     return defaults;
 }

@@ -107,9 +107,7 @@ protected:
         InstallPrintDialog(&m_printDialog);
         InstallPrinterOutput(&m_printer);
         StartSessionAs(QStringLiteral("admin"));
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
-        m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
+        OpenObergsPrimaryCare(m_party);
         m_warnings.AddFieldDef({QStringLiteral("Category"), FieldType::String, 1});
         m_warnings.AddFieldDef({QStringLiteral("Text"), FieldType::String, 100});
         m_warnings.AddFieldDef({QStringLiteral("DateTimeString"), FieldType::String, 20});

@@ -1,14 +1,9 @@
 #include "FormPrescPrint.h"
-#include "FormPrescSend.h"
 #include "PrescFormReports.h"
-#include "PrescTemplateManager.h"
 
 #include "DataSet.h"
-#include "Error.h"
-#include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrameDataServerFixture.h"
-#include "PrescSVTemplatesFacade.h"
 #include "PrintDialogFactory.h"
 #include "PrintJob.h"
 #include "ZVParty.h"
@@ -47,9 +42,7 @@ protected:
         m_dialog.pdfPath = m_dir.filePath(QStringLiteral("form.pdf"));
         InstallPrintDialog(&m_dialog);
         StartSessionAs(QStringLiteral("anna"));
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().Assign(m_frameData.GetPatient(Ids().obergPatientId));
-        m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
+        OpenObergsPrimaryCare(m_party);
     }
     void TearDown() override { InstallPrintDialog(nullptr); }
 
@@ -79,28 +72,6 @@ TEST_F(ReportFormPrintTest, AFormGoesThroughTheReportManagerToAPdfFileOnTheChose
     ASSERT_EQ(pdf.load(m_dialog.pdfPath), QPdfDocument::Error::None);
     EXPECT_EQ(pdf.pageCount(), 1);
     EXPECT_TRUE(pdf.getAllText(0).text().remove(QLatin1Char(' ')).contains(QString::fromUtf8("Öberg")));
-}
-
-TEST_F(ReportFormPrintTest, TheSessionsUserManagesTheDemoServersCommonDrugTemplates)
-{
-    const TTemplateUser user = TemplateUserOf(m_frameData);
-    EXPECT_EQ(user.userId, m_frameData.GetUserRec().userId);
-    EXPECT_EQ(user.session.ticket, m_frameData.Ticket());
-    TPrescTemplateManager manager(user);
-    manager.LoadLists();
-    EXPECT_TRUE(manager.Lists().Locate(QStringLiteral("Name"), QStringLiteral("Common drug templates")));
-}
-
-TEST_F(ReportFormPrintTest, TheSendContextComesFromTheParty)
-{
-    m_party.CareLiable().SetID(Ids().madsUserId);
-    const TPrescSendContext context = SendContextOf(m_party, QStringLiteral("anna"));
-    EXPECT_EQ(context.careLiableUserId, Ids().madsUserId);
-    EXPECT_EQ(context.patientCodeNumberType, m_party.Patient().CodeNumberType());
-    EXPECT_EQ(context.session.ticket, m_frameData.Ticket());
-    EXPECT_EQ(context.session.unitId, m_frameData.UnitID());
-    TZVParty alone;
-    EXPECT_THROW(SendContextOf(alone, QStringLiteral("anna")), Exception);
 }
 
 } // namespace

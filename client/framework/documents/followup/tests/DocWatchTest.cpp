@@ -1,7 +1,7 @@
 #include "ChildControls.h"
 #include "DataSetValue.h"
 #include "DocWatch.h"
-#include "DocumentCasebookFixture.h"
+#include "DocumentFacadeCasebook.h"
 #include "ManualClock.h"
 #include "OptionalDateEdit.h"
 #include "ScriptedDialogs.h"
@@ -27,11 +27,11 @@ const QDate kToday(2026, 3, 2);
 
 // The follow-up dialog of one document of Anna's casebook; Anna is the care liable, Cecilia an
 // inactive user of the unit.
-class DocWatchTest : public test::DocumentCasebookTest {
+class DocWatchTest : public test::DocumentFacadeCasebookTest {
 protected:
     void SetUp() override
     {
-        DocumentCasebookTest::SetUp();
+        DocumentFacadeCasebookTest::SetUp();
         if (IsSkipped())
             return;
         test::CoreRows rows(Db());

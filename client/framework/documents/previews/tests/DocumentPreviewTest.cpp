@@ -1,5 +1,5 @@
 #include "DataRowPreViewRich.h"
-#include "DocumentCasebookFixture.h"
+#include "DocumentFacadeCasebook.h"
 #include "DocumentPreview.h"
 #include "IDataRow.h"
 
@@ -12,7 +12,7 @@ namespace {
 using namespace DocumentFacade::Fields;
 
 // A stored document's current version, its recordsets editable here to set up each case.
-class DocumentPreviewTest : public test::DocumentCasebookTest {
+class DocumentPreviewTest : public test::DocumentFacadeCasebookTest {
 protected:
     void Load(int dataRowId)
     {

@@ -1,6 +1,6 @@
 #include "PrescFormSupport.h"
 
-#include "PrescriptionSettings.h"
+#include "PrescriptionSendSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(PrescFormSupportTest, PrintersAreKeptUnderTheItemAndReadBack)
     EXPECT_EQ(read.DrugxPrinter, chosen.DrugxPrinter);
     EXPECT_EQ(read.AidPrinter, chosen.AidPrinter);
     EXPECT_EQ(read.ProvPrinter, chosen.ProvPrinter);
-    EXPECT_EQ(TZVPrescriptionSettings(item).GetAidPrinter(), QStringLiteral("Aids"));
+    EXPECT_EQ(TZVPrescriptionSendSettings(item).GetAidPrinter(), QStringLiteral("Aids"));
 }
 
 TEST(PrescFormSupportTest, WithoutAnItemNoPrinterIsChosenAndNothingIsKept)
@@ -37,7 +37,7 @@ TEST(PrescFormSupportTest, SendDefaultsComeFromTheSettingsAndTheChosenReceiverIs
 {
     TRegItem tree;
     TRegItem* item = PrescriptionSettingsRoot(tree);
-    TZVPrescriptionSettings settings(item);
+    TZVPrescriptionSendSettings settings(item);
     settings.SetPrescriberFee(120);
     settings.SetMsgReceiver(7);
     settings.SetMsgReminder(true);
@@ -47,7 +47,7 @@ TEST(PrescFormSupportTest, SendDefaultsComeFromTheSettingsAndTheChosenReceiverIs
     EXPECT_TRUE(defaults.MsgReminder);
     ASSERT_TRUE(defaults.RememberReceiver);
     defaults.RememberReceiver(42);
-    EXPECT_EQ(TZVPrescriptionSettings(item).GetMsgReceiver(), 42);
+    EXPECT_EQ(TZVPrescriptionSendSettings(item).GetMsgReceiver(), 42);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "PrescriptionSettings.h"
 
 #include "Error.h"
-#include "ModuleIds.h"
 #include "ZVFrameData.h"
 
 #include <array>
@@ -33,20 +32,6 @@ int DefaultGrafBarColor(int index)
 {
     GrafBarColorKey(index);
     return kGrafBarColorDefaults[index - 1];
-}
-
-QString PrescriptionSettingsFolder()
-{
-    return QStringLiteral("dbUser\\Module\\") + ModuleIDToStr(TModuleID::miPrescription);
-}
-
-TRegItem* PrescriptionSettingsRoot(TRegItem& settingsTree)
-{
-    bool create = true;
-    TRegItem* root = settingsTree.FindOrAdd(PrescriptionSettingsFolder(), create);
-    if (create)
-        root->SetDataType(TRegDataType::dtKey);
-    return root;
 }
 
 int TZVPrescriptionSettings::GetGrafBarColor(int index) const

@@ -17,8 +17,6 @@ TEST(PrescriptionSettingsTest, UnwrittenKeysReadTheirDefaults)
     EXPECT_EQ(settings.GetLastPrescriptionPatID(), -1);
     EXPECT_EQ(settings.GetRegionID(), -1);
     EXPECT_EQ(settings.GetSelectedTemplateList(), -1);
-    EXPECT_EQ(settings.GetMsgReceiver(), -1);
-    EXPECT_EQ(settings.GetPrescriberType(), QString());
     const int colors[] = {0xFF0000, 0x00FFFF, 0x00FF00, 0x800000, 0x008080, 0x008000};
     for (int i = 1; i <= TZVPrescriptionSettings::kGrafBarColorCount; ++i)
         EXPECT_EQ(settings.GetGrafBarColor(i), colors[i - 1]) << i;
@@ -30,12 +28,10 @@ TEST(PrescriptionSettingsTest, ValuesAreWrittenOneKeyEachBelowTheModuleFolder)
     TZVPrescriptionSettings settings(PrescriptionSettingsRoot(tree));
     settings.SetLastPrescriptionPatID(4711);
     settings.SetShowTemplateGroups(false);
-    settings.SetPrescriberType(QStringLiteral("LAK"));
     settings.SetGrafBarColor(4, 0x123456);
     const TRegItem* folder = tree.Find(QStringLiteral("dbUser\\Module\\miPrescription"));
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->Find(QStringLiteral("LastPrescriptionPatID"))->GetValueText(), QStringLiteral("4711"));
-    EXPECT_EQ(folder->Find(QStringLiteral("PrescriberType"))->GetValueText(), QStringLiteral("LAK"));
     const TZVPrescriptionSettings again(PrescriptionSettingsRoot(tree));
     EXPECT_FALSE(again.GetShowTemplateGroups());
     EXPECT_EQ(again.GetGrafBarColor(4), 0x123456);

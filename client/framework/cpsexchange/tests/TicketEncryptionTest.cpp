@@ -1,4 +1,4 @@
-#include "StandInPortal.h"
+#include "TicketDecryption.h"
 #include "TicketEncryption.h"
 #include "TicketPage.h"
 
