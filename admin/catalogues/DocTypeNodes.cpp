@@ -5,7 +5,6 @@
 #include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "EditDocType.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
@@ -85,7 +84,7 @@ TDocTypeValues ValuesOf(DataSet& row)
 {
     const auto text = [&row](const char* field) { return row.FieldByName(QString::fromLatin1(field)).AsString(); };
     const auto flag = [&row](const char* field) { return row.FieldByName(QString::fromLatin1(field)).AsBoolean(); };
-    const auto id = [&row](const char* field) { return IntegerOrZero(row.FieldByName(QString::fromLatin1(field))); };
+    const auto id = [&row](const char* field) { return row.FieldByName(QString::fromLatin1(field)).AsInteger(); };
     TDocTypeValues values;
     values.name = text("Name");
     values.description = text("Description");

@@ -4,7 +4,6 @@
 #include "AdminFacades.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DialogButtons.h"
 #include "EditTerm.h"
 #include "Error.h"
@@ -304,7 +303,7 @@ void TZVEditCBTemplate::BuildTree()
             continue;
         TTermItem record = *keyword;
         const Field& parentField = TemplateTerms->FieldByName(QStringLiteral("ParentTTermID"));
-        record.parentEntry = IntegerOrZero(parentField);
+        record.parentEntry = parentField.AsInteger();
         record.entry = TemplateTerms->FieldByName(QStringLiteral("TTermID")).AsInteger();
         record.text = TemplateTerms->FieldByName(QStringLiteral("Text")).AsString();
         record.value = TemplateTerms->FieldByName(QStringLiteral("TermValue")).AsString();

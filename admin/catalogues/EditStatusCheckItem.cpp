@@ -4,7 +4,6 @@
 #include "AdminStatusCheckFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DialogButtons.h"
 #include "QorAdminUtils.h"
 
@@ -30,7 +29,7 @@ QVariant ChosenValue(const QComboBox& list)
 
 void Choose(QComboBox& list, const Field& value)
 {
-    list.setCurrentIndex(list.findData(IntegerOrZero(value)));
+    list.setCurrentIndex(list.findData(value.AsInteger()));
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
@@ -163,7 +162,7 @@ void TOrvexRootItem::Populate()
     const FacadeDataSet clients = Remote(*this).Call(GetSessionTicket(), facade::GetClients);
     for (clients->First(); !clients->Eof(); clients->Next()) {
         const Field& unit = clients->FieldByName(QStringLiteral("UnitID"));
-        auto& row = ResultItems().Add<TOrvexClientItem>(FieldText(*clients, "EAN"), IntegerOrZero(unit));
+        auto& row = ResultItems().Add<TOrvexClientItem>(FieldText(*clients, "EAN"), unit.AsInteger());
         row.SetText(row.EAN());
         row.SetSubItems({PubKeyStatusText(FieldText(*clients, "PubKeyStatus")), FieldText(*clients, "UnitName"),
                          SessionCell(*clients, "NextSession"), SessionCell(*clients, "LastSession"),
@@ -211,7 +210,7 @@ void TOrvexRootItem::ConnectUnit(const TOrvexClientItem& client)
     TNamedIds units;
     for (clients->First(); !clients->Eof(); clients->Next()) {
         const Field& unit = clients->FieldByName(QStringLiteral("UnitID"));
-        units.append({FieldText(*clients, "UnitName"), IntegerOrZero(unit)});
+        units.append({FieldText(*clients, "UnitName"), unit.AsInteger()});
     }
     if (!SelectUnits(GetSessionTicket(), GetServerName(), units, false) || units.isEmpty())
         return;

@@ -3,7 +3,6 @@
 #include "CasePlanFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "OccasionTemplateFacade.h"
 
 #include <algorithm>
@@ -41,7 +40,7 @@ QList<TActivity> ActivitiesOf(DataSet& activities, int occasionSortOrder, Read r
 {
     QList<TActivity> found;
     for (activities.First(); !activities.Eof(); activities.Next())
-        if (IntegerOrZero(activities, kSortOrderOcc) == occasionSortOrder)
+        if (activities.FieldByName(kSortOrderOcc).AsInteger() == occasionSortOrder)
             found.append(read(activities));
     SortBySortOrder(found);
     return found;
@@ -165,9 +164,9 @@ TCasePlan TCasePlan::FromCase(DataSet& occasions, DataSet& activities)
 {
     TCasePlan plan;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
-        TOccasion occasion{IntegerOrZero(occasions, kSortOrder),
+        TOccasion occasion{occasions.FieldByName(kSortOrder).AsInteger(),
                            TextOf(occasions, kName),
-                           IntegerOrZero(occasions, kStatus),
+                           occasions.FieldByName(kStatus).AsInteger(),
                            !occasions.FieldByName(kDeviation).IsNull() && occasions.FieldByName(kDeviation).AsBoolean(),
                            DateOf(occasions, kDateOfOccasion),
                            TextOf(occasions, kComment),
@@ -177,11 +176,11 @@ TCasePlan TCasePlan::FromCase(DataSet& occasions, DataSet& activities)
     SortBySortOrder(plan.m_occasions);
     for (TOccasion& occasion : plan.m_occasions)
         occasion.Activities = ActivitiesOf(activities, occasion.SortOrder, [](const DataSet& row) {
-            return TActivity{IntegerOrZero(row, kSortOrderOcc),
-                             IntegerOrZero(row, kSortOrder),
+            return TActivity{row.FieldByName(kSortOrderOcc).AsInteger(),
+                             row.FieldByName(kSortOrder).AsInteger(),
                              TextOf(row, kName),
                              TextOf(row, kModule),
-                             IntegerOrZero(row, kStatus),
+                             row.FieldByName(kStatus).AsInteger(),
                              !row.FieldByName(kDeviation).IsNull() && row.FieldByName(kDeviation).AsBoolean(),
                              DateOf(row, kDateOfActivity),
                              TextOf(row, kComment)};
@@ -196,7 +195,7 @@ TCasePlan TCasePlan::FromTemplate(DataSet& occasions, DataSet& activities)
     TCasePlan plan;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
         TOccasion occasion;
-        occasion.SortOrder = IntegerOrZero(occasions, templates::kSortOrder);
+        occasion.SortOrder = occasions.FieldByName(templates::kSortOrder).AsInteger();
         occasion.Name = TextOf(occasions, templates::kName);
         occasion.Comment = TextOf(occasions, templates::kDescription);
         plan.m_occasions.append(occasion);
@@ -205,8 +204,8 @@ TCasePlan TCasePlan::FromTemplate(DataSet& occasions, DataSet& activities)
     for (TOccasion& occasion : plan.m_occasions)
         occasion.Activities = ActivitiesOf(activities, occasion.SortOrder, [](const DataSet& row) {
             TActivity activity;
-            activity.SortOrderOcc = IntegerOrZero(row, templates::kSortOrderOcc);
-            activity.SortOrder = IntegerOrZero(row, templates::kSortOrder);
+            activity.SortOrderOcc = row.FieldByName(templates::kSortOrderOcc).AsInteger();
+            activity.SortOrder = row.FieldByName(templates::kSortOrder).AsInteger();
             activity.Name = TextOf(row, templates::kName);
             activity.Module = TextOf(row, templates::kModule);
             activity.Comment = TextOf(row, templates::kDescription);

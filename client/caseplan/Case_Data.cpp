@@ -10,7 +10,6 @@
 #include "Case_View.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -62,7 +61,7 @@ QString CareProviderNames(DataSet& careProviders)
     QStringList names;
     TZVFrameData& frameData = SessionFrameData();
     for (careProviders.First(); !careProviders.Eof(); careProviders.Next())
-        names << frameData.GetUserByDataID(IntegerOrZero(careProviders, kUserDataID)).Name();
+        names << frameData.GetUserByDataID(careProviders.FieldByName(kUserDataID).AsInteger()).Name();
     return names.join(QStringLiteral(", "));
 }
 
@@ -72,7 +71,7 @@ bool LocateRow(DataSet& rows, const QList<std::pair<QString, int>>& values)
     for (rows.First(); !rows.Eof(); rows.Next()) {
         bool matches = true;
         for (const auto& [field, value] : values)
-            matches = matches && IntegerOrZero(rows, field) == value;
+            matches = matches && rows.FieldByName(field).AsInteger() == value;
         if (matches)
             return true;
     }
@@ -212,22 +211,24 @@ std::unique_ptr<DataSet> TZVCaseData::ShowCasePreview(TfrmPreViewRich& preview, 
     const Field& created = caseRow->FieldByName(kCreated);
     head.GetColumn(1)->SetText(created.IsNull() ? QString() : DateTimeToStr(created.AsDateTime()));
     TZVFrameData& frameData = SessionFrameData();
-    head.GetColumn(2)->SetText(frameData.GetUserByDataID(IntegerOrZero(*caseRow, kCreatedBy)).Initial());
+    head.GetColumn(2)->SetText(frameData.GetUserByDataID(caseRow->FieldByName(kCreatedBy).AsInteger()).Initial());
     preview.SetDeleted(!caseRow->FieldByName(kDeleted).IsNull() && caseRow->FieldByName(kDeleted).AsBoolean());
     switch (kind) {
     case TCasePart::Case: {
-        const TzvTerm* type = IntegerOrZero(*caseRow, kType) > 0 ? frameData.GetTerm(IntegerOrZero(*caseRow, kType)) : nullptr;
+        const TzvTerm* type = caseRow->FieldByName(kType).AsInteger() > 0
+                                  ? frameData.GetTerm(caseRow->FieldByName(kType).AsInteger())
+                                  : nullptr;
         AddRowWithValue(preview, tr("Case type"), type ? type->termName : QString());
         AddRowWithValue(preview, tr("Case"), caseRow->FieldByName(kName).AsString());
         AddRowWithValue(preview, tr("Care providers"), CareProviderNames(*careProviders));
-        AddRowWithValue(preview, tr("Status"), CaseStatusText(IntegerOrZero(*caseRow, kStatus)));
+        AddRowWithValue(preview, tr("Status"), CaseStatusText(caseRow->FieldByName(kStatus).AsInteger()));
         AddRowWithValue(preview, tr("Comment"), caseRow->FieldByName(kComment).AsString());
         break;
     }
     case TCasePart::Occasion:
         if (LocateRow(*occasions, {{kSortOrder, sortOrder}})) {
             AddRowWithValue(preview, tr("Occasion"), occasions->FieldByName(kName).AsString());
-            AddRowWithValue(preview, tr("Status"), CaseStatusText(IntegerOrZero(*occasions, kStatus)));
+            AddRowWithValue(preview, tr("Status"), CaseStatusText(occasions->FieldByName(kStatus).AsInteger()));
             AddRowWithValue(preview, tr("Occasion date"), DateText(occasions->FieldByName(kDateOfOccasion)));
             AddRowWithValue(preview, tr("Comment"), occasions->FieldByName(kComment).AsString());
         }
@@ -235,13 +236,13 @@ std::unique_ptr<DataSet> TZVCaseData::ShowCasePreview(TfrmPreViewRich& preview, 
     case TCasePart::Activity:
         if (LocateRow(*activities, {{kSortOrderOcc, sortOrderOcc}, {kSortOrder, sortOrder}})) {
             AddRowWithValue(preview, tr("Activity"), activities->FieldByName(kName).AsString());
-            AddRowWithValue(preview, tr("Status"), CaseStatusText(IntegerOrZero(*activities, kStatus)));
+            AddRowWithValue(preview, tr("Status"), CaseStatusText(activities->FieldByName(kStatus).AsInteger()));
             AddRowWithValue(preview, tr("Activity date"), DateText(activities->FieldByName(kDateOfActivity)));
             AddRowWithValue(preview, tr("Comment"), activities->FieldByName(kComment).AsString());
         }
         break;
     }
-    const int patientId = IntegerOrZero(*caseRow, kPatientID);
+    const int patientId = caseRow->FieldByName(kPatientID).AsInteger();
     if (PartyContainer() == ContainerType::ctUser && patientId > 0)
         AddPatientToPreview(preview, patientId, true);
     AddAttachmentsToPreview(&preview, ImageModule2().Common_Images16().Icons().value(kPaperClipImage).pixmap(16, 16).toImage(),

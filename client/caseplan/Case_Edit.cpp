@@ -545,22 +545,22 @@ void TfrmCaseEdit::LoadCase(int version)
     LoadCareProviders(*m_careProviders);
     m_plan = TCasePlan::FromCase(*m_occasions, *m_activities);
     ShowPlan(-1, -1);
-    SetPatient(IntegerOrZero(*m_case, kPatientID));
-    m_journalTypeId = IntegerOrZero(*m_case, kJournalTypeID);
+    SetPatient(m_case->FieldByName(kPatientID).AsInteger());
+    m_journalTypeId = m_case->FieldByName(kJournalTypeID).AsInteger();
     m_cmbCaseBook->setCurrentIndex(m_cmbCaseBook->findData(m_journalTypeId));
     FillTemplates();
     LoadLinks(*m_caseLinks);
     m_versionInfo->LoadFromRow(*m_case);
-    m_version = IntegerOrZero(*m_case, kVersion);
+    m_version = m_case->FieldByName(kVersion).AsInteger();
 }
 
 void TfrmCaseEdit::LoadHeader(DataSet& caseRow)
 {
     m_edtName->setText(caseRow.FieldByName(kName).AsString());
-    if (const int type = IntegerOrZero(caseRow, kType); type > 0)
+    if (const int type = caseRow.FieldByName(kType).AsInteger(); type > 0)
         m_cmbCaseTypes->setCurrentIndex(m_cmbCaseTypes->findData(type));
     // A status without its radio item (4 of older rows) checks none and is kept on save.
-    m_loadedStatus = IntegerOrZero(caseRow, kStatus);
+    m_loadedStatus = caseRow.FieldByName(kStatus).AsInteger();
     for (int status = 0; status < m_statusButtons.size(); ++status) {
         QRadioButton& button = *m_statusButtons[status];
         button.setAutoExclusive(false);
@@ -578,14 +578,14 @@ void TfrmCaseEdit::LoadProblem(DataSet& caseRow)
 {
     m_loading = true;
     const FacadeSession session = CaseModule(*this).Session();
-    if (const int diagnosis = IntegerOrZero(caseRow, kDiagnoseDataRowID); diagnosis > 0) {
+    if (const int diagnosis = caseRow.FieldByName(kDiagnoseDataRowID).AsInteger(); diagnosis > 0) {
         const FacadeDataSet found = FacadeProxy::Call(session, GetDiagnosis, diagnosis);
         found->First();
         m_edtCode->setText(found->IsEmpty() ? QString() : found->FieldByName(kCode).AsString());
         m_edtText->setText(found->IsEmpty() ? QString() : found->FieldByName(kName).AsString());
         m_edtDataRowID->setText(QString::number(diagnosis));
         m_rdoDiagnose->setChecked(true);
-    } else if (const int issue = IntegerOrZero(caseRow, kHealthIssueDataRowID); issue > 0) {
+    } else if (const int issue = caseRow.FieldByName(kHealthIssueDataRowID).AsInteger(); issue > 0) {
         const FacadeDataSet found = FacadeProxy::Call(session, GetHealthIssue, issue);
         found->First();
         m_edtText->setText(found->IsEmpty() ? QString() : found->FieldByName(kName).AsString());
@@ -600,7 +600,7 @@ void TfrmCaseEdit::LoadCareProviders(DataSet& careProviders)
     m_lbCareLiables->clear();
     TZVFrameData& frameData = SessionFrameData();
     for (careProviders.First(); !careProviders.Eof(); careProviders.Next()) {
-        const TZVPerson& user = frameData.GetUserByDataID(IntegerOrZero(careProviders, kUserDataID));
+        const TZVPerson& user = frameData.GetUserByDataID(careProviders.FieldByName(kUserDataID).AsInteger());
         AddCareProvider(user.Name(), user.ID());
     }
 }
@@ -610,8 +610,8 @@ void TfrmCaseEdit::LoadLinks(DataSet& links)
     const TAttatchmentsUpdate update(*m_links);
     for (links.First(); !links.Eof(); links.Next()) {
         TZVDataRowLink link;
-        link.JournalTypeID = IntegerOrZero(links, kJournalTypeID);
-        link.ModuleID = IntToModuleID(IntegerOrZero(links, kModuleID));
+        link.JournalTypeID = links.FieldByName(kJournalTypeID).AsInteger();
+        link.ModuleID = IntToModuleID(links.FieldByName(kModuleID).AsInteger());
         if (!links.FieldByName(kDataRowID).IsNull())
             link.DataRowID = links.FieldByName(kDataRowID).AsInteger();
         link.PatientID = m_patientId;
@@ -724,13 +724,13 @@ void TfrmCaseEdit::LoadDiagnoses()
             return;
         entries.append({TDiagnosisEntryKind::Heading, heading, 0});
         for (diagnoses->First(); !diagnoses->Eof(); diagnoses->Next()) {
-            const int dataRowId = IntegerOrZero(*diagnoses, kDataRowID);
+            const int dataRowId = diagnoses->FieldByName(kDataRowID).AsInteger();
             const QString code = Trimmed(*diagnoses, kCode);
             const QString name = Trimmed(*diagnoses, kName);
             entries.append({TDiagnosisEntryKind::Diagnosis,
                             QStringLiteral("|%1|%2|%3|").arg(DateText(*diagnoses, kDataDate).trimmed(), code, name), dataRowId});
             for (subDiagnoses->First(); !subDiagnoses->Eof(); subDiagnoses->Next())
-                if (IntegerOrZero(*subDiagnoses, kDataRowID) == dataRowId)
+                if (subDiagnoses->FieldByName(kDataRowID).AsInteger() == dataRowId)
                     entries.append({TDiagnosisEntryKind::SubDiagnosis,
                                     QStringLiteral("||%1|%2|").arg(Trimmed(*subDiagnoses, kCode), Trimmed(*subDiagnoses, kName)),
                                     dataRowId});
@@ -751,7 +751,7 @@ void TfrmCaseEdit::LoadHealthIssues()
                         QStringLiteral("|%1||%2|")
                             .arg(DateText(*issues, HealthIssueFacade::Fields::kStartDate),
                                  Trimmed(*issues, HealthIssueFacade::Fields::kName)),
-                        IntegerOrZero(*issues, kDataRowID)});
+                        issues->FieldByName(kDataRowID).AsInteger()});
     FillDiagnoses(entries);
 }
 
@@ -1119,7 +1119,7 @@ void TfrmCaseEdit::WriteLinks()
         });
     };
     for (m_caseLinks->Last(); !m_caseLinks->IsEmpty() && !m_caseLinks->Bof();) {
-        if (!inTree(IntegerOrZero(*m_caseLinks, kDataRowID), IntegerOrZero(*m_caseLinks, kJournalTypeID))) {
+        if (!inTree(m_caseLinks->FieldByName(kDataRowID).AsInteger(), m_caseLinks->FieldByName(kJournalTypeID).AsInteger())) {
             m_caseLinks->Delete();
             if (m_caseLinks->IsEmpty())
                 break;
@@ -1134,9 +1134,9 @@ void TfrmCaseEdit::WriteLinks()
             continue;
         bool stored = false;
         for (m_caseLinks->First(); !m_caseLinks->Eof() && !stored; m_caseLinks->Next())
-            stored = info.DataRowID > 0 ? IntegerOrZero(*m_caseLinks, kDataRowID) == info.DataRowID
+            stored = info.DataRowID > 0 ? m_caseLinks->FieldByName(kDataRowID).AsInteger() == info.DataRowID
                                         : m_caseLinks->FieldByName(kDataRowID).IsNull() &&
-                                              IntegerOrZero(*m_caseLinks, kJournalTypeID) == info.JournalTypeID;
+                                              m_caseLinks->FieldByName(kJournalTypeID).AsInteger() == info.JournalTypeID;
         if (stored)
             continue;
         m_caseLinks->Append();

@@ -5,7 +5,6 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -154,13 +153,13 @@ void TfrmCaseMyWorkOverView::FillSelections()
     m_cmbcareliables->addItem(tr("Show all"), 0);
     const FacadeDataSet careliables = FacadeProxy::Call(session, GetCareliables, SessionFrameData().UnitID());
     for (careliables->First(); !careliables->Eof(); careliables->Next())
-        m_cmbcareliables->addItem(careliables->FieldByName(kName).AsString(), IntegerOrZero(*careliables, kUserID));
+        m_cmbcareliables->addItem(careliables->FieldByName(kName).AsString(), careliables->FieldByName(kUserID).AsInteger());
     m_cmbcareliables->setCurrentIndex(0);
     m_cmbCaseTypes->clear();
     m_cmbCaseTypes->addItem(tr("Show all"), 0);
     const FacadeDataSet types = FacadeProxy::Call(session, GetCaseTypes);
     for (types->First(); !types->Eof(); types->Next())
-        m_cmbCaseTypes->addItem(types->FieldByName(kTermName).AsString(), IntegerOrZero(*types, kTermID));
+        m_cmbCaseTypes->addItem(types->FieldByName(kTermName).AsString(), types->FieldByName(kTermID).AsInteger());
     m_cmbCaseTypes->setCurrentIndex(0);
 }
 
@@ -193,7 +192,7 @@ void TfrmCaseMyWorkOverView::AddCaseRow(const DataSet& cases)
     set(colCareProvider, cases.FieldByName(kCareliable)
                              .AsString()
                              .chopped(std::min<qsizetype>(1, cases.FieldByName(kCareliable).AsString().size())));
-    set(colCasebook, frameData.GetCaseBookName(IntegerOrZero(cases, kJournalTypeID)));
+    set(colCasebook, frameData.GetCaseBookName(cases.FieldByName(kJournalTypeID).AsInteger()));
     set(colComment,
         QString(cases.FieldByName(kComment).AsString()).remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     set(colCaseId, cases.FieldByName(kCaseId).AsString());
@@ -221,8 +220,8 @@ void TfrmCaseMyWorkOverView::LoadCases()
             QList<int> types;
             bool untyped = false;
             for (cases->First(); !cases->Eof(); cases->Next()) {
-                const int type = IntegerOrZero(*cases, kType);
-                if (IntegerOrZero(*cases, kStatus) != status || (chosenType > 0 && type != chosenType))
+                const int type = cases->FieldByName(kType).AsInteger();
+                if (cases->FieldByName(kStatus).AsInteger() != status || (chosenType > 0 && type != chosenType))
                     continue;
                 if (type <= 0)
                     untyped = true;
@@ -236,7 +235,7 @@ void TfrmCaseMyWorkOverView::LoadCases()
                 const TzvTerm* term = type > 0 ? SessionFrameData().GetTerm(type) : nullptr;
                 AddHeading(1, true, term ? term->termName : QString(), false);
                 for (cases->First(); !cases->Eof(); cases->Next())
-                    if (IntegerOrZero(*cases, kStatus) == status && IntegerOrZero(*cases, kType) == type)
+                    if (cases->FieldByName(kStatus).AsInteger() == status && cases->FieldByName(kType).AsInteger() == type)
                         AddCaseRow(*cases);
             }
         }

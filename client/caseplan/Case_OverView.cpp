@@ -7,7 +7,6 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -74,7 +73,7 @@ QString SingleLine(QString text)
 
 bool IsDeviation(const DataSet& rows)
 {
-    return IntegerOrZero(rows, kStatus) == csDeviation ||
+    return rows.FieldByName(kStatus).AsInteger() == csDeviation ||
            (!rows.FieldByName(kDeviation).IsNull() && rows.FieldByName(kDeviation).AsBoolean());
 }
 
@@ -241,7 +240,7 @@ void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& 
     const QString caseName = TextOf(cases, kName);
     const QString journalType = TextOf(cases, kJournalTypeID);
     const auto fill = [&](TZVTreeListRow& row, int kind, const DataSet& item) {
-        const int status = IntegerOrZero(item, kStatus);
+        const int status = item.FieldByName(kStatus).AsInteger();
         row.GetCell(colName)->SetText(TextOf(item, kName));
         row.GetCell(colStatus)->SetImageIndex(status == csPending ? ciPending : status == csEnded ? ciEnded : -1);
         row.GetCell(colComment)->SetText(SingleLine(TextOf(item, kComment)));
@@ -263,12 +262,12 @@ void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& 
     caseRow->GetCell(colFrom)->SetText(ShortDate(cases, kStartDate));
     caseRow->SetData(cases.FieldByName(kStartDate).Value());
     caseRow->GetCell(colTo)->SetText(ShortDate(cases, kEndDate));
-    caseRow->GetCell(colInit)->SetText(SessionFrameData().GetUserByDataID(IntegerOrZero(cases, kCreatedBy)).Initial());
+    caseRow->GetCell(colInit)->SetText(SessionFrameData().GetUserByDataID(cases.FieldByName(kCreatedBy).AsInteger()).Initial());
     caseRow->GetCell(colVer)->SetText(TextOf(cases, kVersion));
 
     QList<std::pair<int, QString>> caseOccasions;
     ForEachMatching(occasions, {{kCaseID, caseId}}, [&] {
-        caseOccasions.append({IntegerOrZero(occasions, kSortOrder), TextOf(occasions, kName)});
+        caseOccasions.append({occasions.FieldByName(kSortOrder).AsInteger(), TextOf(occasions, kName)});
         return true;
     });
     std::sort(caseOccasions.begin(), caseOccasions.end());
@@ -284,7 +283,7 @@ void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& 
         });
         QList<int> activityOrders;
         ForEachMatching(activities, {{kCaseID, caseId}, {kSortOrderOcc, QString::number(sortOrder)}}, [&] {
-            activityOrders.append(IntegerOrZero(activities, kSortOrder));
+            activityOrders.append(activities.FieldByName(kSortOrder).AsInteger());
             return true;
         });
         std::sort(activityOrders.begin(), activityOrders.end());
@@ -326,7 +325,7 @@ void TfrmCaseOverView::LoadCases()
             AddHeading(heading.caption);
             int position = 0;
             for (cases->First(); !cases->Eof(); cases->Next())
-                if (heading.statuses.contains(IntegerOrZero(*cases, kStatus)))
+                if (heading.statuses.contains(cases->FieldByName(kStatus).AsInteger()))
                     AddCaseRows(*cases, *occasions, *activities, linkedCases, position++);
         }
     } catch (...) {

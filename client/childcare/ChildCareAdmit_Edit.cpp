@@ -6,7 +6,6 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
@@ -133,7 +132,7 @@ void TfrmChildCareAdmitEdit::NewRecord()
 void TfrmChildCareAdmitEdit::LoadControls(const DataSet& row)
 {
     const Field& school = row.FieldByName(kSchoolAddressID);
-    SetEntryID(IntegerOrZero(school));
+    SetEntryID(school.AsInteger());
     for (int fact = 0; fact < kFactCount; ++fact)
         m_facts[fact]->SetValue(row.FieldByName(FactField(fact)).Value());
     m_chkAdopted->setChecked(row.FieldByName(kAdoptedChild).AsBoolean());

@@ -5,7 +5,6 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
@@ -73,10 +72,10 @@ void TfrmChildCareEdit::NewRecord()
 
 void TfrmChildCareEdit::LoadControls(const DataSet& row)
 {
-    SetEntryID(IntegerOrZero(row.FieldByName(kChildCareCentralID)));
+    SetEntryID(row.FieldByName(kChildCareCentralID).AsInteger());
     m_centreName = row.FieldByName(kChildCareCentralName).AsString();
     SetPatient(row.FieldByName(kPatientID).AsInteger());
-    m_rowPersonId = IntegerOrZero(row.FieldByName(kPersonID));
+    m_rowPersonId = row.FieldByName(kPersonID).AsInteger();
     FillResponsibles(m_rowPersonId);
 }
 
@@ -126,7 +125,7 @@ void TfrmChildCareEdit::CentreChosen()
     SetEntryID(ChosenEntryID());
     ShowAddress();
     const Field* person = RowData() && !RowData()->IsEmpty() ? &RowData()->FieldByName(kPersonID) : nullptr;
-    FillResponsibles(person ? IntegerOrZero(*person) : 0);
+    FillResponsibles(person ? person->AsInteger() : 0);
     MarkModified();
 }
 

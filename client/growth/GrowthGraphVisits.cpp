@@ -2,7 +2,6 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "Growth_Data.h"
 #include "Growth_Logic.h"
@@ -27,7 +26,7 @@ double Number(const DataSet& rows, const char* name)
 
 int Whole(const DataSet& rows, const char* name)
 {
-    return IntegerOrZero(rows, QString::fromLatin1(name));
+    return rows.FieldByName(QString::fromLatin1(name)).AsInteger();
 }
 
 bool HasText(const DataSet& rows, const char* name)

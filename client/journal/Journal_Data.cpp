@@ -1,7 +1,6 @@
 #include "Journal_Data.h"
 
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "IDataRowBatchRenderer.h"
 #include "JourBytes.h"
@@ -192,12 +191,12 @@ void TZVJournalData::BuildRows(DataSet& records)
         row->OwnedByName = field(Fields::kOwnedByName).AsString();
         row->OwnedByTitle = field(Fields::kOwnedByTitle).AsString();
         row->UnitID = field(Fields::kUnitID).AsInteger();
-        row->OwnedBy = IntegerOrZero(field(Fields::kOwnedBy));
-        row->SignedBy = IntegerOrZero(field(Fields::kSignedBy));
+        row->OwnedBy = field(Fields::kOwnedBy).AsInteger();
+        row->SignedBy = field(Fields::kSignedBy).AsInteger();
         row->SignedDate = field(Fields::kSignedDate).IsNull() ? QDateTime() : field(Fields::kSignedDate).AsDateTime();
         row->JournalTypeID = field(Fields::kJournalTypeID).AsInteger();
         row->Sortorder = sortorders.value(row->ModuleID, std::numeric_limits<int>::max());
-        row->FirstSignedVersion = IntegerOrZero(field(Fields::kFirstSignedVersion));
+        row->FirstSignedVersion = field(Fields::kFirstSignedVersion).AsInteger();
         row->Draft = field(Fields::kDraft).AsBoolean();
         row->UseTime = field(Fields::kUseTime).AsBoolean();
         row->Private = field(Fields::kPrivate).AsBoolean();
@@ -286,11 +285,11 @@ void TZVJournalData::RefreshRow(int dataRowID)
     row->ClearItems();
     row->DataDate = field(Fields::kDataDate).AsDateTime();
     row->SetDeleted(field(Fields::kDeleted).AsBoolean());
-    row->OwnedBy = IntegerOrZero(field(Fields::kOwnedBy));
-    row->SignedBy = IntegerOrZero(field(Fields::kSignedBy));
+    row->OwnedBy = field(Fields::kOwnedBy).AsInteger();
+    row->SignedBy = field(Fields::kSignedBy).AsInteger();
     row->SignedDate = field(Fields::kSignedDate).IsNull() ? QDateTime() : field(Fields::kSignedDate).AsDateTime();
     row->Version = field(Fields::kLastVersion).AsInteger();
-    row->FirstSignedVersion = IntegerOrZero(field(Fields::kFirstSignedVersion));
+    row->FirstSignedVersion = field(Fields::kFirstSignedVersion).AsInteger();
     row->Draft = field(Fields::kDraft).AsBoolean();
     row->UseTime = field(Fields::kUseTime).AsBoolean();
     row->Private = field(Fields::kPrivate).AsBoolean();

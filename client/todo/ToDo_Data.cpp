@@ -185,10 +185,10 @@ void TZVToDoData::RenderPreview(TfrmPreViewRich& preview, int toDoId)
     if (!item->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("To do"));
         head.GetColumn(1)->SetText(DateTimeToStr(item->FieldByName(kCreatedDate).AsDateTime()));
-        head.GetColumn(2)->SetText(SessionFrameData().GetUserByUserID(IntegerOrZero(item->FieldByName(kOwner))).Initial());
+        head.GetColumn(2)->SetText(SessionFrameData().GetUserByUserID(item->FieldByName(kOwner).AsInteger()).Initial());
         preview.AddTextRow(tr("Subject:"), item->FieldByName(kSubject).AsString());
         preview.AddTextRow(tr("Description:"), item->FieldByName(kDescription).AsString());
-        const int patientId = IntegerOrZero(item->FieldByName(kPatientID));
+        const int patientId = item->FieldByName(kPatientID).AsInteger();
         if (patientId > 0 && PartyContainer() == ContainerType::ctUser)
             AddPatientToPreview(preview, patientId, true);
         if (!item->FieldByName(kDoneDate).IsNull())
@@ -221,14 +221,14 @@ std::unique_ptr<DataSet> TZVToDoData::PrintSet(const QString& reportName, DataSe
     for (items.First(); !items.Eof(); items.Next()) {
         print->Append();
         CopyFieldValues(*print, items, copied);
-        if (const int patientId = IntegerOrZero(items.FieldByName(kPatientID)); patientId > 0) {
+        if (const int patientId = items.FieldByName(kPatientID).AsInteger(); patientId > 0) {
             const TZVPerson patient = frameData.GetPatientPerson(patientId);
             print->FieldByName(kPatientName).SetAsString(patient.Name());
             print->FieldByName(kPatientID).SetAsString(patient.GetDisplayCodeNumber());
         }
         if (card)
-            print->FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntegerOrZero(items.FieldByName(kOwner))).Name());
-        print->FieldByName(kCategoryName).SetAsString(categoryNames.value(IntegerOrZero(items.FieldByName(kCategoryID))));
+            print->FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(items.FieldByName(kOwner).AsInteger()).Name());
+        print->FieldByName(kCategoryName).SetAsString(categoryNames.value(items.FieldByName(kCategoryID).AsInteger()));
         if (!items.FieldByName(kDueDate).IsNull())
             print->FieldByName(kDayLeft).SetValue(DaysLeft(items.FieldByName(kDueDate).AsDateTime()));
         print->FieldByName(kPriority).SetAsString(PrintedPriority(items.FieldByName(kPriority).AsString()));

@@ -5,7 +5,6 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -211,9 +210,9 @@ void TfrmToDoOverView::AddItemRow(const DataSet& items)
     const QString priority = items.FieldByName(kPriority).AsString();
     TZVTreeListRow* row = m_treeList->AddRow(1, false, QString());
     row->GetCell(colPriority)->SetImageIndex(priority == u"H" ? kHighImage : priority == u"L" ? kLowImage : -1);
-    const int patientId = IntegerOrZero(items.FieldByName(kPatientID));
+    const int patientId = items.FieldByName(kPatientID).AsInteger();
     row->GetCell(colPatient)->SetImageIndex(patientId > 0 ? kPatientImage : -1);
-    row->GetCell(colAttachment)->SetImageIndex(IntegerOrZero(items.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
+    row->GetCell(colAttachment)->SetImageIndex(items.FieldByName(kAttachmentCount).AsInteger() > 0 ? kPaperClipImage : -1);
     QString subject = items.FieldByName(kSubject).AsString();
     if (InMyWork() && patientId > 0)
         subject = SubjectWithPatient(items, subject);
@@ -405,7 +404,7 @@ QString TfrmToDoOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
     item->First();
     if (item->IsEmpty())
         return QString();
-    const int patientId = IntegerOrZero(item->FieldByName(kPatientID));
+    const int patientId = item->FieldByName(kPatientID).AsInteger();
     if (patientId > 0)
         document.Party().Patient().SetID(patientId);
     const QString subject = item->FieldByName(kSubject).AsString();
@@ -432,7 +431,7 @@ void TfrmToDoOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     item->First();
     links.Subject = item->FieldByName(kSubject).AsString();
     links.Text = item->FieldByName(kDescription).AsString();
-    AddStoredLinks(links, *itemLinks, IntegerOrZero(item->FieldByName(kPatientID)), SessionFrameData());
+    AddStoredLinks(links, *itemLinks, item->FieldByName(kPatientID).AsInteger(), SessionFrameData());
 }
 
 } // namespace qor

@@ -5,7 +5,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -177,21 +176,21 @@ void TfrmWarningOverView::AddLine(TZVTreeListRow& group, DataSet& rows)
     const auto cell = [line](Column column) { return line->GetCell(column); };
     cell(colAtcCode)->SetText(rows.FieldByName(kATCCode).AsString());
     cell(colDate)->SetText(DateToShortStr(false, rows.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
-    const int owner = IntegerOrZero(rows, QStringLiteral("OwnedBy"));
+    const int owner = rows.FieldByName(QStringLiteral("OwnedBy")).AsInteger();
     cell(colInit)->SetText(SessionFrameData().GetUserByDataID(owner).Initial());
-    const int sign = GetSignStateImageIndex(IntegerOrZero(rows, QStringLiteral("Version")),
-                                            IntegerOrZero(rows, QStringLiteral("FirstSignedVersion")),
-                                            IntegerOrZero(rows, QStringLiteral("SignedBy")), false);
+    const int sign = GetSignStateImageIndex(rows.FieldByName(QStringLiteral("Version")).AsInteger(),
+                                            rows.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
+                                            rows.FieldByName(QStringLiteral("SignedBy")).AsInteger(), false);
     cell(colSign)->SetImageIndex(sign == TfrmDataRowPreViewRich::kUnsignedImage ? -1 : sign);
-    cell(colVersion)->SetText(QString::number(IntegerOrZero(rows, QStringLiteral("Version"))));
+    cell(colVersion)->SetText(QString::number(rows.FieldByName(QStringLiteral("Version")).AsInteger()));
     if (!WarningRows::IsCurrent(rows)) {
         cell(colDiscontinued)->SetText(DateToShortStr(false, rows.FieldByName(kCanceledDate).AsDateTime()));
-        cell(colCancelDataRowID)->SetText(QString::number(IntegerOrZero(rows, kCancelDataRowID)));
+        cell(colCancelDataRowID)->SetText(QString::number(rows.FieldByName(kCancelDataRowID).AsInteger()));
     }
     cell(colComment)->SetText(ReplaceLineBreaks(rows.FieldByName(kComment).AsString(), QStringLiteral(" ")));
-    cell(colDataRowID)->SetText(QString::number(IntegerOrZero(rows, QStringLiteral("DataRowID"))));
+    cell(colDataRowID)->SetText(QString::number(rows.FieldByName(QStringLiteral("DataRowID")).AsInteger()));
     cell(colRecNo)->SetText(QString::number(rows.RecNo()));
-    const int journalTypeId = IntegerOrZero(rows, QStringLiteral("JournalTypeID"));
+    const int journalTypeId = rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
     cell(colJournalTypeID)->SetText(QString::number(journalTypeId));
     cell(colOwnedBy)->SetText(QString::number(owner));
     line->SetEnabled(journalTypeId == Party()->JournalTypeID());

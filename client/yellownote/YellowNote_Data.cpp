@@ -151,9 +151,9 @@ std::unique_ptr<DataSet> TZVYellowNoteData::PrintSet(DataSet& source) const
         print->Append();
         print->FieldByName(kText).SetValue(source.FieldByName(kText).Value());
         print->FieldByName(kCreatedDate).SetValue(source.FieldByName(kCreatedDate).Value());
-        print->FieldByName(kCreatedBy).SetAsString(users.GetUserByDataID(IntegerOrZero(source.FieldByName(kCreatedBy))).Name());
+        print->FieldByName(kCreatedBy).SetAsString(users.GetUserByDataID(source.FieldByName(kCreatedBy).AsInteger()).Name());
         print->FieldByName(kJournalTypeID)
-            .SetAsString(frameData->GetCaseBookName(IntegerOrZero(source.FieldByName(kJournalTypeID))));
+            .SetAsString(frameData->GetCaseBookName(source.FieldByName(kJournalTypeID).AsInteger()));
         print->Post();
     }
     return print;
@@ -180,7 +180,7 @@ void TZVYellowNoteData::RenderPreview(TfrmPreViewRich& preview, int noteId)
     if (!note->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("Yellow note"));
         head.GetColumn(1)->SetText(note->FieldByName(kCreatedDate).AsString());
-        head.GetColumn(2)->SetText(NoteWriterInitials(IntegerOrZero(note->FieldByName(kCreatedBy))));
+        head.GetColumn(2)->SetText(NoteWriterInitials(note->FieldByName(kCreatedBy).AsInteger()));
         preview.AddTextRow(tr("Show for users of:"), note->FieldByName(kJournalTypeID).IsNull() ? tr("Unit") : tr("Casebook"));
         preview.AddTextRow(tr("Text:"), note->FieldByName(kText).AsString());
     }

@@ -2,7 +2,6 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -130,7 +129,7 @@ bool TfrmYellowNoteOverView::LoadList()
     for (notes->First(); !notes->Eof(); notes->Next()) {
         TZVTreeListRow* row = m_treeList->AddRow(0, false, NoteDateText(notes->FieldByName(kCreatedDate).AsDateTime()));
         const Field& createdBy = notes->FieldByName(kCreatedBy);
-        row->GetCell(colInit)->SetText(NoteWriterInitials(IntegerOrZero(createdBy)));
+        row->GetCell(colInit)->SetText(NoteWriterInitials(createdBy.AsInteger()));
         const bool unitNote = notes->FieldByName(kJournalTypeID).IsNull();
         row->GetCell(colScope)->SetImageIndex(unitNote ? TZVYellowNoteData::kUnitImageIndex
                                                        : TZVYellowNoteData::kCasebookImageIndex);

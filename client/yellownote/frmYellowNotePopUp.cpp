@@ -3,7 +3,6 @@
 #include "ComponentNames.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "FormPlacement.h"
 #include "ImageModules.h"
@@ -50,7 +49,7 @@ void PaintWindowColour(QWidget& widget)
 TfrmYellowNoteFormatData::TfrmYellowNoteFormatData(QWidget* owner, const DataSet& note)
     : QFrame(owner),
       m_lblDate(BoldLabel(this, QStringLiteral("lblDate"), NoteDateText(note.FieldByName(kCreatedDate).AsDateTime()))),
-      m_lblInit(BoldLabel(this, QStringLiteral("lblInit"), NoteWriterInitials(IntegerOrZero(note.FieldByName(kCreatedBy))))),
+      m_lblInit(BoldLabel(this, QStringLiteral("lblInit"), NoteWriterInitials(note.FieldByName(kCreatedBy).AsInteger()))),
       m_image(Named(new QLabel(this), QStringLiteral("Image1"))),
       m_lblText(Named(new QLabel(note.FieldByName(kText).AsString() + QStringLiteral("\r\n"), this), QStringLiteral("lblText")))
 {

@@ -49,16 +49,6 @@ bool DeleteFirstRecord(DataSet& dataSet)
     return true;
 }
 
-int IntegerOrZero(const Field& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
-
-int IntegerOrZero(const DataSet& rows, const QString& fieldName)
-{
-    return IntegerOrZero(rows.FieldByName(fieldName));
-}
-
 void SetFieldAsString(Field& field, const QString& text, bool nullIfEmpty)
 {
     if (nullIfEmpty && text.isEmpty())

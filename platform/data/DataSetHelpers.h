@@ -18,10 +18,6 @@ void CopyFieldValues(DataSet& dest, const DataSet& source, const QStringList& fi
 void DeleteAllRecords(DataSet& dataSet);
 // Deletes the first record of the view; false, deleting nothing, for an empty view.
 bool DeleteFirstRecord(DataSet& dataSet);
-// The field's integer; 0 for null.
-int IntegerOrZero(const Field& field);
-// The integer of the current record's field of that name; 0 for null.
-int IntegerOrZero(const DataSet& rows, const QString& fieldName);
 // The text into the field; with nullIfEmpty an empty text clears the field to null instead.
 void SetFieldAsString(Field& field, const QString& text, bool nullIfEmpty);
 void SetFieldValueOrNull(Field& field, const QVariant& value, bool isNull);

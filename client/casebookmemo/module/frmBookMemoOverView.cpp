@@ -6,7 +6,6 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -197,10 +196,10 @@ void TfrmBookMemoOverView::AddNoteLine(const TCaseBookMemo& notes, int level)
     TZVTreeListRow* line = m_treeList->AddRow(level, false, DateToShortStr(date));
     const auto cell = [line](Column column) { return line->GetCell(column); };
     cell(colHeadline)->SetText(notes.Title());
-    const int owner = IntegerOrZero(field("OwnedBy"));
+    const int owner = field("OwnedBy").AsInteger();
     cell(colInit)->SetText(UserInitials(owner));
-    const int sign = GetSignStateImageIndex(notes.Version(), IntegerOrZero(field("FirstSignedVersion")),
-                                            IntegerOrZero(field("SignedBy")), notes.Draft());
+    const int sign = GetSignStateImageIndex(notes.Version(), field("FirstSignedVersion").AsInteger(),
+                                            field("SignedBy").AsInteger(), notes.Draft());
     cell(colSign)->SetImageIndex(sign == TfrmDataRowPreViewRich::kUnsignedImage ? -1 : sign);
     cell(colVersion)->SetText(QString::number(notes.Version()));
     cell(colDataRowID)->SetText(QString::number(notes.DataRowID()));

@@ -2,7 +2,6 @@
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 
 #include <algorithm>
 #include <tuple>
@@ -15,7 +14,7 @@ QList<TToSendRow> ReadToSendRows(DataSet& rows)
     const auto field = [&rows](const char* name) -> const Field& { return rows.FieldByName(QLatin1String(name)); };
     for (rows.First(); !rows.Eof(); rows.Next())
         result.append({.dataRowId = field("DataRowID").AsInteger(),
-                       .version = IntegerOrZero(field("Version")),
+                       .version = field("Version").AsInteger(),
                        .moduleId = field("ModuleID").AsInteger(),
                        .dataDate = field("DataDate").AsDateTime(),
                        .journalTypeId = field("JournalTypeID").AsInteger(),
@@ -26,12 +25,12 @@ QList<TToSendRow> ReadToSendRows(DataSet& rows)
                        .hasCodeNumber = !field("CodeNumber").IsNull(),
                        .codeNumberType = field("CodeNumberType").AsString(),
                        .birthDate = field("BirthDate").AsDateTime(),
-                       .ownedBy = IntegerOrZero(field("OwnedBy")),
-                       .unitId = IntegerOrZero(field("UnitID")),
-                       .createdBy = IntegerOrZero(field("CreatedBy")),
+                       .ownedBy = field("OwnedBy").AsInteger(),
+                       .unitId = field("UnitID").AsInteger(),
+                       .createdBy = field("CreatedBy").AsInteger(),
                        .created = field("Created").AsDateTime(),
-                       .signedBy = IntegerOrZero(field("SignedBy")),
-                       .firstSignedVersion = IntegerOrZero(field("FirstSignedVersion")),
+                       .signedBy = field("SignedBy").AsInteger(),
+                       .firstSignedVersion = field("FirstSignedVersion").AsInteger(),
                        .description = field("Description").AsString()});
     return result;
 }

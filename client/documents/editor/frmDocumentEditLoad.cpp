@@ -1,6 +1,5 @@
 // Creating, loading and changing documents in the editor.
 #include "DateUtils.h"
-#include "DataSetHelpers.h"
 #include "frmDocumentEdit.h"
 
 #include "Clock.h"
@@ -198,7 +197,7 @@ void TfrmDocumentEdit::NewDocument(int templateId)
     const std::unique_ptr<DataSet> docType = FacadeProxy::Call(session, DocumentFacade::GetDocType, templateId);
     if (docType->IsEmpty())
         return;
-    if (const int formId = IntegerOrZero(*docType, kDocFormId); formId != 0 && !FormIsActive(formId)) {
+    if (const int formId = docType->FieldByName(kDocFormId).AsInteger(); formId != 0 && !FormIsActive(formId)) {
         CloseFrame();
         return;
     }
@@ -211,9 +210,9 @@ void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
     LoadHeadings(*header);
     const QString name = Text(docType, kDocName).trimmed().isEmpty() ? Text(docType, kName) : Text(docType, kDocName);
     header->SetDocName(name);
-    header->SetDocTypeID(IntegerOrZero(docType, kDocTypeId));
+    header->SetDocTypeID(docType.FieldByName(kDocTypeId).AsInteger());
     header->TickDirection(Text(docType, kDirection));
-    if (const int headingId = IntegerOrZero(docType, kHeadingId); headingId != 0)
+    if (const int headingId = docType.FieldByName(kHeadingId).AsInteger(); headingId != 0)
         SelectHeadline(*header, headingId, true);
     ApplyXMLData(*header);
     m_noElectronicAddress = header->LoadReceiver(nullptr);
@@ -230,13 +229,13 @@ void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
     const bool watched = docType.FieldByName(kDocWatch).AsBoolean();
     if (watched) {
         watch.SetWatched(true);
-        if (const int days = IntegerOrZero(docType, kDoneBefore); days > 0)
+        if (const int days = docType.FieldByName(kDoneBefore).AsInteger(); days > 0)
             watch.SetDueDate(Today().addDays(days));
     }
     m_watchChanged = watched;
     UpdateDocumentInfo(*header);
-    const int pickerKind = PickerKindOfInputType(IntegerOrZero(docType, kInputType));
-    if (const int formId = IntegerOrZero(docType, kDocFormId); formId >= 1) {
+    const int pickerKind = PickerKindOfInputType(docType.FieldByName(kInputType).AsInteger());
+    if (const int formId = docType.FieldByName(kDocFormId).AsInteger(); formId >= 1) {
         AddNewAttachment(pkForm, nullptr, formId);
     } else if (pickerKind == pkMultipleFiles) {
         AddFilesAsAttachments();
@@ -354,7 +353,7 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
             m_cbDraft->setChecked(row.FieldByName(QStringLiteral("Draft")).AsBoolean());
             header->ShowSentState(m_sentState, DateTimeToShortStr(sentAt));
             header->Watch().SetDataRowID(dataRowId);
-            const int parent = IntegerOrZero(row, kParentDataRowId);
+            const int parent = row.FieldByName(kParentDataRowId).AsInteger();
             m_parentDataRowId = parent < 1 ? 0 : parent;
             if (parent < 1) {
                 m_yourRef = Text(row, kMsgOurRef);
@@ -370,13 +369,13 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
         const QString name = Text(row, kDocName);
         AddRoot(header, name);
         header->SetDocName(name);
-        const int docTypeId = IntegerOrZero(row, kDocTypeId);
+        const int docTypeId = row.FieldByName(kDocTypeId).AsInteger();
         header->SetDocTypeID(docTypeId);
         const std::unique_ptr<DataSet> docType = FacadeProxy::Call(session, DocumentFacade::GetDocType, docTypeId);
         if (!docType->IsEmpty())
             header->SetToBeAddressed(docType->FieldByName(kTBAddressed).AsBoolean());
         header->TickDirection(Text(row, kDirection));
-        SelectHeadline(*header, IntegerOrZero(row, kHeadingId), false);
+        SelectHeadline(*header, row.FieldByName(kHeadingId).AsInteger(), false);
         header->SetComment(Text(row, kComment));
         header->SetDocumentType(DocTypeCodeToKind(Text(row, kType)));
         header->SetToBe(row.FieldByName(kTBValidated).AsBoolean(), row.FieldByName(kTBConfirmed).AsBoolean(),
@@ -391,10 +390,10 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
         header->SetDocumentDateText(messageCreated.IsNull() ? QString() : DateTimeToShortStr(messageCreated.AsDateTime()));
         if (!messageCreated.IsNull())
             header->SetDirectionEnabled(false);
-        if (!m_addressSet->IsEmpty() && IntegerOrZero(*m_addressSet, kAddressId) > 0) {
-            m_receiverAddressId = IntegerOrZero(*m_addressSet, kAddressId);
-            if (!m_personSet->IsEmpty() && IntegerOrZero(*m_personSet, kPersonId) > 0)
-                m_receiverPersonId = IntegerOrZero(*m_personSet, kPersonId);
+        if (!m_addressSet->IsEmpty() && m_addressSet->FieldByName(kAddressId).AsInteger() > 0) {
+            m_receiverAddressId = m_addressSet->FieldByName(kAddressId).AsInteger();
+            if (!m_personSet->IsEmpty() && m_personSet->FieldByName(kPersonId).AsInteger() > 0)
+                m_receiverPersonId = m_personSet->FieldByName(kPersonId).AsInteger();
         }
         header->FillAddressTree(m_personSet.get(), m_addressSet.get());
         m_noElectronicAddress = header->LoadReceiver(m_receiverPersonId < 0 && !m_personSet->IsEmpty() ? m_personSet.get()
@@ -438,7 +437,7 @@ void TfrmDocumentEdit::LoadAttachments(bool editing)
         source.extension = Text(rows, kExtension).trimmed();
         source.data = Text(rows, kAttachmentData);
         source.attachmentId = rows.FieldByName(kDocAttachmentId).AsInteger();
-        source.docFormId = IntegerOrZero(rows, kDocFormId);
+        source.docFormId = rows.FieldByName(kDocFormId).AsInteger();
         const QString letter = Text(rows, kAttachmentType);
         if (!editing && letter == QLatin1String("F") && source.docFormId != 0 && !FormIsActive(source.docFormId))
             continue;

@@ -4,7 +4,6 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "DocWatch.h"
 #include "DocumentDataItems.h"
 #include "DocumentFacade.h"
@@ -244,7 +243,7 @@ void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachm
     source.data = attachment.FieldByName(kAttachmentData).AsString();
     source.attachmentId = attachment.FieldByName(kDocAttachmentId).AsInteger();
     const Field& formId = attachment.FieldByName(kDocFormId);
-    source.docFormId = IntegerOrZero(formId);
+    source.docFormId = formId.AsInteger();
     TAttachmentPartContext context;
     context.owner = this;
     context.party = Party();

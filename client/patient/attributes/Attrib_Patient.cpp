@@ -562,7 +562,7 @@ void TAttrib_Patient::ShowNames(const QString& name, const QString& nameMark)
 // A stored term that is no longer active is added from the term cache, so that it still shows.
 void TAttrib_Patient::ShowListEntry(const LookupList& list, const Field& termId)
 {
-    const int id = IntegerOrZero(termId);
+    const int id = termId.AsInteger();
     if (!NewPatient() && id > 0 && list.combo->findData(id) < 0)
         if (const TzvTerm* term = SessionFrameData().GetTerm(id))
             list.combo->addItem(term->termName, id);

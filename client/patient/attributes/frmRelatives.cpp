@@ -415,7 +415,7 @@ void TAttrib_Relatives::FillList()
     m_listView1->clear();
     const QIcon custodianIcon = ImageModule2().PatientAttributes_Actions16().GetIcon(kCustodianImage);
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
-        const int typeId = IntegerOrZero(m_rows->FieldByName(kRelativeTypeID));
+        const int typeId = m_rows->FieldByName(kRelativeTypeID).AsInteger();
         const QString typeName = typeId > 0 && m_relativeTypeTerms->Locate(kTermID, typeId)
                                      ? m_relativeTypeTerms->FieldByName(kTermName).AsString()
                                      : QString();
@@ -466,8 +466,8 @@ void TAttrib_Relatives::ShowRelative()
     DataSet& row = *m_rows;
     SetControlMaxLengths(row, this);
     m_edtZipCode->setMaxLength(kMaxZipCodeLength);
-    FillTermCombo(IntegerOrZero(row.FieldByName(kLanguageID)), *m_languageTerms, *m_cmbLanguage);
-    FillTermCombo(IntegerOrZero(row.FieldByName(kRelativeTypeID)), *m_relativeTypeTerms, *m_cmbRelativeTypes);
+    FillTermCombo(row.FieldByName(kLanguageID).AsInteger(), *m_languageTerms, *m_cmbLanguage);
+    FillTermCombo(row.FieldByName(kRelativeTypeID).AsInteger(), *m_relativeTypeTerms, *m_cmbRelativeTypes);
     for (QLineEdit* edit : TextEdits())
         edit->setText(row.FieldByName(edit->objectName().mid(3)).AsString());
     m_edtCodenumber->setText(row.FieldByName(kCodeNumber).AsString());
@@ -629,7 +629,7 @@ void TAttrib_Relatives::MergeDocument()
             const int languageId = m_languageTerms->Locate(kTermName, language)
                                        ? m_languageTerms->FieldByName(kTermID).AsInteger()
                                        : 0;
-            if (languageId != IntegerOrZero(row.FieldByName(kLanguageID))) {
+            if (languageId != row.FieldByName(kLanguageID).AsInteger()) {
                 SetId(row.FieldByName(kLanguageID), languageId);
                 take(true);
             }

@@ -2,7 +2,6 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -36,7 +35,7 @@ QString DayText(const DataSet& rows, const QString& field)
 QString IntegerText(const DataSet& rows, const QString& field)
 {
     const Field& value = rows.FieldByName(field);
-    return QString::number(IntegerOrZero(value));
+    return QString::number(value.AsInteger());
 }
 
 // The rows of a recordset whose TalonID is the talon's, in their order.

@@ -77,8 +77,8 @@ std::unique_ptr<DataSet> CardSet(DataSet& stays, DataSet* careProviders)
         print->Append();
         for (const QString& field : {kStartDate, kEndDate, kWhyToDo, kComment})
             print->FieldByName(field).SetValue(stays.FieldByName(field).Value());
-        print->FieldByName(kUnit).SetAsString(UnitName(IntegerOrZero(stays, kUnit)).left(100));
-        print->FieldByName(kLocatedAtUnit).SetAsString(UnitName(IntegerOrZero(stays, kLocatedAtUnit)).left(100));
+        print->FieldByName(kUnit).SetAsString(UnitName(stays.FieldByName(kUnit).AsInteger()).left(100));
+        print->FieldByName(kLocatedAtUnit).SetAsString(UnitName(stays.FieldByName(kLocatedAtUnit).AsInteger()).left(100));
         for (const auto& [field, size] : {std::pair{kWardName, 100}, {kRoomName, 50}, {kBedName, 50}})
             if (const Field* source = stays.FindField(field); source && !source->IsNull())
                 print->FieldByName(field).SetAsString(source->AsString().left(size));
@@ -104,9 +104,10 @@ std::unique_ptr<DataSet> ListSet(DataSet& stays)
     for (stays.First(); !stays.Eof(); stays.Next()) {
         print->Append();
         CopyFieldValues(*print, stays, copied);
-        const QString unit = UnitName(IntegerOrZero(stays, kUnit)).left(kTextSize);
+        const QString unit = UnitName(stays.FieldByName(kUnit).AsInteger()).left(kTextSize);
         print->FieldByName(kUnitName).SetAsString(unit);
-        print->FieldByName(kLocatedAtUnitName).SetAsString(UnitName(IntegerOrZero(stays, kLocatedAtUnit)).left(kTextSize));
+        print->FieldByName(kLocatedAtUnitName)
+            .SetAsString(UnitName(stays.FieldByName(kLocatedAtUnit).AsInteger()).left(kTextSize));
         print->FieldByName(kRemittedFromName).SetAsString(unit);
         print->FieldByName(kName).SetAsString(stays.FieldByName(kName).AsString().left(kTextSize));
         print->FieldByName(kCodenumber)
@@ -130,7 +131,7 @@ QString CareProviderNames(DataSet* careProviders)
     QStringList names;
     TZVFrameData& frameData = SessionFrameData();
     for (careProviders->First(); !careProviders->Eof(); careProviders->Next())
-        names << frameData.GetUserByDataID(IntegerOrZero(*careProviders, kUserDataID)).Name();
+        names << frameData.GetUserByDataID(careProviders->FieldByName(kUserDataID).AsInteger()).Name();
     return names.join(QStringLiteral(", "));
 }
 
@@ -288,7 +289,7 @@ std::unique_ptr<DataSet> TZVInPatientData::RenderStay(TfrmPreViewRich& preview, 
     TZVFrameData& frameData = SessionFrameData();
     QString patientText;
     if (mode == kWithPatient && InMyWork()) {
-        const TZVPerson patient = frameData.GetPatientPerson(IntegerOrZero(*main, kPatientID));
+        const TZVPerson patient = frameData.GetPatientPerson(main->FieldByName(kPatientID).AsInteger());
         patientText = patient.GetDisplayCodeNumber() + QLatin1Char(' ') + patient.Name();
     }
     preview.BeginLoad();
@@ -297,8 +298,8 @@ std::unique_ptr<DataSet> TZVInPatientData::RenderStay(TfrmPreViewRich& preview, 
     head.SetModuleImage(OrgImageIndex());
     head.GetColumn(0)->SetText(ItemCaption());
     preview.SetDeleted(!main->FieldByName(kDeleted).IsNull() && main->FieldByName(kDeleted).AsBoolean());
-    const int unit = IntegerOrZero(*main, kUnit);
-    const int locatedAt = IntegerOrZero(*main, kLocatedAtUnit);
+    const int unit = main->FieldByName(kUnit).AsInteger();
+    const int locatedAt = main->FieldByName(kLocatedAtUnit).AsInteger();
     AddRowWithValue(preview, tr("Patient"), patientText);
     AddRowWithValue(preview, tr("Admitted"), ShortDateTimeText(main->FieldByName(kStartDate)));
     AddRowWithValue(preview, tr("Discharged"), ShortDateTimeText(main->FieldByName(kEndDate)));
@@ -342,7 +343,7 @@ bool TZVInPatientData::PrintStays(const QString& reportName, DataSet& stays, Dat
         report.SetDirectPrint(directPrint);
         stays.Last();
         if (!stays.IsEmpty())
-            report.SetPatientID(IntegerOrZero(stays, kPatientID));
+            report.SetPatientID(stays.FieldByName(kPatientID).AsInteger());
     }
     report.ReportName = reportName;
     report.AddMainDataSet(*print, kPrintSetName);
@@ -365,7 +366,7 @@ void TZVInPatientData::FillUnitList(QComboBox& combo)
     combo.clear();
     const FacadeDataSet units = FacadeProxy::Call(Session(), GetUnits);
     for (units->First(); !units->Eof(); units->Next())
-        combo.addItem(units->FieldByName(kName).AsString(), IntegerOrZero(*units, kUnitID));
+        combo.addItem(units->FieldByName(kName).AsString(), units->FieldByName(kUnitID).AsInteger());
 }
 
 void TZVInPatientData::UpdateCaptions()

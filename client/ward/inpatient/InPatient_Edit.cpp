@@ -302,12 +302,12 @@ void TfrmInPatientEdit::LoadStay()
     m_main->First();
     m_versionInfo->LoadFromRow(*m_main);
     const TZVFrameBusyScope busy(*this);
-    const int unit = IntegerOrZero(*m_main, kUnit);
-    const int locatedAt = IntegerOrZero(*m_main, kLocatedAtUnit);
-    m_wardId = IntegerOrZero(*m_main, kWardID);
-    m_roomId = IntegerOrZero(*m_main, kRoomID);
-    m_bedId = IntegerOrZero(*m_main, kBedID);
-    SetPatient(IntegerOrZero(*m_main, kPatientID));
+    const int unit = m_main->FieldByName(kUnit).AsInteger();
+    const int locatedAt = m_main->FieldByName(kLocatedAtUnit).AsInteger();
+    m_wardId = m_main->FieldByName(kWardID).AsInteger();
+    m_roomId = m_main->FieldByName(kRoomID).AsInteger();
+    m_bedId = m_main->FieldByName(kBedID).AsInteger();
+    SetPatient(m_main->FieldByName(kPatientID).AsInteger());
     m_memInfoWhy->setPlainText(m_main->FieldByName(kWhyToDo).AsString());
     m_memInfoComment->setPlainText(m_main->FieldByName(kComment).AsString());
     Show(*m_ddcalRegistered, *m_tpTimeRegistered, m_main->FieldByName(kStartDate).AsDateTime());
@@ -316,7 +316,7 @@ void TfrmInPatientEdit::LoadStay()
     m_chkOutPatient->setChecked(!m_main->FieldByName(kOutPatient).IsNull() && m_main->FieldByName(kOutPatient).AsBoolean());
     TZVFrameData& frameData = SessionFrameData();
     for (m_careProviders->First(); !m_careProviders->Eof(); m_careProviders->Next()) {
-        const TZVPerson& user = frameData.GetUserByDataID(IntegerOrZero(*m_careProviders, kUserDataID));
+        const TZVPerson& user = frameData.GetUserByDataID(m_careProviders->FieldByName(kUserDataID).AsInteger());
         AddCareProvider(user.Name(), user.ID());
     }
     m_frmAttatchments->Tree().Clear();
@@ -325,7 +325,7 @@ void TfrmInPatientEdit::LoadStay()
         for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
             m_frmAttatchments->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
     }
-    m_version = IntegerOrZero(*m_main, kVersion);
+    m_version = m_main->FieldByName(kVersion).AsInteger();
     m_chkOutPlaced->setChecked(unit != locatedAt);
     m_chkDischarge->setChecked(discharged);
     m_btnDelCareLiable->setEnabled(m_lbCareLiables->count() > 0);
@@ -371,7 +371,7 @@ void TfrmInPatientEdit::FillPlaceList(QComboBox& list, DataSet& places, const QS
     list.clear();
     list.addItem(tr("[None]"));
     for (places.First(); !places.Eof(); places.Next())
-        list.addItem(places.FieldByName(kName).AsString(), IntegerOrZero(places, idField));
+        list.addItem(places.FieldByName(kName).AsString(), places.FieldByName(idField).AsInteger());
     list.setCurrentIndex(std::max(0, list.findData(remembered)));
 }
 

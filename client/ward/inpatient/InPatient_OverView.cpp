@@ -3,7 +3,6 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "InPatientImages.h"
@@ -131,10 +130,10 @@ bool TfrmInPatientOverView::BuildList()
                     continue;
                 TZVTreeListRow* row = TreeList().AddRow(1, false, ShortDateText(stays->FieldByName(kStartDate)));
                 const auto set = [row](Column column, const QString& text) { row->GetCell(column)->SetText(text); };
-                const int unit = IntegerOrZero(*stays, kUnit);
-                const int locatedAt = IntegerOrZero(*stays, kLocatedAtUnit);
+                const int unit = stays->FieldByName(kUnit).AsInteger();
+                const int locatedAt = stays->FieldByName(kLocatedAtUnit).AsInteger();
                 set(colDischarged, ShortDateText(stays->FieldByName(kEndDate)));
-                if (IntegerOrZero(*stays, kDataRowCount) != 0)
+                if (stays->FieldByName(kDataRowCount).AsInteger() != 0)
                     row->GetCell(colLinks)->SetImageIndex(iiLinks);
                 if (locatedAt != unit)
                     row->GetCell(colPlaced)->SetImageIndex(iiPlacedElsewhere);

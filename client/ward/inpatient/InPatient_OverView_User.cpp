@@ -5,7 +5,6 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DataSetRecord.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
@@ -165,7 +164,7 @@ void TfrmInPatientOverViewUser::RefillCareProviders()
     m_cbSelectCareliable->addItem(tr("[All Users]"));
     const FacadeDataSet providers = FacadeProxy::Call(InPatientModule(*this).Session(), GetCareProviders, m_unitId);
     for (providers->First(); !providers->Eof(); providers->Next())
-        m_cbSelectCareliable->addItem(providers->FieldByName(kName).AsString(), IntegerOrZero(*providers, kUserID));
+        m_cbSelectCareliable->addItem(providers->FieldByName(kName).AsString(), providers->FieldByName(kUserID).AsInteger());
     int index = m_careProviderId > 0 ? m_cbSelectCareliable->findData(m_careProviderId) : -1;
     if (index < 0 && m_preSelectMyself)
         index = m_cbSelectCareliable->findData(SessionFrameData().LoginUser().ID());
@@ -214,14 +213,14 @@ void TfrmInPatientOverViewUser::AddStayRow(const DataSet& stays)
     TZVTreeListRow* row = TreeList().AddRow(2, false,
                                             (codeNumber + QLatin1Char(' ') + stays.FieldByName(kName).AsString()).trimmed());
     const auto set = [row](Column column, const QString& text) { row->GetCell(column)->SetText(text); };
-    const int unit = IntegerOrZero(stays, kUnit);
-    const int locatedAt = IntegerOrZero(stays, kLocatedAtUnit);
+    const int unit = stays.FieldByName(kUnit).AsInteger();
+    const int locatedAt = stays.FieldByName(kLocatedAtUnit).AsInteger();
     const bool remittedHere = unit != locatedAt && locatedAt == m_unitId;
     if (remittedHere) {
         row->GetCell(colRemittedHere)->SetImageIndex(iiRemittedHere);
         set(colRemittedFrom, UnitName(unit));
     }
-    if (IntegerOrZero(stays, kDataRowCount) != 0)
+    if (stays.FieldByName(kDataRowCount).AsInteger() != 0)
         row->GetCell(colLinks)->SetImageIndex(iiLinks);
     set(colRoom, stays.FieldByName(kRoomName).AsString());
     set(colBed, stays.FieldByName(kBedName).AsString());
@@ -262,13 +261,13 @@ bool TfrmInPatientOverViewUser::BuildList()
             bool first = true;
             QString ward;
             for (stays->First(); !stays->Eof(); stays->Next()) {
-                if ((IntegerOrZero(*stays, kLocatedAtUnit) == m_unitId) != group.atUnit ||
+                if ((stays->FieldByName(kLocatedAtUnit).AsInteger() == m_unitId) != group.atUnit ||
                     IsOutPatient(*stays) != group.outPatient)
                     continue;
                 const QString wardName = stays->FieldByName(kWardName).AsString();
-                const QString heading = group.atUnit
-                                            ? (wardName.isEmpty() ? tr("Ward not specified") : wardName)
-                                            : UnitName(IntegerOrZero(*stays, kLocatedAtUnit)) + QLatin1Char(' ') + wardName;
+                const QString heading = group.atUnit ? (wardName.isEmpty() ? tr("Ward not specified") : wardName)
+                                                     : UnitName(stays->FieldByName(kLocatedAtUnit).AsInteger()) +
+                                                           QLatin1Char(' ') + wardName;
                 if (first || heading != ward) {
                     AddGroupRow(1, heading, true);
                     ward = heading;

@@ -5,7 +5,6 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -186,7 +185,7 @@ void TfrmInPatientPlugIn::LoadPageState()
     m_cmbUnit->clear();
     const FacadeDataSet units = FacadeProxy::Call(FrameDataSession(), GetUnits);
     for (units->First(); !units->Eof(); units->Next())
-        m_cmbUnit->addItem(units->FieldByName(kName).AsString(), IntegerOrZero(*units, kUnitID));
+        m_cmbUnit->addItem(units->FieldByName(kName).AsString(), units->FieldByName(kUnitID).AsInteger());
     int unit = m_cmbUnit->findData(SessionFrameData().UnitID());
     if (const int stored = m_cmbUnit->findData(settings.DefaultUnit()); settings.DefaultUnit() > 0 && stored >= 0)
         unit = stored;
@@ -217,7 +216,7 @@ void TfrmInPatientPlugIn::FillCareProviders()
     m_cmbCareliable->addItem(tr("Show all"));
     const FacadeDataSet providers = FacadeProxy::Call(FrameDataSession(), GetCareProviders, m_unitId);
     for (providers->First(); !providers->Eof(); providers->Next())
-        m_cmbCareliable->addItem(providers->FieldByName(kName).AsString(), IntegerOrZero(*providers, kUserID));
+        m_cmbCareliable->addItem(providers->FieldByName(kName).AsString(), providers->FieldByName(kUserID).AsInteger());
     const int remembered = m_careProviderId > 0 ? m_cmbCareliable->findData(m_careProviderId) : -1;
     m_cmbCareliable->setCurrentIndex(std::max(remembered, 0));
     m_careProviderId = ChosenId(*m_cmbCareliable);
@@ -229,7 +228,7 @@ void TfrmInPatientPlugIn::FillWards(int remembered)
     m_cmbWard->addItem(tr("Show all"));
     const FacadeDataSet wards = FacadeProxy::Call(FrameDataSession(), GetWards, m_unitId);
     for (wards->First(); !wards->Eof(); wards->Next())
-        m_cmbWard->addItem(wards->FieldByName(kName).AsString(), IntegerOrZero(*wards, kWardID));
+        m_cmbWard->addItem(wards->FieldByName(kName).AsString(), wards->FieldByName(kWardID).AsInteger());
     const int index = remembered > 0 ? m_cmbWard->findData(remembered) : -1;
     m_cmbWard->setCurrentIndex(std::max(index, 0));
     m_wardId = ChosenId(*m_cmbWard);
@@ -243,7 +242,7 @@ void TfrmInPatientPlugIn::FillRooms()
     if (m_wardId > 0) {
         const FacadeDataSet rooms = FacadeProxy::Call(FrameDataSession(), GetRooms, m_wardId);
         for (rooms->First(); !rooms->Eof(); rooms->Next())
-            m_cmbRoom->addItem(rooms->FieldByName(kName).AsString(), IntegerOrZero(*rooms, kRoomID));
+            m_cmbRoom->addItem(rooms->FieldByName(kName).AsString(), rooms->FieldByName(kRoomID).AsInteger());
     }
     m_cmbRoom->setCurrentIndex(0);
 }
@@ -327,7 +326,7 @@ bool TfrmInPatientPlugIn::FillList(bool fetch)
     int ward = 0;
     int widestCode = kPatientCodeMinWidth;
     for (m_stays->First(); !m_stays->Eof(); m_stays->Next()) {
-        if (first || IntegerOrZero(*m_stays, kWardID) != ward) {
+        if (first || m_stays->FieldByName(kWardID).AsInteger() != ward) {
             const QString name = m_stays->FieldByName(kWardName).AsString().trimmed();
             TZVTreeListRow* heading = m_treeList->AddRow(0, true, name.isEmpty() ? tr("Ward not specified") : name);
             heading->SetIsGroup(true);
@@ -336,7 +335,7 @@ bool TfrmInPatientPlugIn::FillList(bool fetch)
             heading->SetFont(bold);
             heading->SetColor(colors.GetGroupRowColor());
             heading->SetFontColor(colors.GetGroupRowTextColor());
-            ward = IntegerOrZero(*m_stays, kWardID);
+            ward = m_stays->FieldByName(kWardID).AsInteger();
             first = false;
         }
         TZVTreeListRow* row = m_treeList->AddRow(1, false, m_stays->FieldByName(kRoomName).AsString());

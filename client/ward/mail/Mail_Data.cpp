@@ -290,8 +290,8 @@ bool TZVMailData::PrintMails(const QString& reportName, const DataSet& source, b
     for (rows.First(); !rows.Eof(); rows.Next()) {
         print.Append();
         CopyFieldValues(print, rows, kPrintedFields);
-        print.FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntegerOrZero(rows.FieldByName(kOwner))).Name());
-        if (const int patientId = IntegerOrZero(rows.FieldByName(kPatientID)); patientId > 0) {
+        print.FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(rows.FieldByName(kOwner).AsInteger()).Name());
+        if (const int patientId = rows.FieldByName(kPatientID).AsInteger(); patientId > 0) {
             const TZVPerson patient = frameData.GetPatientPerson(patientId);
             print.FieldByName(kPatientName).SetAsString(patient.Name());
             print.FieldByName(kPatientID).SetAsString(patient.GetDisplayCodeNumber());
@@ -314,10 +314,10 @@ void TZVMailData::RenderMailPreview(TfrmPreViewRich& preview, int mailId, int un
     if (!mail->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("Message"));
         head.GetColumn(1)->SetText(DateToShortStr(false, mail->FieldByName(kSendDate).AsDateTime()));
-        head.GetColumn(2)->SetText(frameData.GetUserByUserID(IntegerOrZero(mail->FieldByName(kOwner))).Initial());
+        head.GetColumn(2)->SetText(frameData.GetUserByUserID(mail->FieldByName(kOwner).AsInteger()).Initial());
         preview.AddTextRow(tr("Headline:"), mail->FieldByName(kSubject).AsString());
         preview.AddTextRow(tr("Text:"), mail->FieldByName(kBody).AsString());
-        const int patientId = IntegerOrZero(mail->FieldByName(kPatientID));
+        const int patientId = mail->FieldByName(kPatientID).AsInteger();
         if (patientId > 0 && InMyWork())
             AddPatientToPreview(preview, patientId, true);
         AddAttachmentsToPreview(&preview,
@@ -410,7 +410,7 @@ void TZVMailData::Poll()
     QStringList importances;
     for (fresh->First(); !fresh->Eof(); fresh->Next()) {
         if (TZVMailNotify* notify = SharedMailNotify())
-            notify->Notify(IntegerOrZero(fresh->FieldByName(kPatientID)));
+            notify->Notify(fresh->FieldByName(kPatientID).AsInteger());
         importances << fresh->FieldByName(kImportance).AsString().trimmed();
     }
     const TZVMailNotify* notify = SharedMailNotify();

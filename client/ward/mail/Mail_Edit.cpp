@@ -343,7 +343,7 @@ void TfrmMailEdit::LoadMail()
             listed.append({UserName(receiver), receiver});
     }
     SetReceivers(listed);
-    m_answeredSender = IntegerOrZero(field(kSender));
+    m_answeredSender = field(kSender).AsInteger();
     m_lblFrom->setText(m_answeredSender > 0 ? UserName(m_answeredSender) : field(kSenderAsText).AsString());
     if (!field(kPatientID).IsNull())
         SetPatient(field(kPatientID).AsInteger());

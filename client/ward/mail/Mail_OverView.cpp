@@ -4,7 +4,6 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "HelpService.h"
@@ -190,9 +189,9 @@ void TfrmMailOverView::AddMailRow(const DataSet& mails)
     if (importance == u"H")
         importanceCell->SetFontColor(MarkingColor());
     row->GetCell(colDate)->SetText(DateToShortStr(false, mails.FieldByName(kSendDate).AsDateTime()));
-    const int patientId = IntegerOrZero(mails.FieldByName(kPatientID));
+    const int patientId = mails.FieldByName(kPatientID).AsInteger();
     row->GetCell(colPatient)->SetImageIndex(patientId > 0 ? kPatientImage : -1);
-    row->GetCell(colAttachment)->SetImageIndex(IntegerOrZero(mails.FieldByName(kAttachmentCount)) > 0 ? kPaperClipImage : -1);
+    row->GetCell(colAttachment)->SetImageIndex(mails.FieldByName(kAttachmentCount).AsInteger() > 0 ? kPaperClipImage : -1);
     QString subject = mails.FieldByName(kSubject).AsString();
     if (InMyWork() && patientId > 0)
         subject = SubjectWithPatient(mails, subject);
@@ -216,7 +215,7 @@ bool TfrmMailOverView::LoadList()
     // The matching rows below the group added last.
     const auto rowsWhere = [&](const std::function<bool(const DataSet&)>& belongs) {
         for (mails->First(); !mails->Eof(); mails->Next())
-            if (belongs(*mails) && (!patient || IntegerOrZero(mails->FieldByName(kPatientID)) == *patient))
+            if (belongs(*mails) && (!patient || mails->FieldByName(kPatientID).AsInteger() == *patient))
                 AddMailRow(*mails);
     };
     const auto at = [](QLatin1StringView location) {
@@ -239,11 +238,11 @@ bool TfrmMailOverView::LoadList()
                 for (const TMailFolderEntry& folder : folders) {
                     const auto inFolder = [&folder](const DataSet& row) {
                         return row.FieldByName(kLocation).AsString() == MailFacade::kFiled &&
-                               IntegerOrZero(row.FieldByName(kFolderID)) == folder.id;
+                               row.FieldByName(kFolderID).AsInteger() == folder.id;
                     };
                     bool holds = false;
                     for (mails->First(); !mails->Eof() && !holds; mails->Next())
-                        holds = inFolder(*mails) && (!patient || IntegerOrZero(mails->FieldByName(kPatientID)) == *patient);
+                        holds = inFolder(*mails) && (!patient || mails->FieldByName(kPatientID).AsInteger() == *patient);
                     if (holds) {
                         AddGroupRow(*m_treeList, folder.name, false);
                         rowsWhere(inFolder);
@@ -513,7 +512,7 @@ QString TfrmMailOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
         user.SetID(userId);
         user.SetName(frameData.GetUserByUserID(userId).Name());
     }
-    const int patientId = IntegerOrZero(mail->FieldByName(kPatientID));
+    const int patientId = mail->FieldByName(kPatientID).AsInteger();
     if (patientId <= 0)
         return QString();
     for (attachments->First(); !attachments->Eof(); attachments->Next()) {
@@ -547,7 +546,7 @@ void TfrmMailOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     links.Text = QStringLiteral("Messages from:") + sender + QStringLiteral(" - ") +
                  DateTimeToStr(mail->FieldByName(kSendDate).AsDateTime()) + QStringLiteral("\r\n") +
                  mail->FieldByName(kBody).AsString();
-    AddStoredLinks(links, *attachments, IntegerOrZero(mail->FieldByName(kPatientID)), frameData);
+    AddStoredLinks(links, *attachments, mail->FieldByName(kPatientID).AsInteger(), frameData);
 }
 
 } // namespace qor

@@ -106,29 +106,6 @@ TEST(DeleteFirstRecordTest, DeletesOnlyTheFirstRecordOfTheView)
     EXPECT_FALSE(DeleteFirstRecord(empty));
 }
 
-TEST(IntegerOrZeroTest, ReadsTheCurrentRecordsIntegerWithNullAsZero)
-{
-    DataSet rows;
-    rows.AddFieldDef({"Count", FieldType::Integer});
-    const struct {
-        QVariant stored;
-        int expected;
-    } cases[] = {{QVariant(), 0}, {0, 0}, {7, 7}, {-3, -3}};
-    for (const auto& test : cases) {
-        rows.Append();
-        if (test.stored.isValid())
-            rows.FieldByName("Count").SetValue(test.stored);
-        rows.Post();
-    }
-    rows.First();
-    for (const auto& test : cases) {
-        EXPECT_EQ(IntegerOrZero(rows.FieldByName("Count")), test.expected) << test.stored.toString().toStdString();
-        EXPECT_EQ(IntegerOrZero(rows, "count"), test.expected) << test.stored.toString().toStdString();
-        rows.Next();
-    }
-    EXPECT_THROW(IntegerOrZero(rows, "Missing"), DataError);
-}
-
 struct TextCase {
     QString text;
     bool nullIfEmpty;

@@ -5,7 +5,6 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DataSetValue.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
@@ -418,7 +417,7 @@ FacadeDataSet GetSchoolYearTotals(CallContext& context, int patientId)
         count.SetAsInteger(count.AsInteger() + AbsenceDays(starts, ends.IsNull() ? QDate() : ends.AsDateTime().date()));
         if (const Field& hours = absences->FieldByName(kHours); !hours.IsNull()) {
             Field& sum = totals->FieldByName(kHours);
-            sum.SetAsInteger(IntegerOrZero(sum) + hours.AsInteger());
+            sum.SetAsInteger(sum.AsInteger() + hours.AsInteger());
         }
         totals->Post();
     }

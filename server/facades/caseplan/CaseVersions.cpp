@@ -3,7 +3,6 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
@@ -130,7 +129,7 @@ QString TextOf(const DataSet& rows, const QString& field)
 
 int CheckedStatus(const DataSet& rows)
 {
-    const int status = IntegerOrZero(rows, kStatus);
+    const int status = rows.FieldByName(kStatus).AsInteger();
     if (status != csActive && status != csPending && status != csEnded && status != csDeviation)
         throw FacadeError(kCaseStatusCode);
     return status;
@@ -197,12 +196,13 @@ int ClaimNextVersion(CallContext& context, const QString& caseGuid, int versionR
 
 void InsertCaseRow(CallContext& context, const QString& caseGuid, int version, DataSet& caseRow)
 {
-    const int journalTypeId = IntegerOrZero(caseRow, kJournalTypeID);
+    const int journalTypeId = caseRow.FieldByName(kJournalTypeID).AsInteger();
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Write);
-    const int patientId = IntegerOrZero(caseRow, kPatientID);
+    const int patientId = caseRow.FieldByName(kPatientID).AsInteger();
     RequirePatient(context, patientId);
     // A case without a type may come with type 0.
-    const QVariant type = IntegerOrZero(caseRow, kType) > 0 ? QVariant(IntegerOrZero(caseRow, kType)) : QVariant();
+    const QVariant type = caseRow.FieldByName(kType).AsInteger() > 0 ? QVariant(caseRow.FieldByName(kType).AsInteger())
+                                                                     : QVariant();
     RequireListedType(context, type);
     const QVariant created = caseRow.FieldByName(kCreated).IsNull() ? QVariant(Now()) : caseRow.FieldByName(kCreated).Value();
     RequireStoredWithinLimits({TextOf(caseRow, kComment)});
@@ -237,7 +237,7 @@ QSet<int> InsertOccasions(CallContext& context, const QString& caseGuid, int ver
 {
     QSet<int> sortOrders;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
-        const int sortOrder = IntegerOrZero(occasions, kSortOrder);
+        const int sortOrder = occasions.FieldByName(kSortOrder).AsInteger();
         if (sortOrder < 0 || sortOrder >= occasions.RecordCount() || sortOrders.contains(sortOrder))
             throw FacadeError(kCaseSortOrderCode);
         sortOrders.insert(sortOrder);
@@ -263,10 +263,10 @@ void InsertActivities(CallContext& context, const QString& caseGuid, int version
 {
     QHash<int, QSet<int>> sortOrdersOfOccasion;
     for (activities.First(); !activities.Eof(); activities.Next()) {
-        const int occasion = IntegerOrZero(activities, kSortOrderOcc);
+        const int occasion = activities.FieldByName(kSortOrderOcc).AsInteger();
         if (!occasions.contains(occasion))
             throw FacadeError(kActivityWithoutOccasionCode);
-        const int sortOrder = IntegerOrZero(activities, kSortOrder);
+        const int sortOrder = activities.FieldByName(kSortOrder).AsInteger();
         QSet<int>& taken = sortOrdersOfOccasion[occasion];
         if (sortOrder < 0 || taken.contains(sortOrder))
             throw FacadeError(kCaseSortOrderCode);
@@ -299,7 +299,7 @@ void InsertCareProviders(CallContext& context, const QString& caseGuid, int vers
 {
     QSet<int> listed;
     for (careProviders.First(); !careProviders.Eof(); careProviders.Next()) {
-        const int userDataId = IntegerOrZero(careProviders, kUserDataID);
+        const int userDataId = careProviders.FieldByName(kUserDataID).AsInteger();
         if (listed.contains(userDataId))
             continue;
         if (SqlQuery(context.Db(), QStringLiteral("SELECT user_data_id FROM user_data WHERE user_data_id = :id"))
@@ -322,7 +322,7 @@ void InsertLinks(CallContext& context, const QString& caseGuid, int version, Dat
 {
     int position = 0;
     for (links.First(); !links.Eof(); links.Next()) {
-        const int journalTypeId = IntegerOrZero(links, kJournalTypeID);
+        const int journalTypeId = links.FieldByName(kJournalTypeID).AsInteger();
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO case_links (case_id, version, position, module_id, "
                                               "journal_type_id, data_row_id, patient_id) VALUES (:id, :version, "
@@ -330,7 +330,7 @@ void InsertLinks(CallContext& context, const QString& caseGuid, int version, Dat
             .Bind(QStringLiteral("id"), caseGuid)
             .Bind(QStringLiteral("version"), version)
             .Bind(QStringLiteral("position"), ++position)
-            .Bind(QStringLiteral("module"), IntegerOrZero(links, kModuleID))
+            .Bind(QStringLiteral("module"), links.FieldByName(kModuleID).AsInteger())
             .Bind(QStringLiteral("journalType"), journalTypeId)
             .Bind(QStringLiteral("row"), ValueOrNull(links, kDataRowID))
             .Bind(QStringLiteral("patient"), ValueOrNull(links, kPatientID))
@@ -390,7 +390,7 @@ int CaseVersions::Save(CallContext& context, DataSet& caseRow, DataSet& occasion
                                    : QUuid::fromString(given).toString(QUuid::WithBraces).toUpper();
     if (!isNew && QUuid::fromString(given).isNull())
         throw FacadeError(kCaseNotFoundCode);
-    const int version = ClaimNextVersion(context, caseGuid, IntegerOrZero(caseRow, kVersion), isNew);
+    const int version = ClaimNextVersion(context, caseGuid, caseRow.FieldByName(kVersion).AsInteger(), isNew);
     InsertCaseRow(context, caseGuid, version, caseRow);
     InsertActivities(context, caseGuid, version, activities, InsertOccasions(context, caseGuid, version, occasions));
     InsertCareProviders(context, caseGuid, version, careProviders);

@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DiagnoseRegisters.h"
 #include "DiagnoseRows.h"
 #include "FacadeError.h"
@@ -73,7 +72,7 @@ void CheckSaved(CallContext& context, const DataSet& saved, qsizetype complement
         throw FacadeError(kDiagnoseNameEmptyCode);
     if (!IsValidChronicYear(saved.FieldByName(kChronicYear).AsString().trimmed(), Now().date().year()))
         throw FacadeError(kChronicYearInvalidCode);
-    const int itemId = IntegerOrZero(saved, kDiaItemId);
+    const int itemId = saved.FieldByName(kDiaItemId).AsInteger();
     if (itemId <= 0)
         return;
     const std::unique_ptr<DataSet> item = DiagnoseRegisters::Item(context.Db(), itemId);

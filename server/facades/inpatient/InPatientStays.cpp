@@ -2,7 +2,6 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "FacadeError.h"
 #include "InPatientStore.h"
 #include "QueryToDataSet.h"
@@ -136,14 +135,14 @@ struct Placement {
 
 QVariant PositiveOrNull(const DataSet& rows, const QString& field)
 {
-    const int value = IntegerOrZero(rows, field);
+    const int value = rows.FieldByName(field).AsInteger();
     return value > 0 ? QVariant(value) : QVariant();
 }
 
 Placement CheckedPlacement(CallContext& context, const DataSet& main)
 {
-    Placement placement{IntegerOrZero(main, kLocatedAtUnit), PositiveOrNull(main, kWardID), PositiveOrNull(main, kRoomID),
-                        PositiveOrNull(main, kBedID)};
+    Placement placement{main.FieldByName(kLocatedAtUnit).AsInteger(), PositiveOrNull(main, kWardID),
+                        PositiveOrNull(main, kRoomID), PositiveOrNull(main, kBedID)};
     if (placement.locatedAtUnit <= 0)
         placement.locatedAtUnit = context.CurrentSession().unitId;
     if (!Exists(context, QStringLiteral("SELECT unit_id FROM units WHERE unit_id = :unit"),
@@ -210,7 +209,7 @@ int ClaimNextVersion(CallContext& context, const QString& stayGuid, int versionR
 // for (1049); registeredPatient is 0 for a new stay.
 int CheckedPatient(CallContext& context, const DataSet& main, int registeredPatient)
 {
-    const int patientId = IntegerOrZero(main, kPatientID);
+    const int patientId = main.FieldByName(kPatientID).AsInteger();
     if (patientId < 1 || !Exists(context, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"),
                                  {{QStringLiteral("id"), patientId}}))
         throw FacadeError(kStayPatientNotFoundCode);
@@ -277,7 +276,7 @@ void InsertAttachments(CallContext& context, const QString& stayGuid, int versio
 {
     int position = 0;
     for (attachments.First(); !attachments.Eof(); attachments.Next()) {
-        const int journalTypeId = IntegerOrZero(attachments, kJournalTypeID);
+        const int journalTypeId = attachments.FieldByName(kJournalTypeID).AsInteger();
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
         const QVariant dataRowId = ValueOrNull(attachments, kDataRowID);
         const int moduleId = LinkedRowModule(context, dataRowId, journalTypeId, patientId, moduleOfTable);
@@ -298,7 +297,7 @@ void InsertCareProviders(CallContext& context, const QString& stayGuid, int vers
 {
     QSet<int> listed;
     for (careProviders.First(); !careProviders.Eof(); careProviders.Next()) {
-        const int userDataId = IntegerOrZero(careProviders, kUserDataID);
+        const int userDataId = careProviders.FieldByName(kUserDataID).AsInteger();
         if (listed.contains(userDataId))
             continue;
         if (!Exists(context, QStringLiteral("SELECT user_data_id FROM user_data WHERE user_data_id = :id"),
@@ -357,7 +356,7 @@ int StayVersions::Save(CallContext& context, DataSet& main, DataSet& attachments
     const QString stayGuid = isNew ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : StayKey(given);
     const int registeredPatient = isNew ? 0 : AccessibleHead(context, stayGuid).patientId;
     const int patientId = CheckedPatient(context, main, registeredPatient);
-    const int version = ClaimNextVersion(context, stayGuid, IntegerOrZero(main, kVersion), isNew);
+    const int version = ClaimNextVersion(context, stayGuid, main.FieldByName(kVersion).AsInteger(), isNew);
     InsertStayRow(context, stayGuid, version, patientId, main);
     InsertAttachments(context, stayGuid, version, patientId, attachments, moduleOfTable);
     InsertCareProviders(context, stayGuid, version, careProviders);

@@ -1,6 +1,5 @@
 #include "CallContext.h"
 #include "Clock.h"
-#include "DataSetHelpers.h"
 #include "FacadeError.h"
 #include "MailRows.h"
 #include "QueryToDataSet.h"
@@ -251,7 +250,7 @@ void UpdateMessage(CallContext& context, int mailId, QLatin1StringView location,
 int MailIdOf(DataSet& mail)
 {
     mail.First();
-    return mail.Eof() ? 0 : IntegerOrZero(mail, kMailID);
+    return mail.Eof() ? 0 : mail.FieldByName(kMailID).AsInteger();
 }
 
 bool IsOwnDraft(CallContext& context, int mailId)

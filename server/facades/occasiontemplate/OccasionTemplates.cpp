@@ -3,7 +3,6 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "OccasionTemplateFacade.h"
@@ -123,7 +122,7 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
     if (templateRow.RecordCount() != 1)
         throw FacadeError(kOneTemplateAtATimeCode);
     templateRow.First();
-    const int journalTypeId = IntegerOrZero(templateRow, kJournalTypeID);
+    const int journalTypeId = templateRow.FieldByName(kJournalTypeID).AsInteger();
     RequireTypeAccess(context, journalTypeId, JournalAccess::Read);
     RequireStoredWithinLimits({TextOf(templateRow, kDescription)});
     SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO occasion_templates (journal_type_id, name, description) "
@@ -135,18 +134,18 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
                                .toInt();
     QSet<int> occasionOrders;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
-        occasionOrders.insert(IntegerOrZero(occasions, kSortOrder));
+        occasionOrders.insert(occasions.FieldByName(kSortOrder).AsInteger());
         RequireStoredWithinLimits({TextOf(occasions, kDescription)});
         Exec(context,
              QStringLiteral("INSERT INTO occasion_template_occasions (occasion_template_id, sort_order, name, "
                             "description) VALUES (:id, :sort, :name, :description)"),
              {{"id", templateId},
-              {"sort", IntegerOrZero(occasions, kSortOrder)},
+              {"sort", occasions.FieldByName(kSortOrder).AsInteger()},
               {"name", CheckedName(occasions)},
               {"description", TextOf(occasions, kDescription)}});
     }
     for (activities.First(); !activities.Eof(); activities.Next()) {
-        if (!occasionOrders.contains(IntegerOrZero(activities, kSortOrderOcc)))
+        if (!occasionOrders.contains(activities.FieldByName(kSortOrderOcc).AsInteger()))
             throw FacadeError(kTemplateActivityWithoutOccasionCode);
         RequireStoredWithinLimits({TextOf(activities, kDescription), TextOf(activities, kModule)});
         Exec(context,
@@ -154,8 +153,8 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
                             "sort_order, name, description, module) VALUES (:id, :occasion, :sort, :name, "
                             ":description, :module)"),
              {{"id", templateId},
-              {"occasion", IntegerOrZero(activities, kSortOrderOcc)},
-              {"sort", IntegerOrZero(activities, kSortOrder)},
+              {"occasion", activities.FieldByName(kSortOrderOcc).AsInteger()},
+              {"sort", activities.FieldByName(kSortOrder).AsInteger()},
               {"name", CheckedName(activities)},
               {"description", TextOf(activities, kDescription)},
               {"module", TextOf(activities, kModule)}});

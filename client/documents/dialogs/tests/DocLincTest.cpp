@@ -1,5 +1,4 @@
 #include "ChildControls.h"
-#include "DataSetHelpers.h"
 #include "DocumentCasebookFixture.h"
 #include "ScriptedDialogs.h"
 #include "frmDocLinc.h"
@@ -61,7 +60,7 @@ protected:
     {
         auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
         const Field& parent = document->FieldByName(kParentDataRowId);
-        return IntegerOrZero(parent);
+        return parent.AsInteger();
     }
 
     TZVDocLinc m_dialog;

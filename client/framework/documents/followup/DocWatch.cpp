@@ -3,7 +3,6 @@
 #include "BusMessages.h"
 #include "Clock.h"
 #include "DataSet.h"
-#include "DataSetHelpers.h"
 #include "DocumentFacade.h"
 #include "FacadeProxy.h"
 #include "OptionalDateEdit.h"
@@ -99,7 +98,7 @@ void TDocWatch::LoadWatch()
         m_memWComm->setPlainText(m_watch->FieldByName(kComment).AsString());
         m_dtpFrom->setDate(m_watch->FieldByName(kWatchFrom).AsDateTime().date());
         const Field& userId = m_watch->FieldByName(kUserId);
-        SelectUser(IntegerOrZero(userId));
+        SelectUser(userId.AsInteger());
         const Field& due = m_watch->FieldByName(kDoneBefore);
         m_dtpReadyBef->SetDate(due.IsNull() ? QDate() : due.AsDateTime().date());
     } else {

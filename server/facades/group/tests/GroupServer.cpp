@@ -4,7 +4,6 @@
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "FacadeProxy.h"
 #include "FrameSetSchema.h"
 #include "GroupFacadeOperations.h"
@@ -117,7 +116,7 @@ QList<int> ColumnIds(DataSet& rows, const QString& field)
 {
     QList<int> ids;
     for (rows.First(); !rows.Eof(); rows.Next())
-        ids << IntegerOrZero(rows, field);
+        ids << rows.FieldByName(field).AsInteger();
     return ids;
 }
 
