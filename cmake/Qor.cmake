@@ -573,16 +573,13 @@ function(qor_add_client_module_declarations)
   qt_add_resources(qor_framework_images qor_module_pictures PREFIX /qor/images FILES ${pictures})
 endfunction()
 
-# qor_add_benchmark(<name> SOURCES ... DEPS ...): a benchmark whose DEPS make the server's demo
-# (qor_server_app, qor_bench_embedded_session) makes it with our demo plug-ins, as the programs do.
+# qor_add_benchmark(<name> SOURCES ... DEPS ...): a benchmark that makes the server's demo names
+# qor_demo_plugins_registered among its DEPS, as the programs do, so the demo holds our plug-ins.
 function(qor_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  if("qor_server_app" IN_LIST ARG_DEPS OR "qor_bench_embedded_session" IN_LIST ARG_DEPS)
-    target_link_libraries(${name} PRIVATE qor_demo_plugins_registered)
-  endif()
   target_link_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--strip-debug>)
   qor_use_pch(${name} core)
 endfunction()

@@ -19,7 +19,6 @@ namespace qor {
 
 namespace {
 
-constexpr int kFlagRole = Qt::UserRole + 1;
 const QString kSummaryStateItem = QStringLiteral("\\SearchPreview");
 
 } // namespace

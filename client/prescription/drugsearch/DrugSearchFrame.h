@@ -53,6 +53,9 @@ public:
     QString FocusedDrugID() const;
 
 protected:
+    // The item data role of a row's yes/no cells (interchangeable, recommended, folder).
+    static constexpr int kFlagRole = Qt::UserRole + 1;
+
     explicit TZVDrugSearchFrame(QWidget* parent);
 
     virtual void Search() = 0;

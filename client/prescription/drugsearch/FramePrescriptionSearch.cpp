@@ -33,7 +33,6 @@ namespace qor {
 namespace {
 
 constexpr int kImageRole = Qt::UserRole;
-constexpr int kFlagRole = Qt::UserRole + 1;
 constexpr int kListIdRole = Qt::UserRole + 2;
 constexpr int kMinimumSearchLength = 3;
 

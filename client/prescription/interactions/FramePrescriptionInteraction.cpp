@@ -9,10 +9,7 @@
 
 namespace qor {
 
-TZVPrescriptionInteraction::TZVPrescriptionInteraction(QWidget* parent)
-    : TZVInteractionPage(parent, {.listPanel = true, .headingMinimumHeight = 70})
-{
-}
+TZVPrescriptionInteraction::TZVPrescriptionInteraction(QWidget* parent) : TZVInteractionPage(parent, 70) {}
 
 void TZVPrescriptionInteraction::SetScope(int scope)
 {

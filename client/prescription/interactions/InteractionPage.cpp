@@ -31,13 +31,13 @@ QRadioButton* MakeSortButton(QWidget* parent, const char* name, const QString& c
 
 } // namespace
 
-TZVInteractionPage::TZVInteractionPage(QWidget* parent, TLayout pageLayout)
+TZVInteractionPage::TZVInteractionPage(QWidget* parent, int headingMinimumHeight)
     : QFrame(parent), m_styles(EnsureSilRichStyles(RichViewStyle().RVStyle()))
 {
     auto* pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
-    if (pageLayout.headingMinimumHeight > 0)
-        pnlTop->setMinimumHeight(pageLayout.headingMinimumHeight);
+    if (headingMinimumHeight > 0)
+        pnlTop->setMinimumHeight(headingMinimumHeight);
     m_rvDrug = MakeView(pnlTop, "rvDrug");
     m_rvDrug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rvDrug->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -52,21 +52,11 @@ TZVInteractionPage::TZVInteractionPage(QWidget* parent, TLayout pageLayout)
     topLayout->addWidget(m_rvDrug);
     topLayout->addLayout(sortRow);
 
-    QWidget* listHolder = this;
-    if (pageLayout.listPanel) {
-        listHolder = new QWidget(this);
-        listHolder->setObjectName(QStringLiteral("pnlClient"));
-    }
-    m_rvInter = MakeView(listHolder, "rvInter");
+    m_rvInter = MakeView(this, "rvInter");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pnlTop);
-    if (pageLayout.listPanel) {
-        auto* listLayout = new QVBoxLayout(listHolder);
-        listLayout->setContentsMargins(0, 0, 0, 0);
-        listLayout->addWidget(m_rvInter);
-    }
-    layout->addWidget(listHolder == this ? static_cast<QWidget*>(m_rvInter) : listHolder, 1);
+    layout->addWidget(m_rvInter, 1);
 
     m_rb1->hide();
     m_rb2->hide();

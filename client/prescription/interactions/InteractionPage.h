@@ -18,17 +18,12 @@ class TZVInteractionPage : public QFrame {
     Q_OBJECT
 
 public:
-    // How the edition lays the page out: the list in a panel of its own, the heading's least height.
-    struct TLayout {
-        bool listPanel = false;
-        int headingMinimumHeight = 0;
-    };
-
     bool SortsByClassification() const { return m_byClassification; }
     void SetSortByClassification(bool byClassification) { m_byClassification = byClassification; }
 
 protected:
-    TZVInteractionPage(QWidget* parent, TLayout layout);
+    // headingMinimumHeight: the heading's least height, 0 for none.
+    TZVInteractionPage(QWidget* parent, int headingMinimumHeight);
 
     // The check of the edition's drug, heading and list written; nothing when it does not run.
     virtual void RunShownCheck() = 0;

@@ -23,7 +23,6 @@ namespace qor {
 
 namespace {
 
-constexpr int kFlagRole = Qt::UserRole + 1;
 constexpr int kInterchangeableImage = 5;
 constexpr int kSummaryFirstColumnWidth = 120;
 

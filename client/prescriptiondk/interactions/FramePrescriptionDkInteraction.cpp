@@ -20,7 +20,7 @@ QString AtcLine(const TAtc& atc)
 } // namespace
 
 TZVPrescriptionDkInteraction::TZVPrescriptionDkInteraction(QWidget* parent)
-    : TZVInteractionPage(parent, {}), m_atcRegister([] { return TAtcReg(SessionFrameData().Facade()); })
+    : TZVInteractionPage(parent, 0), m_atcRegister([] { return TAtcReg(SessionFrameData().Facade()); })
 {
 }
 

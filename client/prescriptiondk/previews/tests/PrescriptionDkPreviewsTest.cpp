@@ -6,9 +6,6 @@
 #include "PrescriptionDkServerFixture.h"
 
 #include <QLocale>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
-#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -31,12 +28,7 @@ protected:
     {
         TfrmDataRowPreViewRich preview;
         m_module->FillPreview(preview, dataRowId, version);
-        const QTextTable& table = *preview.LayoutTable();
-        Rows rows;
-        for (int row = 0; row < table.rows(); ++row)
-            rows.append(
-                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
-        return rows;
+        return PreviewTableRows(preview);
     }
 
     QList<Line> JournalLines(int dataRowId)
