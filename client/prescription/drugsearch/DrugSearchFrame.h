@@ -45,6 +45,8 @@ public:
     };
     // The summary waits this long after the focused row changes.
     static constexpr int kSummaryDelayMs = 500;
+    // The item data role of a row's yes/no cells (interchangeable, recommended, folder).
+    static constexpr int kFlagRole = Qt::UserRole + 1;
 
     // The editor's "See&k" and "Prescribe" buttons; kept, not owned.
     void SetButtons(QAbstractButton* seek, QAbstractButton* prescribe);
@@ -53,9 +55,6 @@ public:
     QString FocusedDrugID() const;
 
 protected:
-    // The item data role of a row's yes/no cells (interchangeable, recommended, folder).
-    static constexpr int kFlagRole = Qt::UserRole + 1;
-
     explicit TZVDrugSearchFrame(QWidget* parent);
 
     virtual void Search() = 0;

@@ -74,8 +74,8 @@ void WriteTemplateNode(QTreeWidgetItem& item, const TZVTemplateNode& node)
     item.setText(S::ColTmplDosage, node.Dosage);
     item.setText(S::ColTmplAtcCode, node.AtcCode);
     item.setText(S::ColTmplItemID, QString::number(node.ItemID));
-    item.setData(S::ColTmplFolder, kFlagRole, node.Folder);
-    item.setData(S::ColTmplIsRecommended, kFlagRole, node.Recommended);
+    item.setData(S::ColTmplFolder, S::kFlagRole, node.Folder);
+    item.setData(S::ColTmplIsRecommended, S::kFlagRole, node.Recommended);
     item.setText(S::ColTmplDrugID, node.DrugID);
     if (node.Recommended) {
         SetNodeImage(item, S::ColTmplRecommended, kRecommendedImage);
