@@ -94,8 +94,7 @@ QString OccasionTemplateCaption(TFormRegImport& form, const TRegisterItem& item)
 void ImportRegOccasionTemplate(TFormRegImport& form, const TRegisterItem& item)
 {
     TXMLOccasionTemplate element = item.As<TXMLRegOccasionTemplate>().OccasionTemplate();
-    if (const int stored = FindOccasionTemplate(form, element.Name()); stored != -1)
-        CoOccasionTemplate::CreateRemote(form.Server()).Call(form.Session(), facade::DeleteTemplate, stored);
+    const int stored = FindOccasionTemplate(form, element.Name());
     const TRemoteFacade remote = CoOccasionTemplate::CreateRemote(form.Server());
     auto [templateRow, occasions, activities] = remote.Call(form.Session(), facade::NewTemplate);
     AppendNamed(*templateRow, element.Name(), element.Description());
@@ -117,8 +116,10 @@ void ImportRegOccasionTemplate(TFormRegImport& form, const TRegisterItem& item)
             activities->Post();
         }
     }
-    CoOccasionTemplate::CreateRemote(form.Server())
-        .Call(form.Session(), facade::SaveTemplate, FacadeRows(*templateRow), FacadeRows(*occasions), FacadeRows(*activities));
+    // The stored template of that name goes only once the server has kept the file's.
+    remote.Call(form.Session(), facade::SaveTemplate, FacadeRows(*templateRow), FacadeRows(*occasions), FacadeRows(*activities));
+    if (stored != -1)
+        remote.Call(form.Session(), facade::DeleteTemplate, stored);
 }
 
 } // namespace qor

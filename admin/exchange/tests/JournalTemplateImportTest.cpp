@@ -2,6 +2,7 @@
 #include "AdminMeasurementTemplateFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "Error.h"
 #include "ExchangeTest.h"
 
 #include <algorithm>
@@ -144,6 +145,26 @@ TEST_F(JournalTemplateImportTest, ACaseTemplateReplacesTheOneOfItsNameInTheCaseb
                          .arg(m_childHealth))
                   .toString(),
               "Yearly");
+}
+
+TEST_F(JournalTemplateImportTest, ACaseTemplateThatCannotBeStoredLeavesTheStoredOneAsItWas)
+{
+    const QString stored =
+        QStringLiteral(
+            "SELECT o.sort_order || ' ' || o.name FROM occasion_templates t JOIN occasion_template_occasions o "
+            "ON o.occasion_template_id = t.occasion_template_id WHERE t.name = 'Asthma follow-up' AND t.journal_type_id = %1 "
+            "ORDER BY o.sort_order")
+            .arg(m_childHealth);
+    const QStringList before = Column(stored);
+    ASSERT_FALSE(before.isEmpty());
+    const QString refused = File("refused.xml",
+                                 QStringLiteral("<RegOccasionTemplate><OccasionTemplate><Name>Asthma follow-up</Name>"
+                                                "<OccasionType><Name>%1</Name></OccasionType></OccasionTemplate>"
+                                                "</RegOccasionTemplate>")
+                                     .arg(QString(101, u'x')));
+
+    EXPECT_THROW(Import(refused, m_childHealth), Exception) << "an occasion name longer than a template keeps";
+    EXPECT_EQ(Column(stored), before);
 }
 
 } // namespace

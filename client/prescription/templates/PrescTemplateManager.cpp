@@ -1,6 +1,7 @@
 #include "PrescTemplateManager.h"
 
 #include "DataSetRecord.h"
+#include "Error.h"
 #include "FacadeProxy.h"
 #include "PrescSVTemplatesFacade.h"
 #include "PrescTemplateExchange.h"
@@ -284,10 +285,17 @@ QString TPrescTemplateManager::DescribeImport(const XmlNode& entry, int owner)
 int TPrescTemplateManager::ImportList(const XmlNode& entry, int owner)
 {
     const QString name = TemplateListEntryName(entry);
-    if (const int existing = FindList(name, owner); existing != -1)
-        FacadeProxy::Call(m_user.session, m_store.deleteTemplateList, existing);
+    const int existing = FindList(name, owner);
     const int listId = SaveNewList(name, owner);
-    ImportItems(entry, 0, listId);
+    try {
+        ImportItems(entry, 0, listId);
+    } catch (const Exception&) {
+        // A list that cannot be read whole leaves the stored one of its name as it was.
+        FacadeProxy::Call(m_user.session, m_store.deleteTemplateList, listId);
+        throw;
+    }
+    if (existing != -1)
+        FacadeProxy::Call(m_user.session, m_store.deleteTemplateList, existing);
     return listId;
 }
 

@@ -4,6 +4,7 @@
 #include "PrescriptionSvTemplate.h"
 
 #include "PrescTemplatesServerFixture.h"
+#include "Error.h"
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "QorData.h"
@@ -306,6 +307,24 @@ TEST_P(TemplateManagementTest, AnExportedListImportsAgainAsTheSameTreeReplacingT
     auto plain = FacadeProxy::Call(m_annaUser.session, ops::GetTemplateItem,
                                    dialog.TreeListItem->topLevelItem(0)->text(5).toInt());
     EXPECT_TRUE(plain->FieldByName(QStringLiteral("Article")).IsNull());
+}
+
+TEST_P(TemplateManagementTest, AListThatCannotBeReadWholeLeavesTheStoredListOfItsName)
+{
+    const int listId = AddTree(m_annaUser, QStringLiteral("Anna's"), false);
+    const XmlDocument file = XmlDocument::ParseText(QStringLiteral(
+        "<RegPrSvTemplate><Name>Anna's</Name><PrSvTemplateItem><Name>Read</Name><Folder>false</Folder></PrSvTemplateItem>"
+        "<PrSvTemplateItem><Name>Unread</Name><Folder>false</Folder><Iteration>many</Iteration></PrSvTemplateItem>"
+        "</RegPrSvTemplate>"));
+    TPrescTemplateManager manager(m_annaUser);
+
+    EXPECT_THROW(manager.ImportList(file.Root(), m_annaId), Exception);
+    auto lists = FacadeProxy::Call(m_annaUser.session, ops::GetTemplateLists, m_annaId);
+    ASSERT_EQ(lists->RecordCount(), 1) << "no half-read list beside it";
+    EXPECT_EQ(lists->FieldByName(QStringLiteral("ListID")).AsInteger(), listId);
+    TZVFormManageTemplate dialog(nullptr, m_annaUser);
+    dialog.LoadTemplates();
+    EXPECT_EQ(Column(*dialog.TreeListFolder), (QStringList{"Anna's", "Pain", "Strong"}));
 }
 
 TEST_P(TemplateManagementTest, AFileWithoutTemplateListsOffersNothing)
