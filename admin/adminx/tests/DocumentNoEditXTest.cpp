@@ -34,6 +34,16 @@ protected:
             .Exec();
     }
 
+    // A second series of "INV", RET.
+    void AddReturnSeries()
+    {
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
+                                "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
+                     .arg(m_unit))
+            .Exec();
+    }
+
     QStringList Shown() const
     {
         QStringList rows;
@@ -91,11 +101,7 @@ TEST_F(DocumentNoEditXTest, ShowsAndSavesOnlyTheSeriesOfItsApplicationType)
 
 TEST_F(DocumentNoEditXTest, MovingTheCursorToAnotherRowEnablesSaveAndASaveWithoutChangesKeepsTheSeries)
 {
-    SqlQuery(m_world.Db(),
-             QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
-                            "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
-                 .arg(m_unit))
-        .Exec();
+    AddReturnSeries();
     m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
     QPushButton& save = *Control<QPushButton>(m_view, "btnSave");
     ASSERT_EQ(Shown().size(), 2);
@@ -115,11 +121,7 @@ TEST_F(DocumentNoEditXTest, MovingTheCursorToAnotherRowEnablesSaveAndASaveWithou
 
 TEST_F(DocumentNoEditXTest, EnterGoesOnToTheNextCellAlsoFromAnOpenEditor)
 {
-    SqlQuery(m_world.Db(),
-             QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
-                            "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
-                 .arg(m_unit))
-        .Exec();
+    AddReturnSeries();
     m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
     m_view.show();
     QTableView& grid = m_view.Grid();
