@@ -15,6 +15,7 @@ TZVDocumentNoEditX::TZVDocumentNoEditX(QWidget* parent)
 {
     SelectRows();
     SaveOnCursorMove();
+    EnterMovesToNextCell();
     // The captions until a load has succeeded.
     Model().SetCaptions({tr("Document Type"), tr("Running No."), QStringLiteral("Description"), tr("Auto Run")});
 }

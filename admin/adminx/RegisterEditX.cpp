@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -33,7 +34,45 @@ public:
             closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     }
 
+    // Enter, in a cell or its editor, goes on to the next cell, after the last of a row to the
+    // first of the next.
+    bool enterMovesToNextCell = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enterMovesToNextCell && enter && state() != EditingState) {
+            MoveToNextCell();
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+    // Enter in an open editor closes it with a submit; the next cell follows.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        QTableView::closeEditor(editor, hint);
+        if (enterMovesToNextCell && hint == QAbstractItemDelegate::SubmitModelCache)
+            MoveToNextCell();
+    }
+
 private:
+    void MoveToNextCell()
+    {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return;
+        const int columns = model()->columnCount();
+        for (int row = current.row(), column = current.column() + 1; row < model()->rowCount(); ++row, column = 0)
+            for (; column < columns; ++column)
+                if (!isRowHidden(row) && !isColumnHidden(column)) {
+                    setCurrentIndex(model()->index(row, column));
+                    return;
+                }
+    }
+
     QWidget* OpenEditor() const { return state() == EditingState ? indexWidget(currentIndex()) : nullptr; }
 };
 
@@ -172,6 +211,11 @@ void TZVRegisterEditX::SaveOnCursorMove()
                 if (previous.isValid() && current.row() != previous.row())
                     m_save->setEnabled(true);
             });
+}
+
+void TZVRegisterEditX::EnterMovesToNextCell()
+{
+    m_grid->enterMovesToNextCell = true;
 }
 
 void TZVRegisterEditX::DeleteSelected()

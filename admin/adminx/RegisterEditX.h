@@ -45,6 +45,8 @@ protected:
     void SelectRows();
     // A load puts the cursor on the first row; moving it to another row then enables "Save".
     void SaveOnCursorMove();
+    // Enter goes on to the next cell, also from an open cell editor.
+    void EnterMovesToNextCell();
 
 private:
     QAction* AddNavigatorButton(QStyle::StandardPixmap icon, const QString& hint, const char* name,

@@ -3,25 +3,21 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetGridModel.h"
-#include "DialogButtons.h"
 #include "EditDialogRun.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 #include "LookupBox.h"
 #include "MessageDialogs.h"
+#include "PendingDialog.h"
 #include "QorAdminUtils.h"
 
-#include <QAction>
-#include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -69,13 +65,14 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
                                        QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditReorderItem")), m_session(session), m_unitId(unitId),
       m_departmentId(departmentId), m_inventoryId(inventoryId), m_item(new TLookupBox("lcbInventory", false, this)),
-      m_pending(new QTableWidget(0, 7, this))
+      m_pending(PendingGrid({tr("Brand"), tr("Reorder Qty"), tr("Min Qty"), tr("Max Qty"), tr("Avg Qty"), tr("Min Order Qty"),
+                             tr("Max Order Qty")},
+                            this, [this](int row) { RemovePending(row); }))
 {
     setWindowTitle(tr("Edit reorder items"));
     m_item->SetListColumns({tr("Brand"), tr("Code")}, false);
     const bool adding = inventoryId == 0;
-    auto* fields = new QFormLayout;
-    fields->addRow(tr("Inventory"), m_item);
+    QList<std::pair<QString, QWidget*>> fields = {{tr("Inventory"), m_item}};
     const QStringList labels = {tr("Reorder level"), tr("Min level"), tr("Max level"),
                                 tr("Avg. level"),    tr("Min order"), tr("Max order")};
     for (int index = 0; index < labels.size(); ++index) {
@@ -84,35 +81,12 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
         auto* validator = new QDoubleValidator(0, 1e9, 4, edit);
         validator->setLocale(QuantityLocale());
         edit->setValidator(validator);
-        fields->addRow(labels[index], edit);
+        fields.append({labels[index], edit});
         m_quantities.append(edit);
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    m_pending->setObjectName(QStringLiteral("grdPending"));
-    m_pending->setHorizontalHeaderLabels(
-        {tr("Brand"), tr("Reorder Qty"), tr("Min Qty"), tr("Max Qty"), tr("Avg Qty"), tr("Min Order Qty"), tr("Max Order Qty")});
-    m_pending->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pending->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pending->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* remove = new QAction(tr("Delete"), m_pending);
-    remove->setObjectName(QStringLiteral("miDeletePending"));
-    remove->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    connect(remove, &QAction::triggered, this, [this] {
-        if (m_pending->currentRow() >= 0 && ShowMessageDlg(tr("Delete record?"), MsgDlgType::mtConfirmation, mbOKCancel) == mrOk)
-            RemovePending(m_pending->currentRow());
-    });
-    m_pending->addAction(remove);
-    auto* add = new QPushButton(tr("Add"), this);
-    add->setObjectName(QStringLiteral("btnAdd"));
-    connect(add, &QPushButton::clicked, this, &TZVEditReorderItem::AddPending);
-    layout->addWidget(add);
-    layout->addWidget(m_pending, 1);
+    QPushButton* add = PlacePendingDialog(*this, fields, *m_pending, [this] { AddPending(); });
     m_pending->setVisible(adding);
     add->setVisible(adding);
-    const TDialogButtons buttons = AddOkCancelHelp(*this);
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(buttons.box);
 
     OfferItems();
     if (!adding) {
@@ -197,14 +171,13 @@ void TZVEditReorderItem::AddPending()
         return;
     }
     m_rows.append({m_item->Value().toInt(), m_item->ShownText(), typed});
-    const int row = m_pending->rowCount();
-    m_pending->insertRow(row);
-    m_pending->setItem(row, 0, new QTableWidgetItem(m_item->ShownText()));
+    QStringList texts = {m_item->ShownText()};
     for (int index = 0; index < 6; ++index) {
         TReorderQuantities copy = typed;
         const std::optional<double>& value = *QuantityAt(copy, index);
-        m_pending->setItem(row, index + 1, new QTableWidgetItem(value ? QuantityLocale().toString(*value) : QString()));
+        texts << (value ? QuantityLocale().toString(*value) : QString());
     }
+    AppendPendingRow(*m_pending, texts);
     Show({});
     OfferItems();
     m_item->setFocus();

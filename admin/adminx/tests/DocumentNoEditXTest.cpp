@@ -5,8 +5,11 @@
 #include "SqlQuery.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,16 @@ protected:
         SqlQuery(m_world.Db(),
                  QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
                                 "VALUES (%1, 'PO', 'Inköp', 'PO-100', TRUE, 'INV'), (%1, 'GRN', 'Mottag', 'G-7', TRUE, 'ECO')")
+                     .arg(m_unit))
+            .Exec();
+    }
+
+    // A second series of "INV", RET.
+    void AddReturnSeries()
+    {
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
+                                "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
                      .arg(m_unit))
             .Exec();
     }
@@ -88,11 +101,7 @@ TEST_F(DocumentNoEditXTest, ShowsAndSavesOnlyTheSeriesOfItsApplicationType)
 
 TEST_F(DocumentNoEditXTest, MovingTheCursorToAnotherRowEnablesSaveAndASaveWithoutChangesKeepsTheSeries)
 {
-    SqlQuery(m_world.Db(),
-             QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
-                            "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
-                 .arg(m_unit))
-        .Exec();
+    AddReturnSeries();
     m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
     QPushButton& save = *Control<QPushButton>(m_view, "btnSave");
     ASSERT_EQ(Shown().size(), 2);
@@ -108,6 +117,31 @@ TEST_F(DocumentNoEditXTest, MovingTheCursorToAnotherRowEnablesSaveAndASaveWithou
     EXPECT_EQ(Stored(), stored);
     EXPECT_FALSE(save.isEnabled()) << "the reload after the save disables it";
     EXPECT_EQ(m_view.Grid().currentIndex().row(), 0);
+}
+
+TEST_F(DocumentNoEditXTest, EnterGoesOnToTheNextCellAlsoFromAnOpenEditor)
+{
+    AddReturnSeries();
+    m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
+    m_view.show();
+    QTableView& grid = m_view.Grid();
+    const auto at = [&grid] { return QPoint(grid.currentIndex().row(), grid.currentIndex().column()); };
+    grid.setCurrentIndex(m_view.Model().index(0, 0));
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(at(), QPoint(0, 1));
+
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("PO-200");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_view.Model().index(0, 1).data().toString(), "PO-200") << "Enter submits the text";
+    EXPECT_EQ(at(), QPoint(0, 2));
+
+    grid.setCurrentIndex(m_view.Model().index(0, 3));
+    QTest::keyClick(&grid, Qt::Key_Enter);
+    EXPECT_EQ(at(), QPoint(1, 0)) << "after the last cell of a row, the first of the next";
 }
 
 } // namespace

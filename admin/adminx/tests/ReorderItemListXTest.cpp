@@ -152,6 +152,32 @@ TEST_F(ReorderItemListXTest, AddingChecksTheReorderLevelAgainstTheOrderLimitsAnd
     EXPECT_EQ(Shown(), (QStringList{"NF-500|Norrfeber|40|20|200|100|20|100", "PL-1|Plåster|10|5|50|20|10|40"}));
 }
 
+TEST_F(ReorderItemListXTest, AFailingAddOrRefilterIsShownAndTheDialogStaysOpen)
+{
+    bool stayedOpen = false;
+    OnNextModal<TZVEditReorderItem>([&](TZVEditReorderItem& dialog) {
+        Type(dialog, "Gasbinda", {"4", "", "", "", "", ""});
+        Control<QPushButton>(dialog, "btnAdd")->click();
+        ASSERT_EQ(dialog.Pending().rowCount(), 1);
+        SqlQuery(m_world.Db(), QStringLiteral("DROP TABLE inv_reorder_levels")).Exec();
+
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
+        Type(dialog, "Plåster", {"10", "", "", "", "", ""});
+        Control<QPushButton>(dialog, "btnAdd")->click();
+        EXPECT_EQ(dialogs.Calls().size(), 1u) << "the failed refilter of \"Add\" is shown";
+        dialog.Pending().setCurrentCell(0, 0);
+        Control<QAction>(dialog.Pending(), "miDeletePending")->trigger();
+        ASSERT_EQ(dialogs.Calls().size(), 3u) << "the question, then the failed refilter";
+        EXPECT_EQ(dialogs.Texts().at(1), "Delete record?");
+        EXPECT_TRUE(dialog.isVisible());
+        stayedOpen = true;
+        dialog.reject();
+    });
+    EXPECT_TRUE(m_view.Invoke("AddInventory"));
+    EXPECT_TRUE(stayedOpen);
+}
+
 TEST_F(ReorderItemListXTest, DeleteRemovesTheLevelAfterYes)
 {
     m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
