@@ -2,6 +2,10 @@
 // asks for one, and the part of a grouped program that --test_sources names.
 #include "TestSelection.h"
 
+#if defined(QOR_TEST_MAIN_WIDGETS)
+#include "ModalDialogs.h"
+#endif
+
 #include <gtest/gtest.h>
 
 #if defined(QOR_TEST_MAIN_WIDGETS)
@@ -20,5 +24,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!qor::test::SelectTestsOfSources(argc, argv))
         return 1;
+#if defined(QOR_TEST_MAIN_WIDGETS)
+    qor::test::InstallModalWaitCheck();
+#endif
     return RUN_ALL_TESTS();
 }

@@ -143,10 +143,11 @@ TEST_P(PrescriptionDemoTest, TheOverviewsPrintoutsPrintTheDemoMedications)
         SCOPED_TRACE(c.printout);
         printing.printer.printed.clear();
         printouts->setCurrentIndex(c.printout);
-        OnNextModal<TZVFormPrComm>([](TZVFormPrComm& dialog) {
-            dialog.findChild<QPlainTextEdit*>(QStringLiteral("memComment"))->setPlainText(QStringLiteral("Bring this list"));
-            dialog.accept();
-        });
+        if (!c.listsTheEnded) // the current ones print under the printout comment asked for first
+            OnNextModal<TZVFormPrComm>([](TZVFormPrComm& dialog) {
+                dialog.findChild<QPlainTextEdit*>(QStringLiteral("memComment"))->setPlainText(QStringLiteral("Bring this list"));
+                dialog.accept();
+            });
         overview->Print();
         ASSERT_EQ(printing.printer.printed.size(), 1u);
         const QString pdf = PdfText(printing.printer.printed.front());
