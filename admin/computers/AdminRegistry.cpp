@@ -23,24 +23,34 @@ void AddRegisteredComputer(const QString& name)
     UserRegistry().WriteBool(kComputersKey, name, true);
 }
 
+namespace {
+
+// Writes the embedded server into a computers key never written, so that a change of the list
+// keeps what the root showed.
+void RegisterDefaultComputers()
+{
+    if (!UserRegistry().KeyExists(kComputersKey))
+        AddRegisteredComputer(QString(kEmbeddedComputer));
+}
+
+} // namespace
+
 void RemoveRegisteredComputer(const QString& name)
 {
-    Registry registry = UserRegistry();
-    if (registry.KeyExists(kComputersKey))
-        registry.DeleteValue(kComputersKey, name);
+    RegisterDefaultComputers();
+    UserRegistry().DeleteValue(kComputersKey, name);
 }
 
 QStringList ListedComputers()
 {
-    const QStringList registered = RegisteredComputers();
-    return registered.isEmpty() ? QStringList{QString(kEmbeddedComputer)} : registered;
+    if (!UserRegistry().KeyExists(kComputersKey))
+        return {QString(kEmbeddedComputer)};
+    return RegisteredComputers();
 }
 
 void AddListedComputer(const QString& name)
 {
-    if (RegisteredComputers().isEmpty())
-        for (const QString& listed : ListedComputers())
-            AddRegisteredComputer(listed);
+    RegisterDefaultComputers();
     AddRegisteredComputer(name);
 }
 

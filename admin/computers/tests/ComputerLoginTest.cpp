@@ -258,6 +258,48 @@ TEST_F(ComputerLoginTest, AComputerAddedIsListedInTheNextRunBesideTheEmbeddedSer
     EXPECT_EQ(test::ChildTexts(nextRun.Root()), (QStringList{"embedded", "srv1:7400"}));
 }
 
+// A change of the computers below an expanded root: a name to add, or "-" and a name to delete.
+void ChangeComputers(TZVComputerRootItem& root, const QStringList& changes)
+{
+    for (const QString& change : changes) {
+        if (!change.startsWith(QLatin1Char('-'))) {
+            root.AddComputer(change);
+            continue;
+        }
+        const int index = test::ChildTexts(root).indexOf(change.mid(1));
+        ASSERT_GE(index, 0) << qPrintable(change);
+        TScopeItem& computer = root.ScopeItems().At(index);
+        ASSERT_TRUE(computer.OnScopeDelete());
+        computer.Collection().Remove(computer);
+    }
+}
+
+TEST_F(ComputerLoginTest, TheNextRunListsTheComputersAsTheyWereLeft)
+{
+    const struct {
+        QStringList changes;
+        QStringList listedNextRun;
+    } cases[] = {
+        {{"-embedded"}, {}},
+        {{"-embedded", "srv1:7400"}, {"srv1:7400"}},
+        {{"srv1:7400", "-embedded"}, {"srv1:7400"}},
+        {{"srv1:7400", "-srv1:7400"}, {"embedded"}},
+        {{"-embedded", "embedded"}, {"embedded"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.changes.join(QLatin1Char(' '))));
+        Registry(RegistryRoot::CurrentUser).DeleteKey(QString(kComputersKey));
+        TZVSnapinMain run;
+        run.SnapinMain().Expand(run.Root());
+        ChangeComputers(run.Root(), c.changes);
+        ASSERT_EQ(test::ChildTexts(run.Root()), c.listedNextRun) << "the root shows the change at once";
+
+        TZVSnapinMain nextRun;
+        nextRun.Root().Populate();
+        EXPECT_EQ(test::ChildTexts(nextRun.Root()), c.listedNextRun);
+    }
+}
+
 TEST_F(ComputerLoginTest, TheLogInCommandOpensANewSessionAndRebuildsTheNodes)
 {
     TZVComputerItem& server = m_world.LoggedInServer();
