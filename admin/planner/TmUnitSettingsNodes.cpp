@@ -129,11 +129,12 @@ void TZVTmUnitSettingsRootItem::RemoveSettings(const TZVTmUnitSettingsItem& row)
     try {
         const TRemoteFacade facade = CoAdminTmUnitSettings::CreateRemote(GetServerName());
         const FacadeDataSet unitSettings = facade.Call(GetSessionTicket(), settings::GetUnitSettings, row.UnitID());
-        if (unitSettings->RecordCount() != 1)
-            return;
-        unitSettings->First();
-        unitSettings->Delete();
-        facade.Call(GetSessionTicket(), settings::SaveUnitSettings, FacadeDelta(*unitSettings));
+        // Settings removed meanwhile need no save; their row leaves the list all the same.
+        if (unitSettings->RecordCount() == 1) {
+            unitSettings->First();
+            unitSettings->Delete();
+            facade.Call(GetSessionTicket(), settings::SaveUnitSettings, FacadeDelta(*unitSettings));
+        }
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return;

@@ -174,6 +174,20 @@ TEST_F(PlannerLinkNodesTest, RemovingAUnitsSettingsAsksFirst)
     EXPECT_EQ(m_dialogs.Texts(), QStringList(2, QStringLiteral("Do you want to remove unit: %1 ?").arg(kNorrby)));
 }
 
+TEST_F(PlannerLinkNodesTest, SettingsRemovedMeanwhileLeaveTheListWithoutASave)
+{
+    const int norrby = UnitID(kNorrby);
+    TZVTmUnitSettingsRootItem& node = UnitSettings();
+    Scalar(QStringLiteral("DELETE FROM tm_unit_settings WHERE unit_id = :unit"), {{"unit", norrby}});
+    const qsizetype callsBefore = m_world.Calls().size();
+    m_dialogs.AnswerMessage(mrYes);
+    node.OnResultDelete(Row(node, kNorrby));
+    EXPECT_FALSE(test::RowCaptions(node).contains(kNorrby)) << "the row of settings the server no longer has goes";
+    EXPECT_FALSE(m_world.Calls().mid(callsBefore).contains(QStringLiteral("AdminTmUnitSettings.SaveUnitSettings")));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{QStringLiteral("Do you want to remove unit: %1 ?").arg(kNorrby)})
+        << "the question only, no failure";
+}
+
 // One row of settings as the server sends it, in a local dataset.
 std::unique_ptr<DataSet> SettingsRow(const QVariant& after, const QVariant& reason, const QString& sms)
 {
