@@ -10,6 +10,7 @@ TZVATCCodeEditX::TZVATCCodeEditX(QWidget* parent)
     : TZVRegisterEditX(parent, "ZVATCCodeEditX", {{"AtcCode", 100}, {"Description", 500}})
 {
     SelectRows();
+    SaveOnEditStart();
 }
 
 FacadeDataSet TZVATCCodeEditX::LoadRegister()

@@ -19,7 +19,7 @@ class TZVErrorReportFormX : public TZVAdminFormX {
 public:
     explicit TZVErrorReportFormX(QWidget* parent);
 
-    // The window the view's dialogs belong to (none: they stand alone, centred on the screen).
+    // The window the view's dialogs belong to (none: they stand alone); they open centred on the screen.
     void SetSnapinHandle(QWidget* mainWindow) override { m_snapinWindow = mainWindow; }
     QWidget* SnapinHandle() const { return m_snapinWindow; }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -71,6 +72,17 @@ void TZVErrorViewForm::LoadIncident()
     m_report->setPlainText(incident->FieldByName("BugReport").AsString());
 }
 
+namespace {
+
+// Moves the dialog to the middle of the screen it opens on, whoever owns it.
+void CentreOnScreen(QWidget& form)
+{
+    if (const QScreen* screen = form.screen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
+}
+
+} // namespace
+
 void ShowErrorView(const QString& ticket, const QString& facadeServer, int incidentId, QWidget* owner)
 {
     TZVErrorViewForm form(ticket, facadeServer, incidentId, owner);
@@ -80,6 +92,7 @@ void ShowErrorView(const QString& ticket, const QString& facadeServer, int incid
         ShowFailure(failure);
         return;
     }
+    CentreOnScreen(form);
     form.ShowModal();
 }
 

@@ -17,7 +17,11 @@ namespace qor {
 // The grid of a register: an open cell editor can be posted or dropped on command.
 class TRegisterGrid : public QTableView {
 public:
+    using QTableView::edit;
     using QTableView::QTableView;
+
+    // Called when a cell editor opens.
+    std::function<void()> OnEditStarted;
 
     // Posts the text of the open cell editor; nothing while no editor is open.
     void PostEditor()
@@ -56,6 +60,14 @@ protected:
         QTableView::closeEditor(editor, hint);
         if (enterMovesToNextCell && hint == QAbstractItemDelegate::SubmitModelCache)
             MoveToNextCell();
+    }
+
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        const bool started = QTableView::edit(index, trigger, event);
+        if (started && OnEditStarted)
+            OnEditStarted();
+        return started;
     }
 
 private:
@@ -201,6 +213,11 @@ void TZVRegisterEditX::SelectRows()
 {
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void TZVRegisterEditX::SaveOnEditStart()
+{
+    m_grid->OnEditStarted = [this] { m_save->setEnabled(true); };
 }
 
 void TZVRegisterEditX::SaveOnCursorMove()

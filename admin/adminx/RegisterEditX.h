@@ -43,6 +43,8 @@ protected:
     virtual QStringList Captions() const = 0;
     // Whole rows are selected, several at once, so that they are deleted together.
     void SelectRows();
+    // Opening a cell editor enables "Save", which then stays enabled when the edit is cancelled.
+    void SaveOnEditStart();
     // A load puts the cursor on the first row; moving it to another row then enables "Save".
     void SaveOnCursorMove();
     // Enter goes on to the next cell, also from an open cell editor.

@@ -10,6 +10,7 @@ TZVZipCodeEditX::TZVZipCodeEditX(QWidget* parent)
     : TZVRegisterEditX(parent, "ZVZipCodeEditX",
                        {{"ZipCode"}, {"City", 220}, {"CityCode"}, {"District", 232}, {"DistrictCode"}, {"State"}, {"StateCode"}})
 {
+    SaveOnEditStart();
 }
 
 FacadeDataSet TZVZipCodeEditX::LoadRegister()

@@ -109,6 +109,18 @@ TEST_F(ATCCodeEditXTest, ACodeTakesTenAndADescriptionThreeHundredCharacters)
     EXPECT_TRUE(Stored().contains("N02BE01XXX"));
 }
 
+TEST_F(ATCCodeEditXTest, ACancelledEditLeavesSaveEnabled)
+{
+    m_view.show();
+    const QStringList loaded = Shown();
+    m_view.Grid().setCurrentIndex(Model().index(0, 1));
+    Control<QAction>(m_view, "navEdit")->trigger();
+    ASSERT_NE(m_view.Grid().indexWidget(Model().index(0, 1)), nullptr);
+    Control<QAction>(m_view, "navCancel")->trigger();
+    EXPECT_EQ(Shown(), loaded);
+    EXPECT_TRUE(Control<QPushButton>(m_view, "btnSave")->isEnabled());
+}
+
 TEST_F(ATCCodeEditXTest, AClientSessionIsRefused)
 {
     const LoginResult anna = FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -177,11 +178,16 @@ TEST_F(ErrorReportFormXTest, ShowOpensTheCurrentIncidentWithItsWholeReport)
     Grid().setCurrentIndex(Grid().model()->index(0, 0));
 
     QWidget console;
+    const QRect screen = console.screen()->availableGeometry();
+    console.setGeometry(screen.left(), screen.top(), screen.width() / 4, screen.height() / 4);
+    console.show();
     m_view.SetSnapinHandle(&console);
     bool shown = false;
     test::OnNextModal<TZVErrorViewForm>([&](TZVErrorViewForm& form) {
         shown = true;
         EXPECT_EQ(form.parentWidget(), &console) << "the dialog belongs to the console's window";
+        EXPECT_LE((form.frameGeometry().center() - screen.center()).manhattanLength(), 4)
+            << "and opens in the middle of the screen, not of the console";
         EXPECT_EQ(form.windowTitle(), "Properties Application error");
         EXPECT_EQ(Control<QLabel>(form, "lblEventID")->text(), QString::number(newest));
         EXPECT_EQ(Control<QLabel>(form, "lblVersion")->text(), "1.2");

@@ -125,6 +125,26 @@ TEST_F(ZipCodeEditXTest, SaveWithTheCellStillInEditPostsIt)
     EXPECT_FALSE(Button("btnSave").isEnabled());
 }
 
+TEST_F(ZipCodeEditXTest, AnEditBegunEnablesSaveAndCancellingItLeavesSaveEnabled)
+{
+    Start();
+    m_view.show();
+    const QStringList loaded = Shown();
+    const QModelIndex city = Model().index(RowOf("9990|Skagen"), 1);
+    Grid().setCurrentIndex(city);
+    Navigate("navEdit");
+    auto* editor = qobject_cast<QLineEdit*>(Grid().indexWidget(city));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(Button("btnSave").isEnabled()) << "the edit itself counts as a change";
+    editor->setText("Gammel Skagen");
+    Navigate("navCancel");
+    EXPECT_EQ(Grid().indexWidget(city), nullptr);
+    EXPECT_EQ(Shown(), loaded) << "the cancelled text is dropped";
+    EXPECT_TRUE(Button("btnSave").isEnabled()) << "only a load disables Save";
+    Button("btnRefresh").click();
+    EXPECT_FALSE(Button("btnSave").isEnabled());
+}
+
 TEST_F(ZipCodeEditXTest, TextsAreCutToTheirFieldsLength)
 {
     Start();
