@@ -445,6 +445,20 @@ TEST_F(InventoryItemXTest, PicturesAreBrowsedAndOnlyStoredOnesAreDeleted)
     EXPECT_EQ(m_dialogs.Texts().last(), "Picture is blank!") << "a new picture takes no comment";
 }
 
+TEST_F(InventoryItemXTest, DeletingTheOnlyPictureEmptiesThePictureBox)
+{
+    TZVEditInventory editor(Session());
+    ASSERT_TRUE(editor.StartExisting(ItemId("Norrfeber")));
+    editor.show();
+    auto* shown = Control<QLabel>(editor, "imgPicture");
+    ASSERT_FALSE(shown->pixmap().isNull());
+    editor.DeletePicture();
+    EXPECT_EQ(editor.Pictures().RecordCount(), 0);
+    EXPECT_EQ(Control<QLabel>(editor, "lblPictureNo")->text(), "Picture : 0/0");
+    EXPECT_TRUE(Control<QLineEdit>(editor, "edtComment")->text().isEmpty());
+    EXPECT_TRUE(shown->pixmap().isNull()) << "the deleted picture is no longer shown";
+}
+
 TEST_F(InventoryItemXTest, Screenshot)
 {
     TZVEditInventory editor(Session());
