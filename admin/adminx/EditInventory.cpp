@@ -676,8 +676,10 @@ void TZVEditInventory::ShowPicture()
     const int count = m_pictures->RecordCount();
     m_pictureNumber->setText(tr("Picture : ") + QStringLiteral("%1/%2").arg(count == 0 ? 0 : m_pictures->RecNo()).arg(count));
     m_comment->setText(count == 0 ? QString() : m_pictures->FieldByName(QStringLiteral("Comment")).AsString());
-    if (count == 0)
+    if (count == 0) {
+        m_picture->clear();
         return;
+    }
     const QByteArray bytes = m_pictures->FieldByName(QStringLiteral("Picture")).AsBytes();
     if (bytes.isEmpty())
         return;

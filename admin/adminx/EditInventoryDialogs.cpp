@@ -14,14 +14,14 @@ namespace qor {
 
 namespace {
 
-// The form's single field above OK, Cancel and Help.
-void LayOut(TZVStoredPosForm& form, const QString& label, QWidget& field)
+// The form's single field above OK and Cancel, and Help when told.
+void LayOut(TZVStoredPosForm& form, const QString& label, QWidget& field, bool withHelp)
 {
     auto* fields = new QFormLayout;
     fields->addRow(label, &field);
     auto* layout = new QVBoxLayout(&form);
     layout->addLayout(fields);
-    const TDialogButtons buttons = AddOkCancelHelp(form);
+    const TDialogButtons buttons = withHelp ? AddOkCancelHelp(form) : AddOkCancel(form);
     QObject::connect(buttons.ok, &QPushButton::clicked, &form, &QDialog::accept);
     layout->addWidget(buttons.box);
 }
@@ -42,7 +42,7 @@ TZVEditRegistration::TZVEditRegistration(QWidget* owner)
     setWindowTitle(tr("Add Registration No"));
     m_number->setObjectName(QStringLiteral("edtRegistrationNo"));
     m_number->setMaxLength(50);
-    LayOut(*this, tr("Registration No"), *m_number);
+    LayOut(*this, tr("Registration No"), *m_number, false);
 }
 
 QString TZVEditRegistration::Number() const
@@ -61,7 +61,7 @@ TZVEditDiscontinue::TZVEditDiscontinue(QWidget* owner)
 {
     setWindowTitle(tr("Discontinue?"));
     m_reason->setObjectName(QStringLiteral("memReason"));
-    LayOut(*this, tr("Reason"), *m_reason);
+    LayOut(*this, tr("Reason"), *m_reason, true);
 }
 
 QString TZVEditDiscontinue::Reason() const

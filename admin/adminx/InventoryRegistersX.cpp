@@ -212,6 +212,7 @@ TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, 
     m_quantity->setObjectName(QStringLiteral("edtQty"));
     m_quantity->setRange(0, 1'000'000);
     m_quantity->setDecimals(2);
+    m_quantity->setGroupSeparatorShown(true);
     QList<std::pair<QVariant, QString>> parents;
     for (units.First(); !units.Eof(); units.Next()) {
         const int id = units.FieldByName(QStringLiteral("UOMID")).AsInteger();
@@ -236,6 +237,8 @@ void TZVEditUOM::Clear()
 {
     TRegisterEntryDialog::Clear();
     m_description->clear();
+    m_base->setChecked(false);
+    Edit(0).setFocus();
 }
 
 QVariant TZVEditUOM::ParentValue() const

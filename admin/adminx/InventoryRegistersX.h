@@ -85,6 +85,7 @@ public:
     TLookupBox& Parent() const { return *m_parent; }
     // The parent chosen; invalid for none.
     QVariant ParentValue() const;
+    // The next unit starts as no base unit, with the parent and the quantity kept.
     void Clear() override;
 
 protected:

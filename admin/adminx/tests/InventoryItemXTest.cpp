@@ -445,6 +445,52 @@ TEST_F(InventoryItemXTest, PicturesAreBrowsedAndOnlyStoredOnesAreDeleted)
     EXPECT_EQ(m_dialogs.Texts().last(), "Picture is blank!") << "a new picture takes no comment";
 }
 
+TEST_F(InventoryItemXTest, TheRegistrationAndReasonDialogsRefuseABlankTextAndOnlyTheReasonHasHelp)
+{
+    struct TCase {
+        std::function<std::unique_ptr<TZVStoredPosForm>()> make;
+        QString caption;
+        QString label;
+        QString blankMessage;
+        bool help;
+    };
+    const QList<TCase> cases = {
+        {[] { return std::make_unique<TZVEditRegistration>(); }, "Add Registration No", "Registration No",
+         "Registration cannot be blank", false},
+        {[] { return std::make_unique<TZVEditDiscontinue>(); }, "Discontinue?", "Reason", "Blank Reason!", true},
+    };
+    for (const TCase& dialogCase : cases) {
+        SCOPED_TRACE(dialogCase.caption.toStdString());
+        const std::unique_ptr<TZVStoredPosForm> dialog = dialogCase.make();
+        dialog->show();
+        EXPECT_EQ(dialog->windowTitle(), dialogCase.caption);
+        const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+        EXPECT_TRUE(
+            std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == dialogCase.label; }));
+        EXPECT_NE(dialog->findChild<QPushButton*>("btnOK"), nullptr);
+        EXPECT_NE(dialog->findChild<QPushButton*>("btnCancel"), nullptr);
+        EXPECT_EQ(dialog->findChild<QPushButton*>("btnHelp") != nullptr, dialogCase.help);
+        m_dialogs.AnswerMessage(mrOk);
+        dialog->accept();
+        EXPECT_EQ(m_dialogs.Texts().last(), dialogCase.blankMessage);
+        EXPECT_TRUE(dialog->isVisible()) << "a blank text keeps the dialog open";
+    }
+}
+
+TEST_F(InventoryItemXTest, DeletingTheOnlyPictureEmptiesThePictureBox)
+{
+    TZVEditInventory editor(Session());
+    ASSERT_TRUE(editor.StartExisting(ItemId("Norrfeber")));
+    editor.show();
+    auto* shown = Control<QLabel>(editor, "imgPicture");
+    ASSERT_FALSE(shown->pixmap().isNull());
+    editor.DeletePicture();
+    EXPECT_EQ(editor.Pictures().RecordCount(), 0);
+    EXPECT_EQ(Control<QLabel>(editor, "lblPictureNo")->text(), "Picture : 0/0");
+    EXPECT_TRUE(Control<QLineEdit>(editor, "edtComment")->text().isEmpty());
+    EXPECT_TRUE(shown->pixmap().isNull()) << "the deleted picture is no longer shown";
+}
+
 TEST_F(InventoryItemXTest, Screenshot)
 {
     TZVEditInventory editor(Session());

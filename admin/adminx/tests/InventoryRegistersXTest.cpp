@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -261,6 +262,46 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
     inactive.InitForm(m_ticket, "embedded", {false});
     EXPECT_EQ(Shown(inactive), (QStringList{"Burk 100|Burk med 100 tabletter|burk|Tablett|False", carton}))
         << "beside the demo's retired unit";
+}
+
+TEST_F(InventoryRegistersXTest, ApplyStartsTheNextUnitAsNoBaseUnitWithTheParentAndQuantityKept)
+{
+    TZVUOMListX view(nullptr);
+    view.InitForm(m_ticket, "embedded", {true});
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        auto* apply = Control<QPushButton>(unit, "btnApply");
+        unit.Edit(0).setText("Flaska");
+        unit.Edit(1).setText("fl");
+        unit.Description().setPlainText("En flaska");
+        unit.BaseUnit().setChecked(true);
+        apply->click();
+        EXPECT_TRUE(unit.isVisible());
+        EXPECT_TRUE(Shown(view).contains("Flaska|En flaska|fl||True")) << "the list behind reloads";
+        EXPECT_TRUE(unit.Edit(0).text().isEmpty());
+        EXPECT_TRUE(unit.Edit(1).text().isEmpty());
+        EXPECT_TRUE(unit.Description().toPlainText().isEmpty());
+        EXPECT_FALSE(unit.BaseUnit().isChecked()) << "the next unit starts as no base unit";
+        EXPECT_TRUE(unit.Parent().isEnabled());
+        EXPECT_TRUE(unit.Quantity().isEnabled());
+        EXPECT_EQ(unit.focusWidget(), &unit.Edit(0));
+
+        unit.Edit(0).setText("Back");
+        unit.Parent().setCurrentIndex(unit.Parent().findText("Ask 10", Qt::MatchStartsWith));
+        unit.Quantity().setLocale(QLocale(QLocale::English));
+        unit.Quantity().setValue(1234.5);
+        EXPECT_EQ(unit.Quantity().text(), "1,234.50") << "thousands grouped";
+        unit.Quantity().setValue(3);
+        apply->click();
+        EXPECT_EQ(unit.Parent().currentText(), unit.Parent().itemText(unit.Parent().findText("Ask 10", Qt::MatchStartsWith)))
+            << "the parent is kept for the next unit";
+        EXPECT_EQ(unit.Quantity().value(), 3.0) << "the quantity is kept for the next unit";
+        unit.reject();
+    });
+    view.AddEntry();
+    const QStringList shown = Shown(view);
+    EXPECT_TRUE(shown.contains("Flaska|En flaska|fl||True"));
+    EXPECT_TRUE(shown.contains("Back|||Ask 10|False")) << shown.join(", ").toStdString();
 }
 
 } // namespace
