@@ -64,12 +64,20 @@ QString ManipulationCaption(int count)
 } // namespace
 
 TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus), m_new(AddModuleAction(QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex,
-                                                       TActionCategory::New, [this] { NewTalonExecute(); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewTalon"), tr("Talon"), kImageIndex, TActionCategory::OverView,
-                             [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+    : TZVdaModuleOf(owner, bus), m_commonActions(AddActionList(QStringLiteral("ActionManager1"))),
+      m_casebookActions(AddActionList(QStringLiteral("ActionManagerCasebook"))),
+      m_userActions(AddActionList(QStringLiteral("ActionManagerUser"))),
+      m_new(AddModuleAction(m_casebookActions, QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex, TActionCategory::New,
+                            [this] { NewTalonExecute(); })),
+      m_view(AddModuleAction(m_commonActions, QStringLiteral("act0FViewTalon"), tr("Talon"), kImageIndex,
+                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewTalon"), m_new))
 {
+    // A new talon needs a patient: "My work" offers only the overview.
+    for (TZVActionManager* list : {&m_casebookActions, &m_userActions})
+        list->LinkActionList(m_commonActions);
+    SetContainerActions(ContainerType::ctCasebook, m_casebookActions);
+    SetContainerActions(ContainerType::ctUser, m_userActions);
     AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewTalon"), m_view);
     m_new->setToolTip(tr("New talon"));
     m_view->setToolTip(tr("Talon overview"));

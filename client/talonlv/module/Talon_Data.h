@@ -2,6 +2,7 @@
 
 #include "FacadeSession.h"
 #include "ModuleIndicator.h"
+#include "ZVActionManager.h"
 #include "ZVdaModule.h"
 
 namespace qor {
@@ -78,6 +79,10 @@ private:
     void NewTalonExecute();
     void ShowTalonPopup();
 
+    // The overview action every container shares, and the lists of a casebook and of "My work".
+    TZVActionManager& m_commonActions;
+    TZVActionManager& m_casebookActions;
+    TZVActionManager& m_userActions;
     QAction* m_new;
     QAction* m_view;
     QAction* m_newMenuItem;

@@ -159,6 +159,31 @@ TEST_P(TalonModuleTest, TheModuleDeclaresItsIdContextsAndActions)
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
 }
 
+TEST_P(TalonModuleTest, NewTalonIsOfferedInACasebookOnlyAndTheOverviewInMyWorkToo)
+{
+    const struct {
+        ContainerType kind;
+        QStringList actions; // empty: no action list
+    } cases[] = {
+        {ContainerType::ctCasebook, {QStringLiteral("act07NewTalon"), QStringLiteral("act0FViewTalon")}},
+        {ContainerType::ctUser, {QStringLiteral("act0FViewTalon")}},
+        {ContainerType::ctPatientAdm, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        const TZVActionManager* list = m_module->GetActionManager(c.kind);
+        if (c.actions.isEmpty()) {
+            EXPECT_EQ(list, nullptr);
+            continue;
+        }
+        ASSERT_NE(list, nullptr);
+        QStringList names;
+        for (const QAction* action : list->ActionsWithLinked())
+            names << action->objectName();
+        EXPECT_EQ(names, c.actions);
+    }
+}
+
 TEST_P(TalonModuleTest, TheFirstAddedRowOffersTheDialogOnceAndContinuesTheChosenOpenTalon)
 {
     AddOpenTalons(1);
