@@ -17,6 +17,13 @@ namespace qor::test {
 struct ModalWaits {
     static inline int pending = 0;
     static inline int test = 0;
+
+    // What the end of a test does: the waits left end without acting.
+    static void EndTest()
+    {
+        pending = 0;
+        ++test;
+    }
 };
 
 namespace detail {
@@ -76,8 +83,7 @@ inline void InstallModalWaitCheck()
         void OnTestEnd(const ::testing::TestInfo&) override
         {
             EXPECT_EQ(ModalWaits::pending, 0) << "the test ended before the modal dialogs it waited for were shown";
-            ModalWaits::pending = 0;
-            ++ModalWaits::test;
+            ModalWaits::EndTest();
         }
     };
     ::testing::UnitTest::GetInstance()->listeners().Append(new Check);
