@@ -218,7 +218,7 @@ int TDocumentStackView::EntryAtContentY(int y) const
     return std::clamp(entry, 0, std::max(EntryCount() - 1, 0));
 }
 
-void TDocumentStackView::AnchorAt(int contentY)
+void TDocumentStackView::SetScrollAnchor(int contentY)
 {
     m_anchorEntry = EntryAtContentY(contentY);
     m_anchorOffset = contentY - Top(m_anchorEntry);
@@ -249,7 +249,7 @@ void TDocumentStackView::ApplyScrollPosition()
     if (m_wantedValue == value)
         m_wantedValue = -1;
     if (m_wantedValue >= 0 || m_atEnd || value != Top(m_anchorEntry) + m_anchorOffset)
-        AnchorAt(value);
+        SetScrollAnchor(value);
 }
 
 // Lays out what is within reach of the view, until the heights that place it there no longer
@@ -305,7 +305,7 @@ void TDocumentStackView::scrollContentsBy(int, int)
     const int value = verticalScrollBar()->value();
     m_wantedValue = -1;
     m_atEnd = value > 0 && value == verticalScrollBar()->maximum();
-    AnchorAt(value);
+    SetScrollAnchor(value);
     LayOutAroundView();
     viewport()->update();
 }
@@ -385,7 +385,7 @@ TDocumentStackView::Place TDocumentStackView::PlaceAt(const QPoint& viewportPoin
     return {entry, std::max(0, position)};
 }
 
-QString TDocumentStackView::AnchorAt(const QPoint& viewportPoint)
+QString TDocumentStackView::LinkAt(const QPoint& viewportPoint)
 {
     const int y = verticalScrollBar()->value() + viewportPoint.y();
     const int entry = EntryAtContentY(y);
@@ -408,7 +408,7 @@ void TDocumentStackView::mousePressEvent(QMouseEvent* event)
     }
     const QPoint point = event->position().toPoint();
     m_pressPoint = point;
-    m_pressedAnchor = AnchorAt(point);
+    m_pressedLink = LinkAt(point);
     m_focusedLink.clear();
     const Place place = PlaceAt(point);
     if (event->modifiers() & Qt::ShiftModifier)
@@ -425,7 +425,7 @@ void TDocumentStackView::mouseMoveEvent(QMouseEvent* event)
 {
     QPoint point = event->position().toPoint();
     if (!m_selecting) {
-        viewport()->setCursor(AnchorAt(point).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        viewport()->setCursor(LinkAt(point).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
         return;
     }
     if ((point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
@@ -450,8 +450,8 @@ void TDocumentStackView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_selecting = false;
-    if (!m_dragged && !m_pressedAnchor.isEmpty() && AnchorAt(event->position().toPoint()) == m_pressedAnchor)
-        emit anchorClicked(QUrl(m_pressedAnchor));
+    if (!m_dragged && !m_pressedLink.isEmpty() && LinkAt(event->position().toPoint()) == m_pressedLink)
+        emit anchorClicked(QUrl(m_pressedLink));
     else
         CopySelectionToSelectionClipboard();
 }
@@ -474,7 +474,7 @@ void TDocumentStackView::mouseDoubleClickEvent(QMouseEvent* event)
 void TDocumentStackView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    if (const QString anchor = AnchorAt(event->pos()); !anchor.isEmpty())
+    if (const QString anchor = LinkAt(event->pos()); !anchor.isEmpty())
         menu.addAction(tr("Copy &Link Location"), this, [anchor] { QGuiApplication::clipboard()->setText(anchor); });
     QAction* copy = menu.addAction(tr("&Copy"), this, &TDocumentStackView::Copy);
     copy->setShortcut(QKeySequence::Copy);

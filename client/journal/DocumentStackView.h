@@ -113,7 +113,8 @@ private:
     bool ViewLaidOut() const;
     void UpdateHeights();
     void ApplyScrollPosition();
-    void AnchorAt(int contentY);
+    // The entry at that content y and the offset into it become the place the view keeps.
+    void SetScrollAnchor(int contentY);
     void LayOutAroundView();
     bool LayOutReachedEntries();
     int Top(int entry) const { return m_tops[size_t(entry)]; }
@@ -130,7 +131,8 @@ private:
     void Select(Place start, Place end);
     void ShowPlace(Place place);
     Place PlaceAt(const QPoint& viewportPoint);
-    QString AnchorAt(const QPoint& viewportPoint);
+    // The link under the point, empty when none.
+    QString LinkAt(const QPoint& viewportPoint);
     // In the entry's document, its margins included.
     QPointF DocumentPoint(int entry, const QPoint& viewportPoint) const;
     void CopySelectionToSelectionClipboard();
@@ -160,7 +162,7 @@ private:
     bool m_selecting = false;
     bool m_dragged = false;
     QPoint m_pressPoint;
-    QString m_pressedAnchor;
+    QString m_pressedLink;
     // The link Tab selected; empty once the selection is another.
     QString m_focusedLink;
 };
