@@ -2,6 +2,15 @@
 
 set(QOR_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
+# Test code (the tests and the libraries of their folders) compiles unoptimised: it runs once per
+# test against the optimised product, and optimising it took a third of its compile time. Test
+# programs strip their debug information at link, so an optimised build leaves it out.
+# qor_test_code(<target>): compile <target> as test code, with the precompiled headers made so.
+function(qor_test_code target)
+  target_compile_options(${target} PRIVATE -O0 $<$<CONFIG:RelWithDebInfo>:-g0>)
+  set_target_properties(${target} PROPERTIES QOR_TEST_CODE TRUE)
+endfunction()
+
 # qor_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [PCH core|widgets])
 # A shared library, so that the programs and the test programs share one copy of it instead of
 # linking their own.
@@ -14,6 +23,9 @@ function(qor_add_library name)
   # No <name>_EXPORTS define: nothing reads it, and the objects keep the compile lines (and the
   # ccache entries) they would have in a static library.
   set_target_properties(${name} PROPERTIES AUTOMOC ON DEFINE_SYMBOL "")
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/(tests|testing)(/|$)")
+    qor_test_code(${name})
+  endif()
   qor_use_pch(${name} "${ARG_PCH}")
 endfunction()
 
@@ -392,6 +404,7 @@ function(qor_add_test name)
   target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qor_platform_testing GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  qor_test_code(${name})
   qor_use_pch(${name} "${ARG_PCH}")
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ARG_ENVIRONMENT}")
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
@@ -584,13 +597,19 @@ function(qor_add_benchmark name)
   qor_use_pch(${name} core)
 endfunction()
 
-# Precompiled Qt headers, shared by reuse so they are built once per kind.
+# Precompiled Qt headers, shared by reuse so they are built once per kind, and once more for test
+# code (qor_test_code), whose options they must match.
 function(qor_use_pch target kind)
+  get_target_property(test ${target} QOR_TEST_CODE)
+  set(owner qor_pch_)
+  if(test)
+    set(owner qor_pch_test_)
+  endif()
   if(kind STREQUAL "widgets")
-    target_precompile_headers(${target} REUSE_FROM qor_pch_widgets)
+    target_precompile_headers(${target} REUSE_FROM ${owner}widgets)
     target_link_libraries(${target} PRIVATE Qt6::Widgets)
   else()
-    target_precompile_headers(${target} REUSE_FROM qor_pch_core)
+    target_precompile_headers(${target} REUSE_FROM ${owner}core)
     target_link_libraries(${target} PRIVATE Qt6::Core)
   endif()
 endfunction()

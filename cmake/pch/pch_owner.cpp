@@ -1,0 +1,1 @@
+// Owner of precompiled headers: the objects are the headers.
