@@ -3,7 +3,8 @@
 #include "DataSetField.h"
 #include "MacroCommand.h"
 #include "ModuleDataExchange.h"
-#include "PatientCardTestSupport.h"
+#include "ModalDialogs.h"
+#include "PatientRecordsTestSupport.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "TestDataModule.h"
@@ -750,11 +751,11 @@ TEST_F(AttatchmentsPreviewTest, ARowOfAModuleOutsideTheOwnersPartyHasNoPreview)
 
 // --- Choosing among several patients (demo server) ---
 
-class AttatchmentsPatientChoiceTest : public PatientCardTest {
+class AttatchmentsPatientChoiceTest : public PatientRecordsTest {
 protected:
     void SetUp() override
     {
-        PatientCardTest::SetUp();
+        PatientRecordsTest::SetUp();
         auto clipboard = std::make_unique<TZVDataRowLinkList>();
         linkClipboard = clipboard.get();
         m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
@@ -771,7 +772,7 @@ protected:
     void TearDown() override
     {
         frame.reset();
-        PatientCardTest::TearDown();
+        PatientRecordsTest::TearDown();
     }
 
     static void Choose(int row)

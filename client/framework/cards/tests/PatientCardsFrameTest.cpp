@@ -1,11 +1,10 @@
 #include "DataRowLinks.h"
-#include "DataSetContent.h"
 #include "DefinedMacroCommands.h"
 #include "DataSet.h"
 #include "EditPatientFacade.h"
 #include "FacadeProxy.h"
-#include "PatTypes.h"
-#include "PatientCardTestSupport.h"
+#include "ModalDialogs.h"
+#include "PatientRecordsTestSupport.h"
 #include "UZVAddressCard.h"
 #include "UfrmSelectLinkedPatient.h"
 #include "ufrmPatientCards.h"
@@ -23,11 +22,11 @@ namespace {
 
 // Patients stored on the demo server, shown through a patient cards frame whose events are
 // recorded as "event id".
-class PatientCardsTest : public PatientCardTest {
+class PatientCardsTest : public PatientRecordsTest {
 protected:
     void SetUp() override
     {
-        PatientCardTest::SetUp();
+        PatientRecordsTest::SetUp();
         frame = std::make_unique<TfrmPatientCards>();
         const auto record = [this](const char* event) {
             return [this, event](TfrmPatientCards& sender, int patientId) {
@@ -45,7 +44,7 @@ protected:
     void TearDown() override
     {
         frame.reset();
-        PatientCardTest::TearDown();
+        PatientRecordsTest::TearDown();
     }
 
     int StoreNamed(const QString& name, bool deceased = false)
@@ -92,8 +91,8 @@ TEST_F(PatientCardsTest, FillShowsThePatientRecordOnTheCard)
         row.FieldByName(QStringLiteral("Deceased")).SetAsBoolean(true);
         row.FieldByName(QStringLiteral("InterpreterNeeded")).SetAsBoolean(true);
     });
-    DataSet addresses;
-    CallInto(addresses, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
+    const std::unique_ptr<DataSet> stored = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
+    DataSet& addresses = *stored;
     addresses.Append();
     addresses.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
     addresses.FieldByName(QStringLiteral("AddressType")).SetAsInteger(0);
@@ -322,7 +321,7 @@ TEST_F(PatientCardsTest, TheFrameKeepsItsLayoutWhenResized)
 
 // --- The linked-patient picker ---
 
-class LinkedPatientPickerTest : public PatientCardTest {
+class LinkedPatientPickerTest : public PatientRecordsTest {
 protected:
     void AddLink(int patientId) { links.AddLink().PatientID = patientId; }
 
