@@ -143,6 +143,18 @@ TEST_P(AppointmentSavingTest, AllDayKeepsItsTextAndAnUnknownTypeIsNoType)
               QStringList({"<No type> Lund, Karin"}));
     EXPECT_EQ(Stored(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_id = '%1' AND tm_code_id IS NULL").arg(id)),
               QStringList({"1"}));
+
+    TzvAppointment alone;
+    alone.AddResource(Participant(m_anna));
+    TSPPlanItem later;
+    later.SetUnitID(m_norrby);
+    later.CodeID = -1;
+    later.SetStartTime(DateTimeToOleDate(QDateTime(kMonday, QTime(11, 0))));
+    later.SetEndTime(DateTimeToOleDate(QDateTime(kMonday, QTime(11, 20))));
+    const QString aloneId = SaveOneAppointment(m_context, alone, later);
+    EXPECT_EQ(Stored(QString("SELECT description FROM tm_items WHERE tm_item_id = '%1'").arg(aloneId)),
+              QStringList({"<No type> "}))
+        << "the type, a blank and no patient text";
 }
 
 TEST_P(AppointmentSavingTest, AnActiveReminderGetsItsIdPhoneAndNotifyTime)
