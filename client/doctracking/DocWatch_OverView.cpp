@@ -844,13 +844,14 @@ void TfrmDocWatchOverView::BuildPreview(int dataRowId)
 void TfrmDocWatchOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
+    const TZVFrameData* frameData = FrameData();
     for (const TZVTreeListRow* row : RowsToActOn()) {
         TZVDataRowLink& link = links.AddLink();
         link.DataRowID = Cell(row, colDataRowID).toInt();
         link.JournalTypeID = Cell(row, colJournalTypeID).toInt();
         link.PatientID = Cell(row, colPatientId).toInt();
         link.ModuleID = TModuleID::miDocument;
-        link.ModuleCaption = tr("Document");
+        link.ModuleCaption = frameData ? frameData->GetModuleName(ModuleIDToInt(TModuleID::miDocument)) : QString();
     }
 }
 

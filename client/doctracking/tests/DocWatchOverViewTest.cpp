@@ -1,8 +1,10 @@
 #include "ChildControls.h"
+#include "DataRowLinks.h"
 #include "DocWatchFixture.h"
 #include "DocWatchSettings.h"
 #include "DocWatch_Data.h"
 #include "DocWatch_OverView.h"
+#include "IModuleCatalog.h"
 #include "MacroCommand.h"
 #include "ModalDialogs.h"
 #include "ModuleActionSummary.h"
@@ -227,6 +229,31 @@ TEST_P(DocWatchOverViewTest, ViewOpensTheDocumentInItsCasebookAndGroupRowsOpenNo
     EXPECT_EQ(command.Module().GetModuleID(), 8);
     EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcView);
     EXPECT_EQ(command.Module().ParamCommand().DataRowID(), id);
+}
+
+TEST_P(DocWatchOverViewTest, ACopiedLinkCarriesTheDocumentModulesNameFromTheFrameData)
+{
+    class Catalog final : public IModuleCatalog {
+    public:
+        TModuleID ModuleIdOf(const TZVdaModule&) const override { return TModuleID::miNone; }
+        QString ModuleName(int moduleNumber) const override
+        {
+            return moduleNumber == ModuleIDToInt(TModuleID::miDocument) ? QStringLiteral("Letters and notes") : QString();
+        }
+        int ModuleContexts(int) const override { return 0; }
+    };
+    Catalog catalog;
+    m_session.SetModuleCatalog(&catalog);
+    const int id = Add({"Letter"}, Follow{0, std::nullopt});
+    auto overview = Open();
+    overview->List()->SetSelectedIndex(RowOf(*overview, "Letter"));
+    TZVDataRowLinkList links;
+    overview->GetDataRowLinks(links, 0);
+    m_session.SetModuleCatalog(nullptr);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(links.GetLink(0).DataRowID, id);
+    EXPECT_EQ(links.GetLink(0).ModuleID, TModuleID::miDocument);
+    EXPECT_EQ(links.GetLink(0).ModuleCaption, QStringLiteral("Letters and notes"));
 }
 
 TEST_P(DocWatchOverViewTest, SigningInTheSignViewShowsEachRowsFollowUpAndCancelStops)

@@ -1,5 +1,6 @@
 #include "frmDocMulti.h"
 
+#include "CutCellHints.h"
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "DocMultiList.h"
@@ -10,7 +11,9 @@
 #include "ImagingError.h"
 #include "MessageDialogs.h"
 #include "PartyServices.h"
+#include "PreViewSlide.h"
 #include "Timer.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "frmDocMultiView.h"
@@ -40,6 +43,9 @@ constexpr int kThumbWidth = 430;
 constexpr int kThumbHeight = 80;
 constexpr int kInfoHeight = 90;
 constexpr int kInitialHeight = 520;
+// Percent of the dialog's height the open preview slide takes: room for the thumbnail.
+constexpr int kSlideMinPercent = 25;
+constexpr int kSlideMaxPercent = 50;
 
 struct TShownColumn {
     int column;
@@ -79,7 +85,8 @@ QRect WorkArea(const QWidget& widget)
 } // namespace
 
 TZVDocMulti::TZVDocMulti(TZVParty& party, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVDocMulti")), m_party(party), m_thumbTimer(new Timer(this))
+    : TZVStoredPosForm(owner, QStringLiteral("ZVDocMulti")), m_party(party), m_thumbTimer(new Timer(this)),
+      m_selectTimer(new Timer(this))
 {
     setWindowTitle(tr("View images"));
     SetHelpContext(kHelpContext);
@@ -87,6 +94,9 @@ TZVDocMulti::TZVDocMulti(TZVParty& party, QWidget* owner)
     m_thumbTimer->SetInterval(kThumbnailDelay);
     m_thumbTimer->SetSingleShot(true);
     connect(m_thumbTimer, &Timer::timeout, this, &TZVDocMulti::ShowThumbnail);
+    m_selectTimer->SetInterval(TZVCustomcxTreeList::kSelectRowDelayMs);
+    m_selectTimer->SetSingleShot(true);
+    connect(m_selectTimer, &Timer::timeout, this, &TZVDocMulti::ShowThumbnail);
 }
 
 TZVDocMulti::~TZVDocMulti()
@@ -111,8 +121,12 @@ void TZVDocMulti::BuildControls()
     }
     m_list->header()->setSectionResizeMode(colDocuments, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(false);
+    InstallCutCellHints(*m_list);
 
-    m_pnlInfo = new QWidget(this);
+    m_slide = new TZVPreViewSlide(this);
+    m_slide->SetAutoConstraints(kSlideMinPercent);
+    m_slide->SetMaxAutoConstraints(kSlideMaxPercent);
+    m_pnlInfo = new QWidget;
     m_pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
     m_pnlInfo->setMinimumHeight(kInfoHeight);
     m_pnlInfo->setAutoFillBackground(true);
@@ -121,6 +135,7 @@ void TZVDocMulti::BuildControls()
     m_imgThumb->setObjectName(QStringLiteral("imgThumb"));
     m_imgThumb->setGeometry(kThumbLeft, kThumbTop, kThumbWidth, kThumbHeight);
     m_pnlInfo->installEventFilter(this);
+    m_slide->SetContent(m_pnlInfo);
 
     m_cbxTile = new QCheckBox(tr("Tile first opened"), this);
     m_cbxTile->setObjectName(QStringLiteral("cbxTile"));
@@ -138,7 +153,7 @@ void TZVDocMulti::BuildControls()
     bottom->addWidget(buttons, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
-    layout->addWidget(m_pnlInfo);
+    layout->addWidget(m_slide);
     layout->addLayout(bottom);
     // Wide enough for every column at its width and for the thumbnail at its place.
     const QMargins margins = layout->contentsMargins();
@@ -152,7 +167,7 @@ void TZVDocMulti::BuildControls()
     connect(m_list, &QTreeWidget::itemChanged, this, &TZVDocMulti::UpdateOpenButton);
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
         UpdateOpenButton();
-        ShowThumbnail();
+        m_selectTimer->Start();
     });
     UpdateOpenButton();
 }
@@ -201,6 +216,7 @@ void TZVDocMulti::LoadList()
         }
         item->setFlags(flags);
     }
+    m_slide->Button()->SetMiniMized(false);
     m_list->setFocus();
     UpdateOpenButton();
 }
@@ -233,7 +249,7 @@ void TZVDocMulti::ShowThumbnail()
     m_imgThumb->clear();
     const QTreeWidgetItem* current = m_list->currentItem();
     IFrameDataServices* frameData = m_party.FrameData();
-    if (!current || !frameData || DataRowIdOf(*current) <= 0)
+    if (m_slide->IsMiniMized() || !current || !frameData || DataRowIdOf(*current) <= 0)
         return;
     const std::optional<QByteArray> content = ImageAttachment(frameData->Facade(), DataRowIdOf(*current),
                                                               current->text(colAttachmentId).toInt());

@@ -64,6 +64,12 @@ void TZVPreViewSlide::SetMaxAutoConstraints(int percent)
     ApplyState();
 }
 
+void TZVPreViewSlide::SetHeight(int height)
+{
+    m_height = std::max(0, height);
+    ApplyState();
+}
+
 bool TZVPreViewSlide::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
@@ -99,7 +105,7 @@ void TZVPreViewSlide::ApplyState()
     const int minimum = std::max(kBarHeight, ownerHeight * m_minPercent / 100);
     const int maximum = std::max(minimum, ownerHeight * m_maxPercent / 100);
     setMaximumHeight(QWIDGETSIZE_MAX);
-    setMinimumHeight(minimum);
+    setMinimumHeight(m_height > 0 ? std::clamp(m_height, minimum, maximum) : minimum);
     setMaximumHeight(maximum);
 }
 

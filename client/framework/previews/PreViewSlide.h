@@ -46,6 +46,9 @@ public:
     int AutoConstraints() const { return m_minPercent; }
     void SetMaxAutoConstraints(int percent);
     int MaxAutoConstraints() const { return m_maxPercent; }
+    // The height the open slide takes, kept within those limits; 0 (the start) leaves it at the
+    // lower limit.
+    void SetHeight(int height);
 
 signals:
     void OnChangeState(TZVPreViewSlide* sender, bool miniMized);
@@ -66,6 +69,7 @@ private:
     QPointer<QWidget> m_owner;
     int m_minPercent = 10;
     int m_maxPercent = 70;
+    int m_height = 0;
 };
 
 // Gives a row's preview its place in a slide: kPreviewTop below the bar, the full width.

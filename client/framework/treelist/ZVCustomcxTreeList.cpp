@@ -1,5 +1,6 @@
 #include "ZVCustomcxTreeList.h"
 
+#include "CutCellHints.h"
 #include "TreeListModel.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -8,7 +9,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMimeData>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -95,11 +95,9 @@ bool TZVCustomcxTreeList::viewportEvent(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QTreeView::viewportEvent(event);
     const auto& help = static_cast<const QHelpEvent&>(*event);
-    const QModelIndex cell = indexAt(help.pos());
-    if (cell.data(Qt::ToolTipRole).isValid())
+    if (indexAt(help.pos()).data(Qt::ToolTipRole).isValid())
         return QTreeView::viewportEvent(event);
-    const QRect area = visualRect(cell);
-    ShowWhenCut(help, *viewport(), area, cell.data().toString(), cell.isValid() && sizeHintForIndex(cell).width() > area.width());
+    ShowCutCellHint(*this, help);
     return true;
 }
 
@@ -111,17 +109,9 @@ bool TZVCustomcxTreeList::eventFilter(QObject* watched, QEvent* event)
     const QHeaderView& captions = *header();
     const int section = captions.logicalIndexAt(help.pos());
     const QRect area(captions.sectionViewportPosition(section), 0, captions.sectionSize(section), captions.height());
-    ShowWhenCut(help, *captions.viewport(), area, m_model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString(),
-                section >= 0 && captions.sectionSize(section) < captions.sectionSizeHint(section));
+    ShowTextWhenCut(help, *captions.viewport(), area, m_model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString(),
+                    section >= 0 && captions.sectionSize(section) < captions.sectionSizeHint(section));
     return true;
-}
-
-void TZVCustomcxTreeList::ShowWhenCut(const QHelpEvent& event, QWidget& over, const QRect& area, const QString& text, bool cut)
-{
-    if (cut && !text.isEmpty())
-        QToolTip::showText(event.globalPos(), text, &over, area);
-    else
-        QToolTip::hideText();
 }
 
 void TZVCustomcxTreeList::scrollContentsBy(int dx, int dy)

@@ -85,8 +85,6 @@ private:
     };
 
     int ContentWidth(int column, const QModelIndex& parent, int depth) const;
-    // Shows the text in a tool tip over the area when it is cut, else none.
-    static void ShowWhenCut(const QHelpEvent& event, QWidget& over, const QRect& area, const QString& text, bool cut);
     Selection CurrentSelection() const;
     bool SameSelection(const Selection& a, const Selection& b) const;
     void SelectionMoved();

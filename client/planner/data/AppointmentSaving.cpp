@@ -66,7 +66,7 @@ QString Description(const TAppointmentSaveContext& context, const TzvAppointment
     QString type = context.typeDescription ? context.typeDescription(item.CodeID) : QString();
     if (type.isEmpty())
         type = QCoreApplication::translate("Planner", "<No type>");
-    return (type + u' ' + PatientText(appointment)).trimmed();
+    return type + u' ' + PatientText(appointment);
 }
 
 void WriteItems(const TAppointmentSaveContext& context, TzvAppointment& appointment, const TSPPlanItem& item, DataSet& items)

@@ -161,7 +161,7 @@ public:
     // Empty for an unknown code.
     QString CodeName(int tmCodeId);
     const TzvSlotCode* FindCode(int tmCodeId);
-    // Every code, by id.
+    // Every code, in the order of its id's decimal text ("10" before "2").
     std::vector<const TzvSlotCode*> Codes();
 
     // No appointment item of the resource overlaps the time, the item itemId, all-day and
@@ -218,7 +218,10 @@ private:
     std::vector<std::unique_ptr<TSPPlanItem>> m_templateItems;
     std::vector<TemplateRequest> m_templateRequests;
     TzvEmptySlotsCache m_emptySlots;
-    std::map<int, TzvSlotCode> m_codes;
+    struct DecimalTextOrder {
+        bool operator()(int a, int b) const { return QString::number(a) < QString::number(b); }
+    };
+    std::map<int, TzvSlotCode, DecimalTextOrder> m_codes;
     bool m_codesLoaded = false;
     bool m_editMode = false;
     QString m_reservationId = QStringLiteral("ilegal value");

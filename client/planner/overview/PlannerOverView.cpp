@@ -74,6 +74,8 @@ constexpr int kOwnPlannerIndex = -5;
 constexpr int kUserViewIndex = -6;
 constexpr int kNotifyTemplatesChanged = -2;
 constexpr int kNotifySettingsChanged = -3;
+// The preview pane's height once a month view has previewed its day.
+constexpr int kDayPreviewHeight = 300;
 
 QString PlannerCaption(const QString& name)
 {
@@ -1145,9 +1147,10 @@ void TfrmplannerOverView::UpdatePreview()
         return;
     }
     const quint8 kind = m_currentView.Kind;
-    if (IsMonthViewKind(kind))
+    if (IsMonthViewKind(kind)) {
         ShowDayPreview();
-    else if (kind == kNone)
+        PreViewSlide()->SetHeight(kDayPreviewHeight);
+    } else if (kind == kNone)
         QApplication::beep();
     else if (IsDayViewKind(kind))
         ShowItemPreview();

@@ -2,18 +2,24 @@
 #include "FacadeProxy.h"
 #include "ImageFile.h"
 #include "ImageModules.h"
+#include "ManualTimers.h"
+#include "PreViewSlide.h"
 #include "SignState.h"
 #include "ScriptedDialogs.h"
+#include "TreeListChecks.h"
+#include "ZVCustomcxTreeList.h"
 #include "frImgFrame.h"
 #include "frmDocMulti.h"
 #include "frmDocMultiView.h"
 #include "DocMultiList.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -77,9 +83,17 @@ protected:
         return nullptr;
     }
 
+    // Selects the row and lets the selection come to rest.
+    void Select(const QString& caption)
+    {
+        m_dialog->List()->setCurrentItem(Row(caption));
+        m_timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs);
+    }
+
     QPushButton* OpenButton() const { return m_dialog->findChild<QPushButton*>(QStringLiteral("btnOpen")); }
 
     ScriptedDialogs m_dialogs;
+    ManualTimers m_timers;
     int m_scans = 0;
     int m_letter = 0;
     std::unique_ptr<TZVDocMulti> m_dialog;
@@ -176,9 +190,9 @@ TEST_P(DocMultiTest, TheThumbnailShowsTheSelectedImageOrTheReadError)
 {
     Dialog();
     auto* thumb = m_dialog->findChild<QLabel*>(QStringLiteral("imgThumb"));
-    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Photo")));
+    Select(QStringLiteral("  Photo"));
     EXPECT_FALSE(thumb->pixmap().isNull());
-    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Note")));
+    Select(QStringLiteral("  Note"));
     EXPECT_TRUE(thumb->pixmap().isNull());
 
     const int broken = AddDocument(QStringLiteral("Broken"),
@@ -186,10 +200,54 @@ TEST_P(DocMultiTest, TheThumbnailShowsTheSelectedImageOrTheReadError)
     Q_UNUSED(broken);
     m_dialog->LoadList();
     m_dialogs.AnswerMessage(mrOk);
-    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Bad")));
+    Select(QStringLiteral("  Bad"));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("Error reading image: ")));
     EXPECT_TRUE(thumb->pixmap().isNull());
+}
+
+TEST_P(DocMultiTest, TheThumbnailWaitsForTheSelectionToRestAndShowsOnlyWhileThePreviewSlideIsOpen)
+{
+    Dialog();
+    auto* thumb = m_dialog->findChild<QLabel*>(QStringLiteral("imgThumb"));
+    TZVPreViewSlide& slide = *m_dialog->PreviewSlide();
+    EXPECT_FALSE(slide.IsMiniMized()) << "the list opens the preview";
+    EXPECT_TRUE(slide.isAncestorOf(m_dialog->findChild<QWidget*>(QStringLiteral("pnlInfo"))));
+
+    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Photo")));
+    m_timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs - 1);
+    EXPECT_TRUE(thumb->pixmap().isNull()) << "the selection still moves";
+    m_timers.Advance(1);
+    EXPECT_FALSE(thumb->pixmap().isNull());
+
+    slide.Button()->SetMiniMized(true);
+    Select(QStringLiteral("  Front"));
+    EXPECT_TRUE(thumb->pixmap().isNull()) << "no thumbnail while the slide is minimised";
+    slide.Button()->SetMiniMized(false);
+    Select(QStringLiteral("  Back"));
+    EXPECT_FALSE(thumb->pixmap().isNull());
+}
+
+TEST_P(DocMultiTest, ACellTheColumnCutsShowsItsWholeTextAsItsHint)
+{
+    const QString longName = QStringLiteral("Scan of the left knee, lateral and frontal");
+    AddDocument(QStringLiteral("Knee"), {{longName, Picture(20, 20), QStringLiteral("png"), QStringLiteral("I")}});
+    TZVDocMulti& dialog = Dialog();
+    dialog.show();
+    QTreeWidget& list = *dialog.List();
+    list.header()->setSectionResizeMode(colDocuments, QHeaderView::Interactive);
+    list.setColumnWidth(colDocuments, 160);
+    QCoreApplication::processEvents();
+    struct Case {
+        QString caption;
+        bool cut;
+    };
+    for (const Case& cell : {Case{QStringLiteral("  ") + longName, true}, Case{QStringLiteral("  Photo"), false}}) {
+        const QRect area = list.visualItemRect(Row(cell.caption));
+        EXPECT_EQ(ToolTipAt(*list.viewport(), QPoint(area.left() + 40, area.center().y())), cell.cut ? cell.caption : QString())
+            << cell.caption.toStdString();
+    }
+    QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocMultiTest, ::testing::ValuesIn(AllBackends()), BackendParamName);

@@ -83,6 +83,27 @@ TEST_F(PreViewSlideTest, HeightLimitsArePercentsOfTheOwner)
     }
 }
 
+TEST_F(PreViewSlideTest, AHeightAskedForStaysWithinTheLimitsAsTheOwnerResizes)
+{
+    EXPECT_EQ(m_slide->minimumHeight(), 40) << "none asked: the lower limit";
+    const struct {
+        int ownerHeight;
+        int asked;
+        int height;
+    } cases[] = {{400, 100, 100}, {400, 300, 200}, {400, 20, 40}, {800, 300, 300}, {200, 300, 100}, {400, 0, 40}};
+    for (const auto& c : cases) {
+        m_owner.resize(300, c.ownerHeight);
+        m_slide->SetHeight(c.asked);
+        EXPECT_EQ(m_slide->minimumHeight(), c.height) << c.ownerHeight << " " << c.asked;
+        EXPECT_LE(m_slide->minimumHeight(), m_slide->maximumHeight());
+    }
+    m_slide->SetHeight(300);
+    m_owner.resize(300, 1000);
+    EXPECT_EQ(m_slide->minimumHeight(), 300) << "kept when the owner grows";
+    m_slide->Button()->SetMiniMized(true);
+    EXPECT_EQ(m_slide->maximumHeight(), TZVPreViewSlide::kBarHeight) << "minimised, only the bar";
+}
+
 TEST_F(PreViewSlideTest, LimitsFollowTheOwnerWhenItResizesOrChanges)
 {
     m_owner.resize(300, 800);

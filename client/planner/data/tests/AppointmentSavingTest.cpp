@@ -130,19 +130,28 @@ TEST_P(AppointmentSavingTest, AllDayKeepsItsTextAndAnUnknownTypeIsNoType)
     SaveOneAppointment(m_context, m_appointment, m_item);
     EXPECT_EQ(Stored("SELECT description FROM tm_items"), QStringList({"Course day"}));
 
-    TzvAppointment typeless;
-    typeless.AddResource(Participant(m_anna));
-    typeless.AddPatient(Patient(m_karin, "Lund, Karin"));
-    TSPPlanItem item;
-    item.SetUnitID(m_norrby);
-    item.CodeID = -1;
-    item.SetStartTime(DateTimeToOleDate(QDateTime(kMonday, QTime(10, 0))));
-    item.SetEndTime(DateTimeToOleDate(QDateTime(kMonday, QTime(10, 20))));
-    const QString id = SaveOneAppointment(m_context, typeless, item);
-    EXPECT_EQ(Stored(QString("SELECT description FROM tm_items WHERE tm_item_id = '%1'").arg(id)),
-              QStringList({"<No type> Lund, Karin"}));
-    EXPECT_EQ(Stored(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_id = '%1' AND tm_code_id IS NULL").arg(id)),
-              QStringList({"1"}));
+    // The type, a blank and the patient text.
+    const struct {
+        const char* patient;
+        int hour;
+        const char* description;
+    } typeless[] = {{"Lund, Karin", 10, "<No type> Lund, Karin"}, {nullptr, 11, "<No type> "}};
+    for (const auto& c : typeless) {
+        TzvAppointment appointment;
+        appointment.AddResource(Participant(m_anna));
+        if (c.patient)
+            appointment.AddPatient(Patient(m_karin, c.patient));
+        TSPPlanItem item;
+        item.SetUnitID(m_norrby);
+        item.CodeID = -1;
+        item.SetStartTime(DateTimeToOleDate(QDateTime(kMonday, QTime(c.hour, 0))));
+        item.SetEndTime(DateTimeToOleDate(QDateTime(kMonday, QTime(c.hour, 20))));
+        const QString id = SaveOneAppointment(m_context, appointment, item);
+        EXPECT_EQ(Stored(QString("SELECT description FROM tm_items WHERE tm_item_id = '%1'").arg(id)),
+                  QStringList({c.description}));
+        EXPECT_EQ(Stored(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_id = '%1' AND tm_code_id IS NULL").arg(id)),
+                  QStringList({"1"}));
+    }
 }
 
 TEST_P(AppointmentSavingTest, AnActiveReminderGetsItsIdPhoneAndNotifyTime)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -382,6 +384,22 @@ TEST_P(PlannerSourceTest, FreeSlotDaysComeFromTheServerWithTheirCodesNamesAndCol
     EXPECT_EQ(m_source->CodeName(m_phone), "Phone");
     EXPECT_EQ(m_source->CodeColor(9999), -1);
     EXPECT_TRUE(m_source->CodeName(9999).isEmpty());
+}
+
+TEST_P(PlannerSourceTest, TheCodesComeInTheOrderOfTheirIdsDecimalTexts)
+{
+    for (int id = 0; id < 10;)
+        id = AddCode(QStringLiteral("Code"), 0);
+    QList<int> listed;
+    for (const TzvSlotCode* code : m_source->Codes())
+        listed << code->TmCodeID;
+    QList<int> byText = listed;
+    std::sort(byText.begin(), byText.end(), [](int a, int b) { return QString::number(a) < QString::number(b); });
+    QList<int> byNumber = listed;
+    std::sort(byNumber.begin(), byNumber.end());
+    ASSERT_NE(byText, byNumber) << "ids of one and of two digits";
+    EXPECT_EQ(listed, byText);
+    EXPECT_EQ(m_source->FindCode(m_phone)->Name, QStringLiteral("Phone")) << "found by id all the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerSourceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -49,6 +49,8 @@
 #include <QMimeData>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -670,6 +672,25 @@ TEST_P(PlannerOverViewTest, ThePreviewPanesStateIsKeptInTheLocalSettings)
     m_frame->TogglePreview();
     m_frame->SaveLocalSettings(local);
     EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("Planner_OverviewPreView"), QString()), "-1");
+}
+
+TEST_P(PlannerOverViewTest, AMonthViewsDayPreviewGivesThePaneItsHeight)
+{
+    m_frame->show();
+    QCoreApplication::processEvents();
+    TZVPreViewSlide& slide = *m_frame->PreViewSlide();
+    const auto reopen = [&slide] {
+        slide.Button()->SetMiniMized(true);
+        slide.Button()->SetMiniMized(false);
+    };
+    m_frame->SetViewKind(0);
+    reopen();
+    const int owner = slide.parentWidget()->height();
+    ASSERT_GT(owner * 80 / 100, 300) << "room for the height";
+    EXPECT_EQ(slide.minimumHeight(), std::max(TZVPreViewSlide::kBarHeight, owner * 30 / 100)) << "a day view asks none";
+    m_frame->SetViewKind(2);
+    reopen();
+    EXPECT_EQ(slide.minimumHeight(), std::max(300, owner * 30 / 100));
 }
 
 // A party's container that holds one module double.
