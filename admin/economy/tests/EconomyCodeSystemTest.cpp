@@ -446,7 +446,7 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
     TZVScopeItem& unitAgain = Child(Units(), QStringLiteral("Mottagning Norrby"));
     auto& listed = Child<TEcItemByEcUnitFilterRootItem>(unitAgain, QStringLiteral("Main items"));
     EXPECT_EQ(ChildTexts(listed), QStringList({"Inactive items"}));
-    EXPECT_EQ(test::ResultRowTexts(listed, QStringLiteral("|")), QStringList({"X1|Matching|" + EcAmountText(0) + "|1|Yes|0"}));
+    EXPECT_EQ(test::ResultRowTexts(listed, QStringLiteral("|")), QStringList({"X1|Matching|" + EcCurrencyText(0) + "|1|Yes|0"}));
     auto& inactive = Child<TInactiveEcItemByEcUnitFilterRootItem>(listed, QStringLiteral("Inactive items"));
     inactive.Populate();
     ASSERT_EQ(inactive.ResultItems().Count(), 1);
