@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -219,6 +220,23 @@ TEST_F(PlannerCodeListTest, Screenshot)
     dialog.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QStringLiteral("time-code.png")));
+}
+
+// "Time code" opens in the middle of the screen each time, wherever it was moved before (give or
+// take the few pixels of the window frame).
+TEST_F(PlannerCodeListTest, TheTimeCodeDialogOpensInTheMiddleOfTheScreenEachTime)
+{
+    IAdminViewCommands& view = m_view;
+    view.InitForm(m_ticket, "embedded", QVariantList{false});
+    for (const char* opening : {"first", "after a move"}) {
+        test::OnNextModal<TfrmTmCode>([opening](TfrmTmCode& dialog) {
+            const QPoint middle = dialog.screen()->availableGeometry().center();
+            EXPECT_LE((dialog.frameGeometry().center() - middle).manhattanLength(), 8) << opening;
+            dialog.move(0, 0);
+            dialog.reject();
+        });
+        EXPECT_TRUE(view.Invoke("NewCode"));
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -282,6 +283,25 @@ TEST_F(SupplierListXTest, ARowWithAnEmptyValueCannotBeOpened)
     m_dialogs.AnswerMessage(mrOk);
     Control<QAction>(m_view, "miSupplierProperties")->trigger();
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Could not convert variant of type (Null) into type (Integer)"});
+}
+
+// The supplier and supplier-item dialogs open in the middle of the screen each time, wherever
+// they were moved before (give or take the few pixels of the window frame).
+TEST_F(SupplierListXTest, TheDialogsOpenInTheMiddleOfTheScreenEachTime)
+{
+    Focus("Apoteket");
+    const auto opensInTheMiddle = [](QDialog& dialog) {
+        const QPoint middle = dialog.screen()->availableGeometry().center();
+        EXPECT_LE((dialog.frameGeometry().center() - middle).manhattanLength(), 8) << dialog.objectName().toStdString();
+        dialog.move(0, 0);
+        dialog.reject();
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        OnNextModal<TfrmEditSupplier>(opensInTheMiddle);
+        EXPECT_TRUE(m_view.Invoke("AddSupplier"));
+        OnNextModal<TZVEditSupplierItem>(opensInTheMiddle);
+        Control<QAction>(m_view, "miAddinventory")->trigger();
+    }
 }
 
 } // namespace
