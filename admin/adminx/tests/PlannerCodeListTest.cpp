@@ -9,12 +9,12 @@
 #include "PlannerCodeList.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
+#include "ScreenMiddleCheck.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <QScreen>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -222,19 +222,13 @@ TEST_F(PlannerCodeListTest, Screenshot)
     ASSERT_TRUE(dialog.grab().save(QStringLiteral("time-code.png")));
 }
 
-// "Time code" opens in the middle of the screen each time, wherever it was moved before (give or
-// take the few pixels of the window frame).
+// "Time code" opens in the middle of the screen each time, wherever it was moved before.
 TEST_F(PlannerCodeListTest, TheTimeCodeDialogOpensInTheMiddleOfTheScreenEachTime)
 {
     IAdminViewCommands& view = m_view;
     view.InitForm(m_ticket, "embedded", QVariantList{false});
-    for (const char* opening : {"first", "after a move"}) {
-        test::OnNextModal<TfrmTmCode>([opening](TfrmTmCode& dialog) {
-            const QPoint middle = dialog.screen()->availableGeometry().center();
-            EXPECT_LE((dialog.frameGeometry().center() - middle).manhattanLength(), 8) << opening;
-            dialog.move(0, 0);
-            dialog.reject();
-        });
+    for (int opening = 0; opening < 2; ++opening) {
+        test::OnNextModal<TfrmTmCode>(test::ExpectInTheMiddleThenMoveAway);
         EXPECT_TRUE(view.Invoke("NewCode"));
     }
 }

@@ -7,11 +7,11 @@
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "SupplierListX.h"
+#include "ScreenMiddleCheck.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -286,20 +286,14 @@ TEST_F(SupplierListXTest, ARowWithAnEmptyValueCannotBeOpened)
 }
 
 // The supplier and supplier-item dialogs open in the middle of the screen each time, wherever
-// they were moved before (give or take the few pixels of the window frame).
+// they were moved before.
 TEST_F(SupplierListXTest, TheDialogsOpenInTheMiddleOfTheScreenEachTime)
 {
     Focus("Apoteket");
-    const auto opensInTheMiddle = [](QDialog& dialog) {
-        const QPoint middle = dialog.screen()->availableGeometry().center();
-        EXPECT_LE((dialog.frameGeometry().center() - middle).manhattanLength(), 8) << dialog.objectName().toStdString();
-        dialog.move(0, 0);
-        dialog.reject();
-    };
     for (int opening = 0; opening < 2; ++opening) {
-        OnNextModal<TfrmEditSupplier>(opensInTheMiddle);
+        OnNextModal<TfrmEditSupplier>(test::ExpectInTheMiddleThenMoveAway);
         EXPECT_TRUE(m_view.Invoke("AddSupplier"));
-        OnNextModal<TZVEditSupplierItem>(opensInTheMiddle);
+        OnNextModal<TZVEditSupplierItem>(test::ExpectInTheMiddleThenMoveAway);
         Control<QAction>(m_view, "miAddinventory")->trigger();
     }
 }
