@@ -4,9 +4,9 @@
 #include "ComputerModule.h"
 #include "InventoryAdminFacade.h"
 #include "ModalDialogs.h"
+#include "ScreenMiddleCheck.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
-#include "ScreenMiddleCheck.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "InventoryRegistersX.h"
 #include "LookupBox.h"
 #include "ModalDialogs.h"
-#include "ScriptedDialogs.h"
 #include "ScreenMiddleCheck.h"
+#include "ScriptedDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "PlannerCodeList.h"
+#include "ScreenMiddleCheck.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
-#include "ScreenMiddleCheck.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -4,10 +4,10 @@
 #include "InventoryAdminFacade.h"
 #include "LookupBox.h"
 #include "ModalDialogs.h"
+#include "ScreenMiddleCheck.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "SupplierListX.h"
-#include "ScreenMiddleCheck.h"
 
 #include <QAction>
 #include <QHeaderView>
