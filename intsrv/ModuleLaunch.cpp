@@ -52,6 +52,22 @@ QString ReplaceModuleData(const QString& templateText, const QString& data)
     return result;
 }
 
+void RunOnRunnerOfThisVersion(const std::function<QString()>& runnerVersion, const std::function<void()>& run)
+{
+    bool sameVersion = false;
+    try {
+        sameVersion = runnerVersion() == IntegrationVersion();
+    } catch (const EIntSrvError&) {
+        // A runner that cannot tell its version is taken as one of another version.
+    }
+    if (!sameVersion) {
+        ShowLaunchMessage(kWrongRunnerVersionMessage);
+        return;
+    }
+    // A template the runner refuses or a run that fails is reported with the runner's own words.
+    run();
+}
+
 TExtModuleLauncher::TExtModuleLauncher(QDBusConnection bus, QString ticket, QString facadeServer)
     : m_bus(std::move(bus)), m_ticket(std::move(ticket)), m_facadeServer(std::move(facadeServer))
 {
@@ -97,19 +113,9 @@ void TExtModuleLauncher::Execute(int extModuleId, const QString& data)
         CallModule(m_bus, service, QStringLiteral("Execute"), {templateText});
         return;
     }
-    QString version;
-    try {
-        version = CallModule(m_bus, service, QStringLiteral("ExtVersion"), {}).arguments().value(0).toString();
-    } catch (const EIntSrvError&) {
-        ShowLaunchMessage(kWrongRunnerVersionMessage);
-        throw;
-    }
-    if (version != IntegrationVersion()) {
-        ShowLaunchMessage(kWrongRunnerVersionMessage);
-        return;
-    }
-    // A template the runner refuses or a run that fails is reported with the runner's own words.
-    CallModule(m_bus, service, QStringLiteral("Execute"), {templateText});
+    RunOnRunnerOfThisVersion(
+        [&] { return CallModule(m_bus, service, QStringLiteral("ExtVersion"), {}).arguments().value(0).toString(); },
+        [&] { CallModule(m_bus, service, QStringLiteral("Execute"), {templateText}); });
 }
 
 QString TExtModuleLauncher::GetMiniModuleString(int extModuleId)

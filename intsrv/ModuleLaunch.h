@@ -3,6 +3,8 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <functional>
+
 namespace qor {
 
 inline constexpr auto kModuleNotInstalledMessage = "External module not installed.";
@@ -11,6 +13,10 @@ inline constexpr auto kWrongRunnerVersionMessage = "Vrong version of QorExtCommo
 // Each data line "name=value" replaces every occurrence of the name (its "<" and ">" written
 // "&lt;" and "&gt;", as a placeholder stands inside the module's XML) by the value, in order.
 QString ReplaceModuleData(const QString& templateText, const QString& data);
+
+// The runner runs the template (run) only when its version is the server's; a runner of another
+// version, or one that fails to tell its version, is reported as the wrong version and not run.
+void RunOnRunnerOfThisVersion(const std::function<QString()>& runnerVersion, const std::function<void()>& run);
 
 // The module row of an external module and the object that runs it.
 struct ExtModuleRow {

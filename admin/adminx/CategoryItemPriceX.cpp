@@ -62,8 +62,8 @@ QString PriceCaption(const FacadeSession& session, int unitId)
 
 TZVEditInventoryItemPrice::TZVEditInventoryItemPrice(const FacadeSession& session, int termId, int unitId, int inventoryId,
                                                      QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditInventoryItemPrice")), m_session(session), m_termId(termId), m_unitId(unitId),
-      m_inventoryId(inventoryId), m_categoryName(new QLineEdit(this)), m_items(new QTableWidget(0, 3, this))
+    : TZVScreenCentredForm(owner, QStringLiteral("ZVEditInventoryItemPrice")), m_session(session), m_termId(termId),
+      m_unitId(unitId), m_inventoryId(inventoryId), m_categoryName(new QLineEdit(this)), m_items(new QTableWidget(0, 3, this))
 {
     setWindowTitle(tr("Inventory price category : "));
     m_categoryName->setObjectName(QStringLiteral("edtCategory"));

@@ -2,7 +2,7 @@
 
 #include "AdminFormX.h"
 #include "FacadeSession.h"
-#include "ZVStoredPosForm.h"
+#include "ScreenCentredForm.h"
 
 class QLineEdit;
 class QTableView;
@@ -19,7 +19,7 @@ QString PriceCaption(const FacadeSession& session, int unitId);
 // "Inventory price category : ": adding, every item of the unit without a price in the category,
 // unchecked at 0, a typed price checking its row; editing, the one item, checked. OK saves the
 // checked rows' prices and removes the unchecked ones from the category.
-class TZVEditInventoryItemPrice : public TZVStoredPosForm {
+class TZVEditInventoryItemPrice : public TZVScreenCentredForm {
     Q_OBJECT
 public:
     enum TColumn { colChecked, colName, colPrice };

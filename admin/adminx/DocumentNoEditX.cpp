@@ -29,10 +29,12 @@ void TZVDocumentNoEditX::InitForm(const QString& ticket, const QString& facadeSe
 
 void TZVDocumentNoEditX::InitForm(const QString& ticket, const QString& facadeServer)
 {
-    const bool sameServer = facadeServer == FacadeServer() && !FacadeServer().isEmpty();
-    TZVRegisterEditX::InitForm(ticket, facadeServer);
-    if (sameServer)
-        DoRefresh();
+    if (facadeServer != FacadeServer() || FacadeServer().isEmpty())
+        return TZVRegisterEditX::InitForm(ticket, facadeServer);
+    // The same server reads the rows again too; only a read that succeeds sets the captions.
+    TZVAdminFormX::InitForm(ticket, facadeServer);
+    DoRefresh();
+    Model().SetCaptions(Captions());
 }
 
 FacadeDataSet TZVDocumentNoEditX::LoadRegister()

@@ -4,6 +4,7 @@
 #include "AdminFacades.h"
 #include "AdminTermFacade.h"
 #include "AdminXFacades.h"
+#include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -661,7 +662,7 @@ void TZVEditInventory::StatusChanged()
             else
                 record.Edit();
             record.FieldByName(QStringLiteral("InventoryID")).SetAsInteger(m_inventoryId);
-            record.FieldByName(QStringLiteral("FromDate")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+            record.FieldByName(QStringLiteral("FromDate")).SetAsDateTime(QDateTime(Today(), QTime(0, 0)));
             record.FieldByName(QStringLiteral("UserDataID")).SetAsInteger(0);
             record.FieldByName(QStringLiteral("Reason")).SetAsString(reason);
             record.Post();

@@ -16,7 +16,7 @@
 
 namespace qor {
 
-TfrmTmCode::TfrmTmCode(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("frmTmCode"))
+TfrmTmCode::TfrmTmCode(QWidget* owner) : TZVScreenCentredForm(owner, QStringLiteral("frmTmCode"))
 {
     setWindowTitle(tr("Time code"));
     EditName = new QLineEdit(this);

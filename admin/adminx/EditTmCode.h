@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVStoredPosForm.h"
+#include "ScreenCentredForm.h"
 
 #include <QColor>
 
@@ -14,7 +14,7 @@ namespace qor {
 
 // "Time code": the name, description, colour, default length and flags of one planner code.
 // The caller fills it, shows it and reads it back after OK; it checks nothing.
-class TfrmTmCode : public TZVStoredPosForm {
+class TfrmTmCode : public TZVScreenCentredForm {
     Q_OBJECT
 public:
     explicit TfrmTmCode(QWidget* owner = nullptr);

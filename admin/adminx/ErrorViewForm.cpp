@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "QorAdminUtils.h"
+#include "ScreenCentredForm.h"
 #include "ZVHelpButton.h"
 
 #include <QFormLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -71,17 +71,6 @@ void TZVErrorViewForm::LoadIncident()
     m_version->setText(incident->FieldByName("SoftwareVersion").AsString());
     m_report->setPlainText(incident->FieldByName("BugReport").AsString());
 }
-
-namespace {
-
-// Moves the dialog to the middle of the screen it opens on, whoever owns it.
-void CentreOnScreen(QWidget& form)
-{
-    if (const QScreen* screen = form.screen())
-        form.move(screen->availableGeometry().center() - form.rect().center());
-}
-
-} // namespace
 
 void ShowErrorView(const QString& ticket, const QString& facadeServer, int incidentId, QWidget* owner)
 {

@@ -3,7 +3,6 @@
 #include "AdminFormX.h"
 #include "DialogButtons.h"
 #include "MessageDialogs.h"
-#include "ZVStoredPosForm.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -36,8 +35,8 @@ QTableWidget* PendingGrid(const QStringList& captions, QWidget* owner, std::func
     return grid;
 }
 
-QPushButton* PlacePendingDialog(TZVStoredPosForm& dialog, const QList<std::pair<QString, QWidget*>>& fields,
-                                QTableWidget& pending, std::function<void()> add)
+QPushButton* PlacePendingDialog(QDialog& dialog, const QList<std::pair<QString, QWidget*>>& fields, QTableWidget& pending,
+                                std::function<void()> add)
 {
     auto* form = new QFormLayout;
     for (const auto& [label, field] : fields)

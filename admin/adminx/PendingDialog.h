@@ -7,13 +7,12 @@
 #include <functional>
 #include <utility>
 
+class QDialog;
 class QPushButton;
 class QTableWidget;
 class QWidget;
 
 namespace qor {
-
-class TZVStoredPosForm;
 
 // A pending grid whose rows are deleted through its own delete after a confirmation; remove runs
 // as a command, its failure shown while the dialog stays open.
@@ -21,8 +20,8 @@ QTableWidget* PendingGrid(const QStringList& captions, QWidget* owner, std::func
 
 // The dialog's fields (label, field) above its "Add" button, its pending rows and OK, Cancel and
 // Help; "Add" runs add as a command. The button, to hide when editing.
-QPushButton* PlacePendingDialog(TZVStoredPosForm& dialog, const QList<std::pair<QString, QWidget*>>& fields,
-                                QTableWidget& pending, std::function<void()> add);
+QPushButton* PlacePendingDialog(QDialog& dialog, const QList<std::pair<QString, QWidget*>>& fields, QTableWidget& pending,
+                                std::function<void()> add);
 
 void AppendPendingRow(QTableWidget& grid, const QStringList& texts);
 

@@ -20,7 +20,7 @@ namespace qor {
 
 TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& caption, const QList<TEntryField>& fields,
                                            bool withActive, std::function<void()> apply, QWidget* owner)
-    : TZVStoredPosForm(owner, name), m_fields(fields), m_active(new QCheckBox(tr("Active"), this))
+    : TZVScreenCentredForm(owner, name), m_fields(fields), m_active(new QCheckBox(tr("Active"), this))
 {
     setWindowTitle(caption);
     auto* form = m_form = new QFormLayout;
@@ -63,7 +63,7 @@ TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& c
 void TRegisterEntryDialog::accept()
 {
     if (Validate())
-        TZVStoredPosForm::accept();
+        TZVScreenCentredForm::accept();
 }
 
 void TRegisterEntryDialog::Clear()

@@ -3,7 +3,7 @@
 #include "AdminFormX.h"
 #include "DataSetGridModel.h"
 #include "DataSetRecord.h"
-#include "ZVStoredPosForm.h"
+#include "ScreenCentredForm.h"
 
 #include <QVariant>
 
@@ -26,7 +26,7 @@ struct TEntryField {
 // The dialog of one entry of a register: its text fields, an "Active" box when told, and an
 // "Apply" that saves the entry and stays open for the next one when told. It checks only that
 // the required fields are not blank.
-class TRegisterEntryDialog : public TZVStoredPosForm {
+class TRegisterEntryDialog : public TZVScreenCentredForm {
     Q_OBJECT
 public:
     TRegisterEntryDialog(const QString& name, const QString& caption, const QList<TEntryField>& fields, bool withActive,

@@ -138,7 +138,7 @@ QVariant Strict(const QTreeWidgetItem& row, int role)
 
 TZVEditSupplierItem::TZVEditSupplierItem(const FacadeSession& session, int supplierId, int inventoryId, const TEntry& entry,
                                          QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditSupplierItem")), m_session(session), m_supplierId(supplierId),
+    : TZVScreenCentredForm(owner, QStringLiteral("ZVEditSupplierItem")), m_session(session), m_supplierId(supplierId),
       m_inventoryId(inventoryId), m_item(new TLookupBox("lcbSupplierItem", false, this)),
       m_unit(new TLookupBox("lcbUOM", false, this)), m_unitCost(new QLineEdit(this)), m_qty(new QLineEdit(this)),
       m_pending(PendingGrid({tr("Brand"), tr("UOM"), tr("Unit cost"), tr("Qty")}, this, [this](int row) { RemovePending(row); }))
@@ -280,7 +280,7 @@ bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int in
 // ---- suppliers
 
 TfrmEditSupplier::TfrmEditSupplier(const FacadeSession& session, int supplierId, const TEntry& entry, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmEditSupplier")), m_session(session), m_supplierId(supplierId),
+    : TZVScreenCentredForm(owner, QStringLiteral("frmEditSupplier")), m_session(session), m_supplierId(supplierId),
       m_supplier(new TLookupBox("lcbSupplier", false, this)), m_creditTerm(new TLookupBox("lcbCreditTerm", false, this)),
       m_currency(new TLookupBox("lcbCurrency", false, this)), m_leadDays(new QLineEdit(this)),
       m_pending(PendingGrid({tr("Supplier"), tr("Credit term"), tr("Currency"), tr("Lead days")}, this,

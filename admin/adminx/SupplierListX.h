@@ -3,7 +3,7 @@
 #include "AdminFormX.h"
 #include "FacadeSession.h"
 #include "LookupBox.h"
-#include "ZVStoredPosForm.h"
+#include "ScreenCentredForm.h"
 
 class QLineEdit;
 class QTableWidget;
@@ -16,7 +16,7 @@ class TLookupBox;
 // "Edit supplier items": adding, several items of one supplier collected with "Add" (only active
 // items the supplier does not supply yet and that are not pending); editing, the unit, unit cost
 // and quantity of one item.
-class TZVEditSupplierItem : public TZVStoredPosForm {
+class TZVEditSupplierItem : public TZVScreenCentredForm {
     Q_OBJECT
 public:
     struct TEntry {
@@ -71,7 +71,7 @@ bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int in
 
 // "Inventory supplier": adding, several addresses that are no suppliers yet, each with a credit
 // term, a currency and lead days, collected with "Add"; editing, those three of one supplier.
-class TfrmEditSupplier : public TZVStoredPosForm {
+class TfrmEditSupplier : public TZVScreenCentredForm {
     Q_OBJECT
 public:
     struct TEntry {

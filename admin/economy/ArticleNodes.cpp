@@ -149,8 +149,8 @@ void TEcArticleItem::Populate()
     const FacadeDataSet items = NodeRows(*this, EcAdminFacade::GetEcArticleItems, m_ecArticleId);
     for (items->First(); !items->Eof(); items->Next())
         AddRow(*this, QString::number(items->FieldByName(kEcItemID).AsInteger()),
-               {items->FieldByName(kName).AsString(), EcAmountText(items->FieldByName(kFee).AsCurrencyRaw()),
-                EcAmountText(items->FieldByName(kCompensation).AsCurrencyRaw())});
+               {items->FieldByName(kName).AsString(), EcCurrencyText(items->FieldByName(kFee).AsCurrencyRaw()),
+                EcCurrencyText(items->FieldByName(kCompensation).AsCurrencyRaw())});
 }
 
 TEcStructArticleRootItem::TEcStructArticleRootItem(TScopeItems& collection) : TEcScopeItem(collection)

@@ -263,7 +263,7 @@ void TEcItemByEcUnitFilterRootItem::Populate()
         if (items->FieldByName(kActive).AsBoolean() != ListsActive())
             continue;
         AddRow(*this, items->FieldByName(kEcItemID).AsInteger(), items->FieldByName(kExternalCode).AsString().trimmed(),
-               {items->FieldByName(kName).AsString(), EcAmountText(items->FieldByName(kCompensation).AsCurrencyRaw()),
+               {items->FieldByName(kName).AsString(), EcCurrencyText(items->FieldByName(kCompensation).AsCurrencyRaw()),
                 QString::number(items->FieldByName(kCompLevel).AsInteger()),
                 items->FieldByName(kAckumulate).AsBoolean() ? Translated("Yes") : Translated("No"),
                 QString::number(items->FieldByName(kUnits).AsInteger())});

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 namespace qor {
 
 using TEcRecordRead = FacadeOp<FacadeDataSet(int id)>;
@@ -28,10 +30,12 @@ FacadeDataSet RecordToEdit(const TRemoteFacade& facade, const QString& ticket, c
                            int ecModuleId, const QString& notFound);
 
 // Shows the dialog (LoadRow, StoreRow) on the record; true when OK saved it, and a new record's
-// id is handed to id.
+// id is handed to id. What hangs on the record is saved by saveLinks (id): a new record's after its
+// row, which gives it the id, a stored record's before its row, which is saved last.
 template <typename Dialog>
 bool EditAndSaveRecord(Dialog& dialog, const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops, int& id,
-                       bool isNew, int ecModuleId, const QString& notFound)
+                       bool isNew, int ecModuleId, const QString& notFound,
+                       const std::function<void(int id)>& saveLinks = nullptr)
 {
     const FacadeDataSet row = RecordToEdit(facade, ticket, ops, id, isNew, ecModuleId, notFound);
     dialog.LoadRow(*row);
@@ -40,9 +44,14 @@ bool EditAndSaveRecord(Dialog& dialog, const TRemoteFacade& facade, const QStrin
     row->Edit();
     dialog.StoreRow(*row);
     row->Post();
+    if (!isNew && saveLinks)
+        saveLinks(id);
     const int saved = facade.Call(ticket, ops.save, FacadeDelta(*row));
-    if (isNew)
+    if (isNew) {
         id = saved;
+        if (saveLinks)
+            saveLinks(id);
+    }
     return true;
 }
 

@@ -394,10 +394,14 @@ bool EditEcArticle(int& ecArticleId, const QString& ticket, const QString& serve
         row->Edit();
         dialog.StoreRow(*row);
         row->Post();
+        // A stored article's items are saved before its row, a new one's after it (they need its id).
+        if (!isNew)
+            facade.Call(ticket, EcAdminFacade::SaveEcArticleItems, ecArticleId, dialog.ItemIds());
         const int saved = facade.Call(ticket, EcAdminFacade::SaveEcArticle, FacadeDelta(*row));
-        if (isNew)
+        if (isNew) {
             ecArticleId = saved;
-        facade.Call(ticket, EcAdminFacade::SaveEcArticleItems, ecArticleId, dialog.ItemIds());
+            facade.Call(ticket, EcAdminFacade::SaveEcArticleItems, ecArticleId, dialog.ItemIds());
+        }
         SaveEcCodeValues(codeValues, EcCodeObjectKind::eokArticle, serverName, ticket, ecArticleId, kEcArticleID);
         return true;
     } catch (const std::exception& failure) {

@@ -223,12 +223,10 @@ bool EditEcItemType(int& ecItemTypeId, const QString& ticket, const QString& ser
                                                      : StoredCodeSystems(facade, ticket, ecItemTypeId);
         const FacadeDataSet moduleCodeSystems = facade.Call(ticket, EcCodeSystemFacade::GetEcModuleCodeSystems, ecModuleId);
         dialog.SetCodeSystems(stored, *moduleCodeSystems);
-        if (!EditAndSaveRecord(dialog, facade, ticket,
-                               {EcAdminFacade::GetNewEcItemType, EcAdminFacade::GetEcItemType, EcAdminFacade::SaveEcItemType},
-                               ecItemTypeId, isNew, ecModuleId, QObject::tr("Item type not found!")))
-            return false;
-        SaveCodeSystems(facade, ticket, ecItemTypeId, stored, dialog.CodeSystems());
-        return true;
+        return EditAndSaveRecord(dialog, facade, ticket,
+                                 {EcAdminFacade::GetNewEcItemType, EcAdminFacade::GetEcItemType, EcAdminFacade::SaveEcItemType},
+                                 ecItemTypeId, isNew, ecModuleId, QObject::tr("Item type not found!"),
+                                 [&](int id) { SaveCodeSystems(facade, ticket, id, stored, dialog.CodeSystems()); });
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return false;

@@ -152,13 +152,13 @@ bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QStrin
         LoadEcCodeValues(codeValues, EcCodeObjectKind::eokPaymentType, serverName, ticket, isNew ? 0 : ecPaymentTypeId,
                          ecModuleId);
         dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TZVEditPaymenyType::tr("Code/Contents:"));
-        if (!EditAndSaveRecord(dialog, facade, ticket,
-                               {EcAdminFacade::GetNewPaymentType, EcAdminFacade::GetPaymentType, EcAdminFacade::SavePaymentType},
-                               ecPaymentTypeId, isNew, ecModuleId, QObject::tr("Payment item not found!")))
-            return false;
-        SaveEcCodeValues(codeValues, EcCodeObjectKind::eokPaymentType, serverName, ticket, ecPaymentTypeId,
-                         EcAdminFacade::Fields::kEcPaymentTypeID);
-        return true;
+        return EditAndSaveRecord(dialog, facade, ticket,
+                                 {EcAdminFacade::GetNewPaymentType, EcAdminFacade::GetPaymentType,
+                                  EcAdminFacade::SavePaymentType},
+                                 ecPaymentTypeId, isNew, ecModuleId, QObject::tr("Payment item not found!"), [&](int id) {
+                                     SaveEcCodeValues(codeValues, EcCodeObjectKind::eokPaymentType, serverName, ticket, id,
+                                                      EcAdminFacade::Fields::kEcPaymentTypeID);
+                                 });
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return false;

@@ -27,7 +27,7 @@ const QString kSwePrivate = QStringLiteral("SWEPRIVATE");
 
 QString Money(DataSet& rows, const QString& field)
 {
-    return EcAmountText(rows.FieldByName(field).AsCurrencyRaw());
+    return EcCurrencyText(rows.FieldByName(field).AsCurrencyRaw());
 }
 
 } // namespace

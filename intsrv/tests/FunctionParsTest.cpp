@@ -1,7 +1,10 @@
 #include "FunctionPars.h"
+#include "IntegrationBus.h"
+#include "MainForm.h"
 #include "ModuleLaunch.h"
 
 #include "QtPrinters.h"
+#include "ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,30 @@ TEST(ModuleData, LinesReplaceTheirPlaceholdersInOrderAndLinesWithoutEqualsChange
     EXPECT_EQ(ReplaceModuleData(QStringLiteral("A"), QStringLiteral("A=B\nB=C")), QStringLiteral("C"));
     EXPECT_EQ(ReplaceModuleData(QStringLiteral("<DATA>&lt;#NAME&gt;</DATA>"), QStringLiteral("<#NAME>=Anna")),
               QStringLiteral("<DATA>Anna</DATA>"));
+}
+
+// Only a runner of the server's own version runs the template; one of another version, or one
+// that fails when asked for its version, gets the one wrong-version message and nothing else.
+TEST(RunnerLaunch, OnlyARunnerOfTheServersVersionRunsAndAnyOtherGetsOneMessage)
+{
+    const struct {
+        const char* runner;
+        std::function<QString()> version;
+        bool runs;
+    } cases[] = {
+        {"same version", [] { return IntegrationVersion(); }, true},
+        {"other version", [] { return IntegrationVersion() + QStringLiteral(".1"); }, false},
+        {"no answer", []() -> QString { throw EIntSrvError("the runner did not answer"); }, false},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        bool ran = false;
+        EXPECT_NO_THROW(RunOnRunnerOfThisVersion(c.version, [&ran] { ran = true; })) << c.runner;
+        EXPECT_EQ(ran, c.runs) << c.runner;
+        EXPECT_EQ(dialogs.Texts(), c.runs ? QStringList() : QStringList{QString::fromLatin1(kWrongRunnerVersionMessage)})
+            << c.runner;
+    }
 }
 
 } // namespace

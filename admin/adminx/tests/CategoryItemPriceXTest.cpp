@@ -4,6 +4,7 @@
 #include "ComputerModule.h"
 #include "InventoryAdminFacade.h"
 #include "ModalDialogs.h"
+#include "ScreenMiddleCheck.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
@@ -175,6 +176,15 @@ TEST_F(CategoryItemPriceXTest, AMissingCategoryTermIsReportedAndNothingOpens)
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(EditCategoryItemPricesDialog(99999, {"embedded", m_ticket}, 0, m_unit, nullptr));
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"No record found!"});
+}
+
+// The price dialog opens in the middle of the screen each time, wherever it was moved before.
+TEST_F(CategoryItemPriceXTest, ThePriceDialogOpensInTheMiddleOfTheScreenEachTime)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        OnNextModal<TZVEditInventoryItemPrice>(test::ExpectInTheMiddleThenMoveAway);
+        m_view.Invoke("AddInventoryItems");
+    }
 }
 
 } // namespace

@@ -82,6 +82,8 @@ TEST_F(DocumentNoEditXTest, ShowsAndSavesOnlyTheSeriesOfItsApplicationType)
     EXPECT_EQ(captions(), (QStringList{"Document Type", "Running No.", "Description", "Auto Run"})) << "before a load";
     EXPECT_THROW(m_view.InitForm(m_ticket + "-expired", "embedded", {m_unit, QStringLiteral("INV")}), std::exception);
     EXPECT_EQ(captions().at(1), "Running No.") << "a failed load keeps the captions it had";
+    EXPECT_THROW(m_view.InitForm(m_ticket + "-expired", "embedded", {m_unit, QStringLiteral("INV")}), std::exception);
+    EXPECT_EQ(captions().at(1), "Running No.") << "also a failed load on the same server";
     m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
     EXPECT_EQ(captions(), (QStringList{"Document Type", "Running no.", "Description", "Auto Run"}));
     EXPECT_EQ(Shown(), (QStringList{"PO|PO-100"}));

@@ -11,6 +11,7 @@
 #include "InventoryAdminFacade.h"
 #include "InventoryItemX.h"
 #include "LookupBox.h"
+#include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
@@ -323,8 +324,10 @@ TEST_F(InventoryItemXTest, LookupsListTheirRowsInTheirColumns)
     }
 }
 
+// The discontinuation is dated by the program clock.
 TEST_F(InventoryItemXTest, DiscontinuingAsksTheReasonAndCancelRestoresTheStatus)
 {
+    const test::ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(10, 30))};
     TZVEditInventory editor(Session());
     ASSERT_TRUE(editor.StartExisting(ItemId("Norrfeber")));
     editor.show();
@@ -350,7 +353,7 @@ TEST_F(InventoryItemXTest, DiscontinuingAsksTheReasonAndCancelRestoresTheStatus)
     QCoreApplication::processEvents();
     ASSERT_EQ(editor.Discontinuation().RecordCount(), 1);
     EXPECT_EQ(editor.Discontinuation().FieldByName("Reason").AsString(), "Ersatt av NF-600");
-    EXPECT_EQ(editor.Discontinuation().FieldByName("FromDate").AsDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    EXPECT_EQ(editor.Discontinuation().FieldByName("FromDate").AsDateTime(), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
     EXPECT_EQ(editor.Discontinuation().FieldByName("UserDataID").AsInteger(), 0);
     EXPECT_EQ(Control<QPlainTextEdit>(editor, "memReason")->toPlainText(), "Ersatt av NF-600");
 

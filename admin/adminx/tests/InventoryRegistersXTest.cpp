@@ -4,6 +4,7 @@
 #include "InventoryRegistersX.h"
 #include "LookupBox.h"
 #include "ModalDialogs.h"
+#include "ScreenMiddleCheck.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
@@ -302,6 +303,24 @@ TEST_F(InventoryRegistersXTest, ApplyStartsTheNextUnitAsNoBaseUnitWithTheParentA
     const QStringList shown = Shown(view);
     EXPECT_TRUE(shown.contains("Flaska|En flaska|fl||True"));
     EXPECT_TRUE(shown.contains("Back|||Ask 10|False")) << shown.join(", ").toStdString();
+}
+
+// The brand, department and unit dialogs open in the middle of the screen each time, wherever
+// they were moved before.
+TEST_F(InventoryRegistersXTest, TheEntryDialogsOpenInTheMiddleOfTheScreenEachTime)
+{
+    TZVBrandEditX brands(nullptr);
+    brands.InitForm(m_ticket, "embedded", {QStringLiteral("BRAND"), true});
+    TZVDepartmentEditX departments(nullptr);
+    departments.InitForm(m_ticket, "embedded", {true});
+    TZVUOMListX units(nullptr);
+    units.InitForm(m_ticket, "embedded", {true});
+    for (TZVRegisterListX* view : std::initializer_list<TZVRegisterListX*>{&brands, &departments, &units}) {
+        for (int opening = 0; opening < 2; ++opening) {
+            OnNextModal<TRegisterEntryDialog>(test::ExpectInTheMiddleThenMoveAway);
+            view->AddEntry();
+        }
+    }
 }
 
 } // namespace

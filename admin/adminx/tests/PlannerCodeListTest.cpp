@@ -7,6 +7,7 @@
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "PlannerCodeList.h"
+#include "ScreenMiddleCheck.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 
@@ -219,6 +220,17 @@ TEST_F(PlannerCodeListTest, Screenshot)
     dialog.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QStringLiteral("time-code.png")));
+}
+
+// "Time code" opens in the middle of the screen each time, wherever it was moved before.
+TEST_F(PlannerCodeListTest, TheTimeCodeDialogOpensInTheMiddleOfTheScreenEachTime)
+{
+    IAdminViewCommands& view = m_view;
+    view.InitForm(m_ticket, "embedded", QVariantList{false});
+    for (int opening = 0; opening < 2; ++opening) {
+        test::OnNextModal<TfrmTmCode>(test::ExpectInTheMiddleThenMoveAway);
+        EXPECT_TRUE(view.Invoke("NewCode"));
+    }
 }
 
 } // namespace

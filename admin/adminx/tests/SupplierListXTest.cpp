@@ -4,6 +4,7 @@
 #include "InventoryAdminFacade.h"
 #include "LookupBox.h"
 #include "ModalDialogs.h"
+#include "ScreenMiddleCheck.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "SupplierListX.h"
@@ -282,6 +283,19 @@ TEST_F(SupplierListXTest, ARowWithAnEmptyValueCannotBeOpened)
     m_dialogs.AnswerMessage(mrOk);
     Control<QAction>(m_view, "miSupplierProperties")->trigger();
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Could not convert variant of type (Null) into type (Integer)"});
+}
+
+// The supplier and supplier-item dialogs open in the middle of the screen each time, wherever
+// they were moved before.
+TEST_F(SupplierListXTest, TheDialogsOpenInTheMiddleOfTheScreenEachTime)
+{
+    Focus("Apoteket");
+    for (int opening = 0; opening < 2; ++opening) {
+        OnNextModal<TfrmEditSupplier>(test::ExpectInTheMiddleThenMoveAway);
+        EXPECT_TRUE(m_view.Invoke("AddSupplier"));
+        OnNextModal<TZVEditSupplierItem>(test::ExpectInTheMiddleThenMoveAway);
+        Control<QAction>(m_view, "miAddinventory")->trigger();
+    }
 }
 
 } // namespace

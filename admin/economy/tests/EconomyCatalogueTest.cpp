@@ -20,6 +20,7 @@
 #include "ModalDialogs.h"
 #include "PaymentTypeNodes.h"
 #include "ServerVersion.h"
+#include "ScopedDefaultLocale.h"
 #include "SessionFacade.h"
 #include "ZVAddItems.h"
 
@@ -99,12 +100,16 @@ protected:
     QString AnnaTicket() { return m_world.ClientTicket(QStringLiteral("anna")); }
 };
 
+// Money in the catalogue's rows is in the workstation's currency format, here Swedish crowns.
 TEST_F(EconomyCatalogueTest, AnArticleMadeInTheConsoleIsSoldAtTheCashRegisterWithItsPrice)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
+    const QString fee = QStringLiteral("350,50\u00a0kr");
+    const QString none = QStringLiteral("0,00\u00a0kr");
     NewBesokItem(QStringLiteral("Vaccination"), Typed("350.50"));
-    EXPECT_TRUE(RowTexts(Besok()).contains(QStringLiteral("0|%1|Vaccination|%2|%3")
-                                               .arg(ItemId(QStringLiteral("Vaccination")))
-                                               .arg(EcAmountText(350'5000), EcAmountText(0))));
+    EXPECT_TRUE(RowTexts(Besok()).contains(
+        QStringLiteral("0|%1|Vaccination|%2|%3").arg(ItemId(QStringLiteral("Vaccination"))).arg(fee, none)))
+        << RowTexts(Besok()).join(QLatin1Char(' ')).toStdString();
 
     // The wizard's one step for "Besök", then the article dialog on the item picked.
     test::OnNextModal<TFormEcArticleWiz>([this](TFormEcArticleWiz& step) {
@@ -127,9 +132,8 @@ TEST_F(EconomyCatalogueTest, AnArticleMadeInTheConsoleIsSoldAtTheCashRegisterWit
     TZVScopeItem& article = Child(Articles(), QStringLiteral("Vaccination"));
     EXPECT_EQ(RightAlignedCaptions(article), QStringList({"Fee", "Reimbursement"}));
     EXPECT_EQ(article.SubItems(), QStringList({"700", "VAC"}));
-    EXPECT_EQ(RowTexts(article), QStringList({QStringLiteral("%1|Vaccination|%2|%3")
-                                                  .arg(ItemId(QStringLiteral("Vaccination")))
-                                                  .arg(EcAmountText(350'5000), EcAmountText(0))}));
+    EXPECT_EQ(RowTexts(article),
+              QStringList({QStringLiteral("%1|Vaccination|%2|%3").arg(ItemId(QStringLiteral("Vaccination"))).arg(fee, none)}));
 
     // What the cash register "Kassa 1" shows to its user anna.
     const FacadeSession anna{QStringLiteral("embedded"), AnnaTicket()};
@@ -318,10 +322,11 @@ TEST_F(EconomyCatalogueTest, OnlyTheMainItemTypeOfASwePrivateApplicationHasReimb
         if (check.shown) {
             EXPECT_EQ(code.toString(), "AB1");
             // The main item type's rows carry the reimbursement columns.
-            EXPECT_TRUE(
-                RowTexts(Child(ItemTypes(), QStringLiteral("Besök (Main)")))
-                    .contains(
-                        QStringLiteral("0|%1|Item %2|%3|%3|AB1|1|Yes|F1").arg(itemId).arg(check.itemType).arg(EcAmountText(0))));
+            EXPECT_TRUE(RowTexts(Child(ItemTypes(), QStringLiteral("Besök (Main)")))
+                            .contains(QStringLiteral("0|%1|Item %2|%3|%3|AB1|1|Yes|F1")
+                                          .arg(itemId)
+                                          .arg(check.itemType)
+                                          .arg(EcCurrencyText(0))));
         }
         SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM ec_items WHERE ec_item_id = :id"))
             .Bind(QStringLiteral("id"), itemId)

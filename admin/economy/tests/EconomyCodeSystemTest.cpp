@@ -10,6 +10,7 @@
 #include "EcUnitLinkNodes.h"
 #include "EditCashRegister.h"
 #include "EditEcUnit.h"
+#include "EditEcArticle.h"
 #include "EditEcItem.h"
 #include "EditEcItemType.h"
 #include "EditEcMemberCodes.h"
@@ -445,7 +446,7 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
     TZVScopeItem& unitAgain = Child(Units(), QStringLiteral("Mottagning Norrby"));
     auto& listed = Child<TEcItemByEcUnitFilterRootItem>(unitAgain, QStringLiteral("Main items"));
     EXPECT_EQ(ChildTexts(listed), QStringList({"Inactive items"}));
-    EXPECT_EQ(test::ResultRowTexts(listed, QStringLiteral("|")), QStringList({"X1|Matching|" + EcAmountText(0) + "|1|Yes|0"}));
+    EXPECT_EQ(test::ResultRowTexts(listed, QStringLiteral("|")), QStringList({"X1|Matching|" + EcCurrencyText(0) + "|1|Yes|0"}));
     auto& inactive = Child<TInactiveEcItemByEcUnitFilterRootItem>(listed, QStringLiteral("Inactive items"));
     inactive.Populate();
     ASSERT_EQ(inactive.ResultItems().Count(), 1);
@@ -668,6 +669,73 @@ TEST_F(EconomyCodeSystemTest, AnItemTypeTakesTheCodeSystemsLinkedToItemsWithThei
         });
         EXPECT_EQ(links(), ok ? QStringList({"Must*"}) : QStringList({"May", "Must*"})) << ok;
     }
+}
+
+// A stored item type, payment item or article saves what hangs on it first and its own row last:
+// when the server refuses a link, the row keeps what it had.
+TEST_F(EconomyCodeSystemTest, AStoredRecordWhoseLinksAreRefusedKeepsItsRow)
+{
+    const QString n = QStringLiteral("N");
+    const QString optional = QStringLiteral("O");
+    Ec().Call(m_ticket, codes::AddEcModuleCodeSystem, m_module, AddCodeSystem(QStringLiteral("Giro")), n, n, n, optional,
+              optional, n, n);
+    const auto refusedInserts = [&](const char* table, const std::function<bool()>& edit) {
+        SqlQuery(m_world.Db(), QStringLiteral("CREATE TRIGGER refuse_links BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                                              "'refused'); END")
+                                   .arg(QLatin1String(table)))
+            .Exec();
+        m_dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(edit()) << table;
+        SqlQuery(m_world.Db(), QStringLiteral("DROP TRIGGER refuse_links")).Exec();
+    };
+    const QString typeName = QStringLiteral("SELECT name FROM ec_item_types WHERE ec_item_type_id = CAST(:name AS INTEGER)");
+    const int typeId = Id(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE name = :name"), "Besök");
+    refusedInserts("ec_item_type_code_systems", [&] {
+        test::OnNextModal<TZVEditItemType>([](TZVEditItemType& dialog) {
+            dialog.DBEditItemType->setText(QStringLiteral("Besök, renamed"));
+            test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
+                picker.SrcList().item(0)->setSelected(true);
+                picker.accept();
+            });
+            dialog.AddCodeSystems();
+            dialog.accept();
+        });
+        int id = typeId;
+        return EditEcItemType(id, m_ticket, m_server, false, m_module, false);
+    });
+    EXPECT_EQ(Stored(typeName, QString::number(typeId)).toString(), "Besök");
+
+    const QString feeArticleOf = QStringLiteral("SELECT ec_article_id FROM ec_payment_types WHERE name = :name");
+    const QVariant feeArticle = Stored(feeArticleOf, "Kort");
+    refusedInserts("ec_payment_type_codes", [&] {
+        test::OnNextModal<TZVEditPaymenyType>([](TZVEditPaymenyType& dialog) {
+            dialog.ComboBoxEcArticle->setCurrentIndex(dialog.ComboBoxEcArticle->findText(QStringLiteral("Intyg")));
+            dialog.CodeValues->DBMemoCode->setPlainText(QStringLiteral("123-4567"));
+            dialog.accept();
+        });
+        int id = Id(QStringLiteral("SELECT ec_payment_type_id FROM ec_payment_types WHERE name = :name"), "Kort");
+        return EditEcPaymentType(id, m_ticket, m_server, false, m_module);
+    });
+    EXPECT_EQ(Stored(feeArticleOf, "Kort"), feeArticle);
+
+    const int articleId = Id(QStringLiteral("SELECT ec_article_id FROM ec_articles WHERE name = :name"), "Intyg");
+    const int otherVisit = Id(QStringLiteral("SELECT MAX(ec_item_id) FROM ec_items WHERE ec_item_type_id = CAST(:name AS "
+                                             "INTEGER) AND name <> 'Läkarbesök'"),
+                              QString::number(typeId));
+    refusedInserts("ec_article_items", [&] {
+        test::OnNextModal<TZVEditArticle>([otherVisit](TZVEditArticle& dialog) {
+            dialog.DBEditEcArticleName->setText(QStringLiteral("Intyg, renamed"));
+            EXPECT_TRUE(dialog.AddItem(otherVisit));
+            dialog.accept();
+        });
+        int id = articleId;
+        return EditEcArticle(id, m_ticket, m_server, false, m_module, {});
+    });
+    EXPECT_EQ(Stored(QStringLiteral("SELECT name FROM ec_articles WHERE ec_article_id = CAST(:name AS INTEGER)"),
+                     QString::number(articleId))
+                  .toString(),
+              "Intyg");
+    EXPECT_EQ(m_dialogs.Texts().size(), 3) << m_dialogs.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
