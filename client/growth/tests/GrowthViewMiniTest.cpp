@@ -4,9 +4,14 @@
 #include "GrowthFramesCasebook.h"
 #include "Growth_Mini.h"
 #include "Growth_View.h"
+#include "ZVShadowPanel.h"
 #include "ZVMiniStringGrid.h"
 #include "frmNotatInfo.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -53,6 +58,31 @@ TEST_P(GrowthViewMiniTest, TheViewShowsTheRowPrintsItsCardAndHandsItToTheEditor)
     const auto other = Open<TfrmGrowthView>(TViewState::vsEdit, id);
     EXPECT_TRUE(other->Preview()->RichView()->toPlainText().trimmed().isEmpty()) << "only vsView shows a row";
     EXPECT_NE(other->Strip()->DataRowID(), id);
+}
+
+TEST_P(GrowthViewMiniTest, AClickOnTheStripThePaperOrTheWorkSpaceFocusesTheView)
+{
+    OpenChild(4, 0, "M");
+    const auto view = Open<TfrmGrowthView>(TViewState::vsView, AddRow({AtMonths(36), 96.5, 14.25, QString()}));
+    QLineEdit elsewhere(view.get());
+    view->show();
+    elsewhere.show();
+    QApplication::setActiveWindow(view.get());
+    const struct {
+        const char* name;
+        QWidget* area;
+    } cases[] = {{"the strip", view->Strip()},
+                 {"the paper", view->BackPanel()},
+                 {"the work space", view->WorkSpace()->viewport()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        elsewhere.setFocus();
+        ASSERT_EQ(view->window()->focusWidget(), &elsewhere);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), c.area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.area, &press);
+        EXPECT_EQ(view->window()->focusWidget(), view.get());
+    }
 }
 
 TEST_P(GrowthViewMiniTest, TheMiniListsTheNewestRowsAndOneMoreThanFit)
