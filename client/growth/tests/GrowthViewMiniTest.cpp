@@ -1,6 +1,7 @@
 #include "BusMessages.h"
 #include "DataRowPreViewRich.h"
 #include "DateUtils.h"
+#include "FrameFocusChecks.h"
 #include "GrowthFramesCasebook.h"
 #include "Growth_Mini.h"
 #include "Growth_View.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -68,21 +68,9 @@ TEST_P(GrowthViewMiniTest, AClickOnTheStripThePaperOrTheWorkSpaceFocusesTheView)
     view->show();
     elsewhere.show();
     QApplication::setActiveWindow(view.get());
-    const struct {
-        const char* name;
-        QWidget* area;
-    } cases[] = {{"the strip", view->Strip()},
-                 {"the paper", view->BackPanel()},
-                 {"the work space", view->WorkSpace()->viewport()}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        elsewhere.setFocus();
-        ASSERT_EQ(view->window()->focusWidget(), &elsewhere);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), c.area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(c.area, &press);
-        EXPECT_EQ(view->window()->focusWidget(), view.get());
-    }
+    test::ExpectAPressFocusesTheFrame(
+        *view, elsewhere,
+        {{"the strip", view->Strip()}, {"the paper", view->BackPanel()}, {"the work space", view->WorkSpace()->viewport()}});
 }
 
 TEST_P(GrowthViewMiniTest, TheMiniListsTheNewestRowsAndOneMoreThanFit)
