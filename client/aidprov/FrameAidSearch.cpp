@@ -9,6 +9,8 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "PreViewSlide.h"
+#include "RichFormats.h"
+#include "RichViewStyle.h"
 #include "SilDB2.h"
 #include "SystemPalette.h"
 #include "ZVCustomSettings.h"
@@ -24,6 +26,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -377,20 +382,38 @@ void TZVAidSearch::ShowPreview()
     if (!item || PreviewMinimized())
         return;
     const SystemPalette colors = SystemPalette::Current();
-    QString html =
-        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"%1\">").arg(colors.btnFace.name());
-    const QString cell = QStringLiteral("<td bgcolor=\"%1\"").arg(colors.infoBk.name());
-    const auto row = [&html, &cell](const QString& caption, const QString& value) {
-        html += QStringLiteral("<tr>%1 width=\"120\">%2</td>%1>%3</td>%1 width=\"20\"></td></tr>")
-                    .arg(cell, caption.toHtmlEscaped(), value.toHtmlEscaped());
-    };
-    row(tr("Name:"), item->text(ColName));
-    row(tr("Package:"), QString(item->text(ColPackage)).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r')));
-    row(QString(), item->text(ColCharacteristic));
-    row(tr("Groupcode:"), item->text(ColGroupCode));
-    row(tr("ArticleNo:"), item->text(ColArticleNo));
-    html += QStringLiteral("</table>");
-    RichView1->setHtml(html);
+    QTextDocument& document = *RichView1->document();
+    document.clear();
+    QTextTableFormat layout;
+    layout.setBorder(0);
+    layout.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    layout.setCellSpacing(0);
+    layout.setCellPadding(0);
+    layout.setBackground(colors.btnFace);
+    layout.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    layout.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 120), QTextLength(QTextLength::VariableLength, 0),
+                                      QTextLength(QTextLength::FixedLength, 20)});
+    const QStringList rows[] = {
+        {tr("Name:"), item->text(ColName)},
+        {tr("Package:"), QString(item->text(ColPackage)).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'))},
+        {QString(), item->text(ColCharacteristic)},
+        {tr("Groupcode:"), item->text(ColGroupCode)},
+        {tr("ArticleNo:"), item->text(ColArticleNo)}};
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.insertTable(int(std::size(rows)), 3, layout);
+    const RichStyleSheet& styles = RichViewStyle().RVStyle();
+    const QTextCharFormat text = RichCharFormat(styles, RichViewStyles::kNormalText);
+    const QTextBlockFormat paragraph = RichBlockFormat(styles, RichViewStyles::kJournalTextPara);
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCell cell = table->cellAt(row, column);
+            QTextCharFormat colour = cell.format();
+            colour.setBackground(colors.infoBk);
+            cell.setFormat(colour);
+            QTextCursor at = cell.firstCursorPosition();
+            at.setBlockFormat(paragraph);
+            at.insertText(column < 2 ? rows[row][column] : QString(), text);
+        }
 }
 
 void TZVAidSearch::ChooseFocused()

@@ -18,7 +18,6 @@
 #include "MessageDialogs.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "ModuleMenuItem.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
@@ -78,15 +77,6 @@ bool LocateRow(DataSet& rows, const QList<std::pair<QString, int>>& values)
     return false;
 }
 
-// A sub-menu of the menu that the module menu merge puts into the bar's menu of that group.
-QMenu& AddGroupMenu(QMenu& menu, const QString& name, const QString& caption, int groupIndex)
-{
-    QMenu* group = menu.addMenu(caption);
-    group->menuAction()->setObjectName(name);
-    group->menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
-    return *group;
-}
-
 } // namespace
 
 QString CaseStatusText(int status)
@@ -129,12 +119,6 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewCase"), m_new);
     AddCategoryMenuItem(QStringLiteral("muViewCase"), m_view);
     SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
-    m_myWorkMenu.setObjectName(QStringLiteral("MainMenu1"));
-    AddModuleMenuItem(AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem1"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate),
-                      QStringLiteral("MenuItem2"), m_new);
-    AddModuleMenuItem(AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem3"), QStringLiteral("ModuleMenuOverview"),
-                                   kMenuGroupView),
-                      QStringLiteral("muViewMyWorkCase"), m_myWorkView);
     SetCaption(tr("Case"));
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcEdit);
@@ -343,13 +327,6 @@ void TZVCaseData::PrintOverviewCases(const QList<QString>& caseGuids)
             return;
         directPrint = true;
     }
-}
-
-QMenu* TZVCaseData::GetMainMenu()
-{
-    if (PartyContainer() == ContainerType::ctUser)
-        return &m_myWorkMenu;
-    return TZVdaModuleOf::GetMainMenu();
 }
 
 TZVNavigatorItem* TZVCaseData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -8,8 +8,6 @@
 #include "ZVActionManager.h"
 #include "ZVdaModule.h"
 
-#include <QMenu>
-
 namespace qor {
 
 class DataSet;
@@ -75,13 +73,7 @@ public:
 
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
-    // The menu of "My work": "New" with the new case, "Overviews" with the unit's cases.
-    QMenu& MyWorkMenu() { return m_myWorkMenu; }
-
     // TZVdaModule
-    // "My work" takes MyWorkMenu; a casebook the module menu with its items in the patient
-    // administration category; other containers the module menu.
-    QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
 
 private:
@@ -90,7 +82,6 @@ private:
 
     // The "My work" overview's own actions (ActionManager2).
     TZVActionManager m_myWorkActions;
-    QMenu m_myWorkMenu;
     QAction* m_new;
     QAction* m_view;
     QAction* m_sendTo;

@@ -151,6 +151,7 @@ void TZVCaseSettingsFrame::ShowNotice()
     m_label1->setText(tr("You are not authorized to create case templates ") + QStringLiteral("\r\n\r\n") +
                       tr("Please contact local administrator to access this settings"));
     m_label1->setWordWrap(true);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TZVCaseSettingsFrame::FillCasebooks()

@@ -161,7 +161,7 @@ TfrmChildCarePlugIn::TfrmChildCarePlugIn(QWidget* owner) : TZVGetPatientFrame(ow
             m_timerNodeChange->stop();
             m_preview->Clear();
         } else {
-            m_timerNodeChange->start();
+            BuildPreview();
         }
     });
 }

@@ -10,7 +10,7 @@
 #include "DataSetField.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueRows.h"
-#include "HealthIssueSettings.h"
+#include "HealthIssuesSettings.h"
 #include "HealthIssues_Data.h"
 #include "HelpService.h"
 #include "ImageModules.h"

@@ -10,7 +10,7 @@
 #include "HealthIssueDetails.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueForm.h"
-#include "HealthIssueSettings.h"
+#include "HealthIssuesSettings.h"
 #include "HealthIssues_Data.h"
 #include "HelpService.h"
 #include "ZVFrameData.h"

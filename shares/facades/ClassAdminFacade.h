@@ -200,7 +200,7 @@ inline QList<FieldDef> SchoolNoteFields()
             Moment(Fields::kCreatedDate),
             Integer(Fields::kHours),
             Integer(Fields::kMinutes),
-            Text(Fields::kCreatedBy, 200)};
+            Integer(Fields::kCreatedBy)};
 }
 
 // Attendances.

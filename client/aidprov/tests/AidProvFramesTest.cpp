@@ -19,6 +19,8 @@
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "PrinterCatalog.h"
+#include "RichFormats.h"
+#include "RichViewStyle.h"
 #include "PreViewSlide.h"
 #include "OverviewRows.h"
 #include "PrescriptionSvCommon.h"
@@ -687,6 +689,14 @@ TEST_P(AidProvFramesTest, TheFoundArticlesShowTheirNamesAndThePreviewItsInfoColo
         for (int column = 0; column < table->columns(); ++column)
             EXPECT_EQ(table->cellAt(row, column).format().background().color(), colors.infoBk) << row << "," << column;
     EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Lancets"));
+    for (int row = 0; row < table->rows(); ++row)
+        for (const int column : {0, 1}) {
+            const QTextBlock block = table->cellAt(row, column).firstCursorPosition().block();
+            EXPECT_EQ(ParaStyleOf(block.blockFormat()), RichViewStyles::kJournalTextPara) << row << "," << column;
+            if (!block.text().isEmpty())
+                EXPECT_EQ(TextStyleOf(block.begin().fragment().charFormat()), RichViewStyles::kNormalText)
+                    << row << "," << column;
+        }
 }
 
 TEST_P(AidProvFramesTest, AClickOnTheSearchsTopPanelFocusesTheSearch)

@@ -169,23 +169,20 @@ QStringList CommandsOfItems(QMenu& menu, const QStringList& names, const QString
     return commands;
 }
 
-TEST_P(CaseMyWorkOverViewTest, MyWorkHasItsOwnMenuAndTheCasebookTheModuleMenu)
+TEST_P(CaseMyWorkOverViewTest, MyWorkAndTheCasebookTakeTheModuleMenu)
 {
     const QString newCase = QString::number(int(TModuleCommand::mcNew));
     const QString overview = QString::number(int(TModuleCommand::mcOverView));
+    const QStringList names{QStringLiteral("muNewCase"), QStringLiteral("muViewCase"), QStringLiteral("muViewMyWorkCase")};
+    const QStringList commands{"muNewCase " + newCase, "muViewCase " + overview, QStringLiteral("no muViewMyWorkCase")};
     QMenu* myWork = m_module->GetMainMenu();
-    ASSERT_EQ(myWork, &m_module->MyWorkMenu());
-    EXPECT_EQ(CommandsOfItems(*myWork, {QStringLiteral("MenuItem2"), QStringLiteral("muViewMyWorkCase")}, m_executed),
-              QStringList({"MenuItem2 " + newCase, "muViewMyWorkCase " + overview}));
+    ASSERT_NE(myWork, nullptr);
+    EXPECT_EQ(CommandsOfItems(*myWork, names, m_executed), commands);
 
     m_container.kind = ContainerType::ctCasebook;
     QMenu* casebook = m_module->GetMainMenu();
-    ASSERT_NE(casebook, nullptr);
-    EXPECT_NE(casebook, myWork);
-    EXPECT_EQ(CommandsOfItems(*casebook,
-                              {QStringLiteral("muNewCase"), QStringLiteral("muViewCase"), QStringLiteral("muViewMyWorkCase")},
-                              m_executed),
-              QStringList({"muNewCase " + newCase, "muViewCase " + overview, QStringLiteral("no muViewMyWorkCase")}));
+    EXPECT_EQ(casebook, myWork);
+    EXPECT_EQ(CommandsOfItems(*casebook, names, m_executed), commands);
 }
 
 TEST_P(CaseMyWorkOverViewTest, TheMyWorkOverviewActionStandsInItsOwnActionManager)

@@ -8,6 +8,8 @@
 #include "SessionFacade.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -102,6 +104,17 @@ TEST_P(CaseSettingsTest, AUserWhoIsNoAdministratorSeesOnlyTheNotice)
     EXPECT_FALSE(page->CaseBooks().isVisibleTo(page.get()));
     EXPECT_FALSE(page->TemplateList().isVisibleTo(page.get()));
     EXPECT_EQ(page->CaseBooks().count(), 0) << "nothing is loaded";
+    page->resize(600, 500);
+    page->show();
+    QCoreApplication::processEvents();
+    const QImage shown = page->grab().toImage();
+    int firstInk = -1;
+    for (int y = 0; y < shown.height() && firstInk < 0; ++y)
+        for (int x = 0; x < shown.width() && firstInk < 0; ++x)
+            if (qGray(shown.pixel(x, y)) < 100)
+                firstInk = y;
+    EXPECT_GE(firstInk, 0) << "the notice is drawn";
+    EXPECT_LT(firstInk, 40) << "the notice stands at the top of the page";
 }
 
 TEST_P(CaseSettingsTest, TemplatesAreBuiltOccasionByOccasionAndStoredAtOnce)

@@ -116,9 +116,9 @@ TEST_P(ChildCarePlugInTest, TheFocusedChildIsTheSelectionAndAGroupRowNone)
     list.SetSelectedIndex(list.FindRow(Col::colName, QStringLiteral("Lindqvist, Elsa")));
     ASSERT_TRUE(page->HasSelection());
     EXPECT_EQ(page->GetSelectedPatients(), QList<int>{m_childPatient});
+    EXPECT_EQ(page->Preview().Head()->ColCount(), 0) << "nothing is built while the slide is minimised";
     page->PreviewSlide().Button()->SetMiniMized(false);
-    page->BuildPreview();
-    EXPECT_EQ(page->Preview().Head()->GetColumn(0)->Text(), QStringLiteral("Lindqvist, Elsa"));
+    EXPECT_EQ(page->Preview().Head()->GetColumn(0)->Text(), QStringLiteral("Lindqvist, Elsa")) << "opening builds it at once";
     list.SetSelectedIndex(0);
     EXPECT_FALSE(page->HasSelection());
 }

@@ -3,6 +3,7 @@
 #include "DataRowLinks.h"
 #include "DiagnoseCasebookTest.h"
 #include "DiagnoseFrames.h"
+#include "FrameFocusChecks.h"
 #include "DataRowPreViewRich.h"
 #include "Diagnose_View.h"
 #include "ZVShadowPanel.h"
@@ -10,7 +11,6 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QPointer>
 #include <QTextBrowser>
@@ -125,21 +125,9 @@ TEST_P(DiagnoseViewTest, AClickOnTheStripOrThePaperFocusesTheFrame)
     ASSERT_NE(view, nullptr);
     QLineEdit elsewhere(view);
     view->show();
-    const struct {
-        const char* name;
-        QWidget* area;
-    } cases[] = {{"the strip", &view->Strip()},
-                 {"the paper", view->BackPanel()},
-                 {"the work space", view->WorkSpace()->viewport()}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        elsewhere.setFocus();
-        ASSERT_EQ(view->window()->focusWidget(), &elsewhere);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), c.area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(c.area, &press);
-        EXPECT_EQ(view->window()->focusWidget(), view);
-    }
+    test::ExpectAPressFocusesTheFrame(
+        *view, elsewhere,
+        {{"the strip", &view->Strip()}, {"the paper", view->BackPanel()}, {"the work space", view->WorkSpace()->viewport()}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DiagnoseViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

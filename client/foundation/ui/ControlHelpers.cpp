@@ -75,7 +75,7 @@ void SetMaxLength(QWidget* control, int length)
 // drops the text selection once a click or key was handled.
 class StepOnlyFilter : public QObject {
 public:
-    StepOnlyFilter(QAbstractSpinBox& box, int largeSteps) : QObject(&box), m_box(box), m_largeSteps(largeSteps) {}
+    explicit StepOnlyFilter(QAbstractSpinBox& box) : QObject(&box), m_box(box) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -90,10 +90,6 @@ protected:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         DropSelectionLater();
-        if (m_largeSteps > 0 && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
-            m_box.stepBy(key->key() == Qt::Key_PageUp ? m_largeSteps : -m_largeSteps);
-            return true;
-        }
         return key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
                (!key->text().isEmpty() && key->text().at(0).isPrint());
     }
@@ -111,6 +107,27 @@ private:
     }
 
     QAbstractSpinBox& m_box;
+};
+
+// Page Up and Page Down step the spin box by its large step.
+class LargeStepFilter : public QObject {
+public:
+    LargeStepFilter(QAbstractSpinBox& box, int largeSteps) : QObject(&box), m_box(box), m_largeSteps(largeSteps) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_box || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_PageUp && key != Qt::Key_PageDown)
+            return false;
+        m_box.stepBy(key == Qt::Key_PageUp ? m_largeSteps : -m_largeSteps);
+        return true;
+    }
+
+private:
+    QAbstractSpinBox& m_box;
     int m_largeSteps;
 };
 
@@ -127,7 +144,15 @@ void LeaveRoomForAccentedCapitals(QLabel& label)
 
 void MakeStepOnly(QAbstractSpinBox& box, int largeSteps)
 {
-    box.installEventFilter(new StepOnlyFilter(box, largeSteps));
+    if (largeSteps > 0)
+        SetLargeStep(box, largeSteps);
+    // Installed last, so it sees every key first and drops the selection also after a large step.
+    box.installEventFilter(new StepOnlyFilter(box));
+}
+
+void SetLargeStep(QAbstractSpinBox& box, int largeSteps)
+{
+    box.installEventFilter(new LargeStepFilter(box, largeSteps));
 }
 
 void SetControlMaxLengths(const DataSet& dataSet, QWidget* frame)

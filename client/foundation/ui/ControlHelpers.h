@@ -91,6 +91,9 @@ void LeaveRoomForAccentedCapitals(QLabel& label);
 // zero, Page Up and Page Down step that many single steps.
 void MakeStepOnly(QAbstractSpinBox& box, int largeSteps = 0);
 
+// Page Up and Page Down step the spin box that many single steps; typing stays as it is.
+void SetLargeStep(QAbstractSpinBox& box, int largeSteps);
+
 // The size of the file in its low 32 bits; -1 when there is no such file.
 int GetFileSizeOf(const QString& fileName);
 

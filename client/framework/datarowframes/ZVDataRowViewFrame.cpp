@@ -5,6 +5,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "FrameFocus.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
@@ -13,6 +14,7 @@
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,6 +52,7 @@ TZVDataRowViewFrame::TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, con
         },
         this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
+    FocusFrameOnClick(*this, {m_strip, BackPanel(), WorkSpace()->viewport()});
 }
 
 IDataRowFrameModule& TZVDataRowViewFrame::Module() const

@@ -15,7 +15,8 @@ class TfrmNotatInfo;
 // newest version or the one picked in the strip. "Si&gn" signs the version shown and closes,
 // "&Edit" replaces the frame by the module's editor of the row, Print prints the version shown
 // as the module's card; Copy Link is offered while the newest version is shown. The parameters
-// are the view state and the DataRowID; only vsView shows a row.
+// are the view state and the DataRowID; only vsView shows a row. A click on the strip, the paper
+// or the work space focuses the frame.
 class TZVDataRowViewFrame : public TZVToolFrame {
     Q_OBJECT
 

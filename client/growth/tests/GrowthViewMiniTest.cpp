@@ -1,12 +1,17 @@
 #include "BusMessages.h"
 #include "DataRowPreViewRich.h"
 #include "DateUtils.h"
+#include "FrameFocusChecks.h"
 #include "GrowthFramesCasebook.h"
 #include "Growth_Mini.h"
 #include "Growth_View.h"
+#include "ZVShadowPanel.h"
 #include "ZVMiniStringGrid.h"
 #include "frmNotatInfo.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -53,6 +58,19 @@ TEST_P(GrowthViewMiniTest, TheViewShowsTheRowPrintsItsCardAndHandsItToTheEditor)
     const auto other = Open<TfrmGrowthView>(TViewState::vsEdit, id);
     EXPECT_TRUE(other->Preview()->RichView()->toPlainText().trimmed().isEmpty()) << "only vsView shows a row";
     EXPECT_NE(other->Strip()->DataRowID(), id);
+}
+
+TEST_P(GrowthViewMiniTest, AClickOnTheStripThePaperOrTheWorkSpaceFocusesTheView)
+{
+    OpenChild(4, 0, "M");
+    const auto view = Open<TfrmGrowthView>(TViewState::vsView, AddRow({AtMonths(36), 96.5, 14.25, QString()}));
+    QLineEdit elsewhere(view.get());
+    view->show();
+    elsewhere.show();
+    QApplication::setActiveWindow(view.get());
+    test::ExpectAPressFocusesTheFrame(
+        *view, elsewhere,
+        {{"the strip", view->Strip()}, {"the paper", view->BackPanel()}, {"the work space", view->WorkSpace()->viewport()}});
 }
 
 TEST_P(GrowthViewMiniTest, TheMiniListsTheNewestRowsAndOneMoreThanFit)

@@ -3,7 +3,7 @@
 #include "HealthIssueCasebookTest.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueRows.h"
-#include "HealthIssueSettings.h"
+#include "HealthIssuesSettings.h"
 #include "HealthIssueTracking_OverView.h"
 #include "MacroCommand.h"
 #include "PreViewSlide.h"

@@ -13,7 +13,7 @@
 #include "HealthIssues_New.h"
 #include "HealthIssues_OverView.h"
 #include "HealthIssues_View.h"
-#include "HealthIssueSettings.h"
+#include "HealthIssuesSettings.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "PostedMessages.h"

@@ -209,7 +209,6 @@ void TfrmPupilAbsenceOverView::ReferenceDateChanged()
         return;
     FillSchoolYears();
     if (m_cboSchoolYear->currentIndex() < 0) {
-        m_cboClass->clear();
         m_list->Clear();
         UpdateButtons();
         return;

@@ -232,7 +232,7 @@ void TSchoolNotes::LoadNotes(int headingId)
         m_lstNotes->clear();
         const FacadeDataSet rows = FacadeProxy::Call(Session(), classes::GetSchoolNotes, headingId);
         for (rows->First(); !rows->Eof(); rows->Next()) {
-            const QString author = rows->FieldByName(fields::kCreatedBy).AsString();
+            const QString author = SessionFrameData().GetUserByDataID(rows->FieldByName(fields::kCreatedBy).AsInteger()).Name();
             auto* item = new QListWidgetItem(NoteLine(rows->FieldByName(fields::kCreatedDate).AsDateTime(), author), m_lstNotes);
             item->setData(Qt::UserRole, rows->FieldByName(fields::kSchoolNoteID).AsInteger());
         }

@@ -145,8 +145,8 @@ int SaveActivities(CallContext& context, const FacadeDataSet& delta)
 
 const auto kSelectSchoolNotes = QStringLiteral(
     "SELECT n.school_note_id AS SchoolNoteID, n.school_note_heading_id AS SchoolNoteHeadingID, n.note AS Note, "
-    "n.created_date AS CreatedDate, n.hours AS Hours, n.minutes AS Minutes, d.name AS CreatedBy FROM school_notes n "
-    "LEFT JOIN user_data d ON d.user_data_id = (SELECT MAX(user_data_id) FROM user_data WHERE user_id = n.created_by)");
+    "n.created_date AS CreatedDate, n.hours AS Hours, n.minutes AS Minutes, "
+    "(SELECT MAX(user_data_id) FROM user_data WHERE user_id = n.created_by) AS CreatedBy FROM school_notes n");
 
 QVariant NoteActivity(const CallContext& context, const QVariant& noteId)
 {

@@ -17,6 +17,7 @@
 #include <QUndoCommand>
 
 #include <cmath>
+#include <utility>
 
 namespace qor {
 
@@ -180,6 +181,7 @@ bool TFrameDrawImage::SetImage(const QImage& picture, QString* errorText)
     m_undo.clear();
     m_tracker.Hide();
     m_current = nullptr;
+    m_undoOutlines.clear();
     for (Entry& entry : m_items)
         delete entry.item;
     m_items.clear();
@@ -229,6 +231,7 @@ std::unique_ptr<TDrawGraphic> TFrameDrawImage::Detach(int index)
     m_items.erase(m_items.begin() + index);
     if (entry.object.get() == m_current) {
         m_current = nullptr;
+        m_undoOutlines.clear();
         m_tracker.Hide();
         m_trackerItem->Changed();
     }
@@ -258,6 +261,43 @@ void TFrameDrawImage::ObjectChanged(TDrawGraphic& object)
         m_items[std::size_t(index)].item->Changed();
     if (&object == m_current)
         UpdateTracker();
+}
+
+void TFrameDrawImage::KeepUndoOutlines(const TDrawGraphic& object)
+{
+    m_undoOutlines.clear();
+    if (m_readOnly)
+        return;
+    if (const auto* tens = dynamic_cast<const TDrawTens*>(&object))
+        m_undoOutlines = {{1, tens->Path()}, {2, tens->SecondPath()}};
+    else
+        m_undoOutlines = {{0, object.Path()}};
+}
+
+void TFrameDrawImage::UndoCurrent()
+{
+    if (!m_current || m_undoOutlines.empty())
+        return;
+    auto* tens = dynamic_cast<TDrawTens*>(m_current);
+    const auto outlineNow = [&](int part) { return tens && part == 2 ? tens->SecondPath() : m_current->Path(); };
+    std::vector<std::pair<int, QPainterPath>> moved;
+    for (auto& [part, outline] : std::exchange(m_undoOutlines, {}))
+        if (outlineNow(part) != outline)
+            moved.emplace_back(part, std::move(outline));
+    if (moved.empty())
+        return;
+    const int hitPart = tens ? tens->HitPart() : 0;
+    m_undo.beginMacro(tr("Undo"));
+    for (const auto& [part, outline] : moved) {
+        if (tens)
+            tens->SetHitPart(part);
+        m_undo.push(new TDrawReshapeCommand(*this, *m_current, outlineNow(part), outline));
+    }
+    if (tens)
+        tens->SetHitPart(hitPart);
+    m_undo.endMacro();
+    if (m_change)
+        m_change();
 }
 
 void TFrameDrawImage::UpdateTracker()
@@ -296,7 +336,7 @@ void TFrameDrawImage::FillObjectMenu(QMenu& menu)
     for (const auto& [text, order] : orders)
         menu.addAction(text, this, order)->setEnabled(editable);
     menu.addSeparator();
-    menu.addAction(tr("Undo"), &m_undo, &QUndoStack::undo)->setEnabled(editable && m_undo.canUndo());
+    menu.addAction(tr("Undo"), this, &TFrameDrawImage::UndoCurrent)->setEnabled(editable && !m_undoOutlines.empty());
     menu.addAction(tr("Delete"), this, &TFrameDrawImage::DeleteCurrent)->setEnabled(editable);
     menu.addSeparator();
     menu.addAction(tr("Properties"), this,
@@ -367,6 +407,7 @@ void TFrameDrawImage::ClearPreview()
     for (Entry& entry : m_items)
         entry.object->Deselect();
     m_current = nullptr;
+    m_undoOutlines.clear();
     m_tracker.Hide();
     m_previewNeedle.reset();
     if (m_readOnly)
@@ -389,6 +430,7 @@ void TFrameDrawImage::SelectAt(const QPointF& point)
         if (object.HitTest(point)) {
             m_current = &object;
             object.Select(true);
+            KeepUndoOutlines(object);
             m_tracker.Attach(object, point);
             m_trackerItem->Changed();
             NotifyCurrent();

@@ -81,9 +81,12 @@ public:
     void MoveForward();
     void SendToFront();
     void DeleteCurrent();
-    // The object menu of the selected object: the order commands, "Undo" and "Delete" (none of
-    // them on a read-only canvas) and "Properties" for objects that have them; empty without
-    // a selected object.
+    // Puts the selected object back to the outline it had when it was selected, once per
+    // selection; one step on the undo stack.
+    void UndoCurrent();
+    // The object menu of the selected object: the order commands, "Undo" (while UndoCurrent has
+    // an outline to put back) and "Delete" (none of them on a read-only canvas) and "Properties"
+    // for objects that have them; empty without a selected object.
     void FillObjectMenu(QMenu& menu);
 
     // One row per object in list order (ImageID, ItemXML, SortOrder; unless templateMode also
@@ -125,6 +128,8 @@ private:
     void Restack();
     void ObjectChanged(TDrawGraphic& object);
     void UpdateTracker();
+    // Keeps the outlines the object has at its selection for UndoCurrent (none when read-only).
+    void KeepUndoOutlines(const TDrawGraphic& object);
     void Notify(int code);
     void NotifyCurrent();
     bool CurrentHasProperties() const;
@@ -147,6 +152,8 @@ private:
     bool m_dragging = false;
     bool m_justCreated = false;
     QPainterPath m_dragStartPath;
+    // The selected object's outlines at its selection, by part (a TENS electrode: 1 or 2, else 0).
+    std::vector<std::pair<int, QPainterPath>> m_undoOutlines;
     int m_imageType = 0;
     int m_imageID = 0;
     QString m_imageData;

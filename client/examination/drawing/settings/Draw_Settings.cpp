@@ -27,6 +27,7 @@ namespace {
 constexpr int kMaxFontStyle = 15;
 constexpr int kMinutesMax = 120;
 constexpr int kMinutesStep = 5;
+constexpr int kAcuLargeStep = 5;
 const QList<QRgb> kStandardColors = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
                                      0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
@@ -196,6 +197,7 @@ QWidget* TZVDrawSettingsFrame::MakeAcupuncture()
     cun->setSingleStep(0.1);
     cun->setDecimals(1);
     auto* minutes = Spin(page, QStringLiteral("SpinAcuMinutes"), kMinutesMax);
+    SetLargeStep(*minutes, kAcuLargeStep);
     m_acuStimuli = Named(new QComboBox(page), QStringLiteral("ComboAcuStimuli"));
     defaults->addRow(tr("Depth (cun):"), cun);
     defaults->addRow(tr("Minutes:"), minutes);
@@ -205,6 +207,7 @@ QWidget* TZVDrawSettingsFrame::MakeAcupuncture()
     m_panelManual->setObjectName(QStringLiteral("PanelManual"));
     layout->addWidget(m_panelManual);
     auto* count = Spin(m_panelManual, QStringLiteral("SpinAcuCount"), 20);
+    SetLargeStep(*count, kAcuLargeStep);
     manual->addRow(tr("Count:"), count);
     QFormLayout* electric = nullptr;
     m_panelElectric = Group(page, tr("Electric stimuli"), electric);
@@ -214,6 +217,8 @@ QWidget* TZVDrawSettingsFrame::MakeAcupuncture()
     auto* hertzLow = Spin(m_panelElectric, QStringLiteral("SpinAcuHertzLow"), kMinutesMax);
     auto* hertzHigh = Spin(m_panelElectric, QStringLiteral("SpinAcuHertzHigh"), kMinutesMax);
     auto* milliAmpere = Spin(m_panelElectric, QStringLiteral("SpinAcuMilliAmpere"), kMinutesMax);
+    for (QSpinBox* spin : {hertzLow, hertzHigh, milliAmpere})
+        SetLargeStep(*spin, kAcuLargeStep);
     electric->addRow(combine);
     electric->addRow(tr("Hertz (low):"), hertzLow);
     electric->addRow(tr("Hertz (high):"), hertzHigh);

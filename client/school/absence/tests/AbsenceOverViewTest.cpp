@@ -237,6 +237,7 @@ TEST_P(AbsenceOverViewTest, MyWorkListsTheSchoolsClassesAndLoadsAClassWhenOpened
     overview->ReferenceDate().SetDate(kYearEnds.addDays(30));
     EXPECT_EQ(overview->SchoolYears().currentIndex(), -1);
     EXPECT_EQ(list.GetRowCount(), 0) << "no school year for the day";
+    EXPECT_EQ(overview->Classes().itemText(0), "All classes") << "only the tree is emptied";
     m_dialogs.AnswerMessage(mrOk);
     overview->Print();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);

@@ -9,6 +9,7 @@
 #include "DemoWriter.h"
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
+#include "ZVFrameData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +84,9 @@ TEST_P(SchoolNotesTest, ANewActivityTakesNotesWithTheirTimeAndIsFinished)
     const QStringList notes = test::ListCaptions(Find<QListWidget>("lstNotes"));
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("  (")));
+    const QString author = SessionFrameData().LoginUser().Name();
+    ASSERT_FALSE(author.isEmpty());
+    EXPECT_TRUE(notes[0].endsWith(QStringLiteral(" (%1)").arg(author))) << notes[0].toStdString();
     EXPECT_EQ(Find<QLineEdit>("txtTimmar").text(), QStringLiteral("1"));
     EXPECT_EQ(Find<QLineEdit>("txtMinuter").text(), QStringLiteral("30"));
 

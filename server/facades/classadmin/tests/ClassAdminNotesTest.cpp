@@ -153,7 +153,11 @@ TEST_P(ClassAdminNotesTest, SchoolNotesTakeHoursAndMinutesWithinAnHour)
     }
     auto notes = FacadeProxy::Call(Nurse(), GetSchoolNotes, activity);
     ASSERT_EQ(notes->RecordCount(), 1);
-    EXPECT_EQ(notes->FieldByName(kCreatedBy).AsString(), "Nina Nurse");
+    EXPECT_EQ(FacadeProxy::Call(Nurse(), FrameSetFacade::GetUserByDataID, notes->FieldByName(kCreatedBy).AsInteger())
+                  ->FieldByName(QStringLiteral("Name"))
+                  .AsString(),
+              "Nina Nurse")
+        << "the author's user data";
     EXPECT_EQ(notes->FieldByName(kCreatedDate).AsDateTime().date(), kToday);
     // Deleting the activity takes its notes along.
     auto row = FacadeProxy::Call(Nurse(), GetActivity, activity);

@@ -7,6 +7,7 @@
 #include "DrawUtilities.h"
 #include "FrameDrawImage.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <cmath>
 #include <QTest>
@@ -157,6 +158,48 @@ TEST_F(FrameDrawImageTest, TheSelectionToolPicksTheTopObjectAndMovesItWithUndo)
     QTest::keyClick(m_canvas.get(), Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
     EXPECT_NEAR(box.Path().boundingRect().width(), 63, 0.01) << "Ctrl and an arrow widen the object";
+}
+
+// The object menu's "Undo" entry, enabled or not; null without a menu.
+QAction* ObjectMenuUndo(TFrameDrawImage& canvas, QMenu& menu)
+{
+    canvas.FillObjectMenu(menu);
+    for (QAction* entry : menu.actions())
+        if (entry->text() == QLatin1String("Undo"))
+            return entry;
+    return nullptr;
+}
+
+TEST_F(FrameDrawImageTest, TheMenusUndoPutsTheSelectedObjectBackWhereItWasSelectedAndNoOtherObject)
+{
+    Draw(6, {{100, 200}, {160, 260}});
+    Draw(7, {{220, 320}, {280, 380}});
+    m_canvas->ClearPreview();
+    TDrawGraphic& box = m_canvas->Item(0);
+    TDrawGraphic& ellipse = m_canvas->Item(1);
+    Drag({105, 205}, {125, 215});
+    Drag({125, 215}, {135, 235});
+    ASSERT_EQ(m_canvas->Current(), &box);
+    ASSERT_EQ(box.StartPoint(), QPointF(130, 230));
+    QMenu menu;
+    QAction* undo = ObjectMenuUndo(*m_canvas, menu);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(box.StartPoint(), QPointF(100, 200)) << "both moves since the selection are taken back";
+    QMenu again;
+    EXPECT_FALSE(ObjectMenuUndo(*m_canvas, again)->isEnabled()) << "once per selection";
+
+    Drag({250, 350}, {260, 360});
+    ASSERT_EQ(m_canvas->Current(), &ellipse);
+    m_canvas->SelectAt({105, 205});
+    ASSERT_EQ(m_canvas->Current(), &box);
+    QMenu boxMenu;
+    ObjectMenuUndo(*m_canvas, boxMenu)->trigger();
+    EXPECT_EQ(box.StartPoint(), QPointF(100, 200));
+    EXPECT_EQ(ellipse.StartPoint(), QPointF(230, 330)) << "the ellipse keeps its move";
+    m_canvas->UndoStack().undo();
+    EXPECT_EQ(ellipse.StartPoint(), QPointF(220, 320)) << "the undo stack still takes steps back in turn";
 }
 
 TEST_F(FrameDrawImageTest, EachTensElectrodeIsDraggedOnItsOwnWithUndo)

@@ -5,10 +5,12 @@
 #include "HelpService.h"
 #include "ModalDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -102,6 +104,24 @@ TEST_P(DrawSettingsPageTest, TheDepthIsShownInCunAndStoredInTenths)
     depth.setValue(1.5);
     page->SavePage();
     EXPECT_EQ(Stored().GetDefAcuCun(), 15);
+}
+
+TEST_P(DrawSettingsPageTest, PageUpAndPageDownStepTheAcupunctureSpinsByFive)
+{
+    auto page = OpenPage();
+    for (const char* name : {"SpinAcuMinutes", "SpinAcuCount", "SpinAcuHertzLow", "SpinAcuHertzHigh", "SpinAcuMilliAmpere"}) {
+        SCOPED_TRACE(name);
+        QSpinBox& spin = Find<QSpinBox>(*page, name);
+        spin.setValue(10);
+        QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+        QApplication::sendEvent(&spin, &pageUp);
+        EXPECT_EQ(spin.value(), 15);
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&spin, &pageDown);
+        QApplication::sendEvent(&spin, &pageDown);
+        EXPECT_EQ(spin.value(), 5);
+        EXPECT_EQ(spin.singleStep(), 1) << "the arrows still step by one";
+    }
 }
 
 TEST_P(DrawSettingsPageTest, TheStimuliEnableOnlyTheirOwnControls)
