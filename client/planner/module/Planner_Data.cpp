@@ -111,7 +111,7 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
       m_appointments(AddModuleAction(QStringLiteral("act07Appointments"), tr("Appointment"), kPlannerImageIndex,
                                      TActionCategory::OverView, [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
-                                   [this] { OpenOverview(QString()); })),
+                                   [this] { OpenStoredViewOverview(QString()); })),
       m_templates(AddModuleAction(QStringLiteral("act0BTemplates"), tr("Templates"), kTemplatesImageIndex,
                                   TActionCategory::OverView, [this] { OpenTemplatesOverview(); })),
       m_reception(AddModuleAction(QStringLiteral("act0BReception"), tr("At reception"), kReceptionImageIndex,
@@ -316,12 +316,29 @@ bool TZVplannerData::IsMyWork() const
     return Party() && Party()->GetContainerType() == ContainerType::ctUser;
 }
 
+namespace {
+
+void SetStoredViewOverview(TZVOpenModuleCommand& command, const QString& storedViewName)
+{
+    command.SetModuleID(ModuleIDToInt(TZVplannerData::kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(TZVplannerData::kStoredViewNameParam), storedViewName);
+}
+
+} // namespace
+
 void TZVplannerData::OpenOverview(const QString& storedViewName)
 {
     TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(TModuleCommand::mcOverView);
-    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(kStoredViewNameParam), storedViewName);
+    SetStoredViewOverview(command, storedViewName);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TZVplannerData::OpenStoredViewOverview(const QString& storedViewName)
+{
+    TZVOpenModuleCommand command;
+    SetStoredViewOverview(command, storedViewName);
+    command.ParamCommand().ParamList().AddParam(QStringLiteral("ViewType"), QStringLiteral("vPlannerItem"));
     ExecuteCommand(this, command.ToString());
 }
 

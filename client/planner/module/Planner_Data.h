@@ -204,6 +204,8 @@ private:
     void BuildNavigatorPopup();
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
+    // The same for "My planner" and the named views, whose commands also name the item view.
+    void OpenStoredViewOverview(const QString& storedViewName);
     bool IsMyWork() const;
 
     QAction* m_viewPlanner;

@@ -277,16 +277,28 @@ TEST_F(PlannerModuleServerTest, LookupsOfTheDemoPlanner)
 TEST_F(PlannerModuleServerTest, NavigatorActionOpensTheDefaultOverview)
 {
     m_module.StartMessages();
-    QAction* action = m_module.ModuleActions().FindAction(QStringLiteral("actOwnPlanner"));
-    ASSERT_NE(action, nullptr);
-    ASSERT_TRUE(action->isEnabled());
-    action->trigger();
-    ASSERT_EQ(executed.size(), 1);
-    TZVOpenModuleCommand command;
-    command.Parse(executed.front());
-    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPlanner));
-    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
-    EXPECT_NE(command.ParamCommand().ParamList().IndexOfParam(QStringLiteral("StoredViewName")), -1);
+    // "My planner" names the item view as well; the overview actions name only the view.
+    const struct {
+        const char* action;
+        const char* viewType;
+    } cases[] = {{"actOwnPlanner", "vPlannerItem"}, {"act0BViewPlanner", ""}, {"act07Appointments", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        executed.clear();
+        action->trigger();
+        ASSERT_EQ(executed.size(), 1);
+        TZVOpenModuleCommand command;
+        command.Parse(executed.front());
+        EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPlanner));
+        EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+        const TZVParamList& params = command.ParamCommand().ParamList();
+        EXPECT_NE(params.IndexOfParam(QStringLiteral("StoredViewName")), -1);
+        EXPECT_EQ(params.GetParam(QStringLiteral("StoredViewName")), QString());
+        EXPECT_EQ(params.GetParam(QStringLiteral("ViewType")), QLatin1String(c.viewType));
+    }
 }
 
 TEST_F(PlannerModuleServerTest, MyWorksNavigatorHasTheWaitingListsTheOwnPlannerAndTheReception)
