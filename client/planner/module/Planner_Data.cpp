@@ -38,6 +38,7 @@
 #include "ZVFramesetContainer.h"
 #include "ZVFrame.h"
 #include "MacroCommand.h"
+#include "ParamList.h"
 #include "MessageDialogs.h"
 #include "ZVParty.h"
 #include "ZVPlanners.h"
@@ -593,6 +594,19 @@ QString TZVplannerData::JournalPartOutsideMyWork() const
 void TZVplannerData::CreateEvents()
 {
     Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { DoNewWithData(sender, text); });
+    Events().SetOnReceiveString([](TModuleID, const QString& text) {
+        if (NamesAWaitingListEntry(text))
+            QApplication::beep();
+    });
+}
+
+bool TZVplannerData::NamesAWaitingListEntry(const QString& text)
+{
+    TZVParamList params;
+    params.SetText(text);
+    bool whole = false;
+    params.GetParam(QStringLiteral("WAITING_LIST_ID")).toInt(&whole);
+    return whole && params.GetParam(QStringLiteral("MODULE_ID")) == QLatin1String("miPlanner");
 }
 
 void TZVplannerData::DoNewWithData(TModuleID sender, const QString& text)

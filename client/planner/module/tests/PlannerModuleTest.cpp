@@ -30,6 +30,7 @@
 #include <QUuid>
 
 #include "MacroCommand.h"
+#include "ParamList.h"
 #include "ModuleCommandList.h"
 #include "ModuleDataExchange.h"
 #include "ActionCategory.h"
@@ -42,6 +43,25 @@ namespace {
 
 using test::CommandText;
 using test::PlannerModuleServerTest;
+
+TEST(PlannerModuleTest, OnlyAStringNamingAPlannerWaitingListEntryIsAnsweredWithABeep)
+{
+    const struct {
+        const char* moduleId;
+        const char* waitingListId;
+        bool beeps;
+    } cases[] = {{"miPlanner", "12", true},     {"miPlanner", "-3", true}, {"miPlanner", "x", false}, {"miPlanner", "1.5", false},
+                 {"miPlanner", nullptr, false}, {"miLab", "12", false},    {nullptr, "12", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.moduleId ? c.moduleId : "-") + " " + (c.waitingListId ? c.waitingListId : "-"));
+        TZVParamList params;
+        if (c.moduleId)
+            params.AddParam(QStringLiteral("MODULE_ID"), QLatin1String(c.moduleId));
+        if (c.waitingListId)
+            params.AddParam(QStringLiteral("WAITING_LIST_ID"), QLatin1String(c.waitingListId));
+        EXPECT_EQ(TZVplannerData::NamesAWaitingListEntry(params.GetText()), c.beeps);
+    }
+}
 
 TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
 {
