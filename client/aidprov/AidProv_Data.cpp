@@ -231,9 +231,9 @@ AidArticleClassifier AssortmentClassifier(std::shared_ptr<SilDB2> service)
         if (!connected)
             return std::nullopt;
         QSet<QString> classified;
-        for (const QString& number : articleNumbers)
-            if (GetArticleAssortmentCode(connected.get(), number) == QStringLiteral("26"))
-                classified.insert(number);
+        for (const sil::NoneDrugArticle& article : connected->getNoneDrugArticlesByArticleNoList(articleNumbers, false))
+            if (article.assortmentCode == QLatin1String("26") && articleNumbers.contains(article.articleNo))
+                classified.insert(article.articleNo);
         return classified;
     };
 }

@@ -1,5 +1,6 @@
 #include "AidProvCasebookTest.h"
 #include "AidProvSets.h"
+#include "AidProv_Data.h"
 #include "AidSettings.h"
 #include "Aid_Edit.h"
 #include "Aid_Mini.h"
@@ -850,6 +851,17 @@ TEST_P(AidProvSilTest, CancellingTheSendDialogOfANewSetStoresNothing)
 
     EXPECT_EQ(listed, QStringList{QStringLiteral("Blodsockerstickor Exakt")});
     EXPECT_EQ(NewestSetId(), 0);
+}
+
+TEST_P(AidProvSilTest, TheAlcoholArticlesOfAFormAreFoundInOneAskOfTheDrugDatabase)
+{
+    const AidArticleClassifier classify = AssortmentClassifier(
+        std::make_shared<SilDB2>(std::make_unique<SoapClient>(m_sil.EndpointUrl(), sil::kSilNamespace)));
+    const std::optional<QSet<QString>> alcohol = classify(
+        {QStringLiteral("740011"), QStringLiteral("740035"), QStringLiteral("750019"), QStringLiteral("999999")});
+    ASSERT_TRUE(alcohol.has_value());
+    EXPECT_EQ(*alcohol, QSet<QString>{QStringLiteral("740035")});
+    EXPECT_EQ(m_sil.CallsOf(QStringLiteral("getNoneDrugArticlesByArticleNoList")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AidProvSilTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -94,7 +94,7 @@ std::shared_ptr<SilDB2> TZVSilService::CreateSilProxy(bool useWsdl, const QStrin
         endpoint = endpoint.section(QLatin1Char('?'), 0, 0);
     if (endpoint.isEmpty())
         throw SoapTransportError(QStringLiteral("No address of the drug database is configured."));
-    return std::make_shared<SilDB2>(std::make_unique<SoapClient>(endpoint, sil::kSilNamespace));
+    return std::make_shared<SilDB2>(std::make_unique<SoapClient>(endpoint, sil::kSilNamespace), m_defaultEndpoint);
 }
 
 TZVSilService& PrescriptionSvCommon()
@@ -122,7 +122,8 @@ QString SilVersionInfoText(SilDB2& proxy, const QString& currentUrl)
                       QStringLiteral("SIL DATA version: ")};
     for (const sil::DataVersion& version : dataVersions)
         lines.append(QStringLiteral("  %1, %2").arg(version.dataVersionType, version.version));
-    return lines.join(QStringLiteral("\r\n"));
+    // Every line ends with CR LF, the last one too.
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 void ShowSilVersionInfo(SilDB2& proxy)

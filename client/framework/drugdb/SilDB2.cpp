@@ -13,11 +13,6 @@ SoapValue In(int index, const QString& text)
 {
     return SoapValue::Text(QStringLiteral("in%1").arg(index), text);
 }
-SoapValue InTexts(int index, const QStringList& texts)
-{
-    return SoapValue::TextArray(QStringLiteral("in%1").arg(index), texts);
-}
-
 } // namespace
 
 SilException::SilException(const SoapFault& fault, const SilExceptionRecord& record)
@@ -26,7 +21,25 @@ SilException::SilException(const SoapFault& fault, const SilExceptionRecord& rec
 {
 }
 
-SilDB2::SilDB2(std::unique_ptr<SoapClient> client) : m_client(std::move(client)) {}
+SilDB2::SilDB2(std::unique_ptr<SoapClient> client, const QString& arrayTypeNamespace)
+    : m_client(std::move(client)),
+      m_arrayTypeNamespace(arrayTypeNamespace.isEmpty() ? m_client->EndpointUrl() : arrayTypeNamespace)
+{
+}
+
+SoapValue SilDB2::InTexts(int index, const QStringList& texts) const
+{
+    SoapValue array = SoapValue::TextArray(QStringLiteral("in%1").arg(index), texts);
+    array.SetType({m_arrayTypeNamespace, QStringLiteral("ArrayOf_xsd_string")});
+    return array;
+}
+
+SoapValue SilDB2::InInts(int index, const QList<int>& values) const
+{
+    SoapValue array = SoapValue::IntArray(QStringLiteral("in%1").arg(index), values);
+    array.SetType({m_arrayTypeNamespace, QStringLiteral("ArrayOf_xsd_int")});
+    return array;
+}
 
 SoapValue SilDB2::Call(const QString& operation, QList<SoapValue> parameters)
 {
@@ -179,8 +192,7 @@ QList<DrugInteraction> SilDB2::getInteractionsByDrugIdAgainstList(const QString&
 
 QList<ShortInteraction> SilDB2::getShortInteractionsByInteractionIdList(const QList<int>& interactionIds)
 {
-    return FromSoapArray<ShortInteraction>(
-        Call(op::kGetShortInteractionsByInteractionIdList, {SoapValue::IntArray(QStringLiteral("in0"), interactionIds)}));
+    return FromSoapArray<ShortInteraction>(Call(op::kGetShortInteractionsByInteractionIdList, {InInts(0, interactionIds)}));
 }
 
 QList<LactationGroupInfo> SilDB2::getLactationGroupInfos()

@@ -26,7 +26,9 @@ private:
 // fault record is raised as SilException.
 class SilDB2 {
 public:
-    explicit SilDB2(std::unique_ptr<SoapClient> client);
+    // Array parameters are typed "ArrayOf_xsd_string" and "ArrayOf_xsd_int" in the namespace of
+    // the service's default endpoint; without one, the endpoint called.
+    explicit SilDB2(std::unique_ptr<SoapClient> client, const QString& arrayTypeNamespace = QString());
 
     const QString& Url() const { return m_client->EndpointUrl(); }
 
@@ -65,8 +67,11 @@ private:
     SoapValue Call(const QString& operation, QList<SoapValue> parameters);
     // The three-argument form: a text or id, a Boolean and a region.
     SoapValue CallSelected(const QString& operation, SoapValue in0, bool in1, int region);
+    SoapValue InTexts(int index, const QStringList& texts) const;
+    SoapValue InInts(int index, const QList<int>& values) const;
 
     std::unique_ptr<SoapClient> m_client;
+    QString m_arrayTypeNamespace;
 };
 
 } // namespace qor

@@ -359,6 +359,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_cxTlOrderItem->horizontalHeader()->setMinimumSectionSize(10);
     SetColumnWidths(*m_cxTlOrderItem, {10, 186, 113, 113});
     m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxTlOrderItem->setIconSize(QSize(10, 16));
     m_cxTlOrderItem->installEventFilter(this);
     connect(m_cxTlOrderItem, &QTableWidget::currentCellChanged, this, [this] { ShowCost(); });
     m_cxCurrencyCost = Named(new QLabel(selected), QStringLiteral("cxCurrencyCost"));
@@ -657,6 +658,7 @@ void TfrmLabOrderEdit::AddAnalysis(int position)
         line.specimenCode = TextOf(analyses, kSpecimenCode);
         line.cost = analyses.FieldByName(kCost).AsFloat();
         line.externalCode = TextOf(analyses, kExternalCode);
+        line.addInfoMarked = m_catalog.RequiresInfo(line.analysis);
         if (m_addInfo.AddFor(line.analysis, m_catalog.AddInfoAnalyses(), m_catalog.AddInfoTypes()))
             ShowAddInfoPage(true, true);
         m_lines << line;
@@ -696,8 +698,7 @@ void TfrmLabOrderEdit::ShowLines()
     m_cxTlOrderItem->setRowCount(int(m_lines.size()));
     for (int row = 0; row < int(m_lines.size()); ++row) {
         const TLabOrderLine& line = m_lines[row];
-        m_cxTlOrderItem->setItem(row, 0,
-                                 new QTableWidgetItem(m_catalog.RequiresInfo(line.analysis) ? QStringLiteral("!") : QString()));
+        m_cxTlOrderItem->setItem(row, 0, new QTableWidgetItem(line.addInfoMarked ? AddInfoMarker() : QIcon(), QString()));
         m_cxTlOrderItem->setItem(row, 1, new QTableWidgetItem(line.analysis));
         m_cxTlOrderItem->setItem(row, 2, new QTableWidgetItem(line.specimen));
         auto* location = new QComboBox(m_cxTlOrderItem);

@@ -37,6 +37,8 @@ struct TLabOrderLine {
     double cost = 0;
     QString externalCode;
     QDateTime sampleTime;
+    // Added while its analysis asks for additional information; loaded lines carry no mark.
+    bool addInfoMarked = false;
 };
 
 // "New lab order" / "Edit lab order": the receiving laboratory and its catalogue, the analyses

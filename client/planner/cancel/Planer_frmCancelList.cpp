@@ -37,7 +37,6 @@ TfrmCancelList::TfrmCancelList(QWidget* owner)
     layout->addLayout(buttons);
     connect(m_reasons, &QListWidget::itemSelectionChanged, this,
             [this] { m_ok->setEnabled(!m_reasons->selectedItems().isEmpty()); });
-    connect(m_reasons, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);

@@ -38,6 +38,7 @@
 #include "ZVFramesetContainer.h"
 #include "ZVFrame.h"
 #include "MacroCommand.h"
+#include "ParamList.h"
 #include "MessageDialogs.h"
 #include "ZVParty.h"
 #include "ZVPlanners.h"
@@ -111,7 +112,7 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
       m_appointments(AddModuleAction(QStringLiteral("act07Appointments"), tr("Appointment"), kPlannerImageIndex,
                                      TActionCategory::OverView, [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
-                                   [this] { OpenOverview(QString()); })),
+                                   [this] { OpenStoredViewOverview(QString()); })),
       m_templates(AddModuleAction(QStringLiteral("act0BTemplates"), tr("Templates"), kTemplatesImageIndex,
                                   TActionCategory::OverView, [this] { OpenTemplatesOverview(); })),
       m_reception(AddModuleAction(QStringLiteral("act0BReception"), tr("At reception"), kReceptionImageIndex,
@@ -316,12 +317,29 @@ bool TZVplannerData::IsMyWork() const
     return Party() && Party()->GetContainerType() == ContainerType::ctUser;
 }
 
+namespace {
+
+void SetStoredViewOverview(TZVOpenModuleCommand& command, const QString& storedViewName)
+{
+    command.SetModuleID(ModuleIDToInt(TZVplannerData::kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(TZVplannerData::kStoredViewNameParam), storedViewName);
+}
+
+} // namespace
+
 void TZVplannerData::OpenOverview(const QString& storedViewName)
 {
     TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(TModuleCommand::mcOverView);
-    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(kStoredViewNameParam), storedViewName);
+    SetStoredViewOverview(command, storedViewName);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TZVplannerData::OpenStoredViewOverview(const QString& storedViewName)
+{
+    TZVOpenModuleCommand command;
+    SetStoredViewOverview(command, storedViewName);
+    command.ParamCommand().ParamList().AddParam(QStringLiteral("ViewType"), QStringLiteral("vPlannerItem"));
     ExecuteCommand(this, command.ToString());
 }
 
@@ -576,6 +594,19 @@ QString TZVplannerData::JournalPartOutsideMyWork() const
 void TZVplannerData::CreateEvents()
 {
     Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { DoNewWithData(sender, text); });
+    Events().SetOnReceiveString([](TModuleID, const QString& text) {
+        if (NamesAWaitingListEntry(text))
+            QApplication::beep();
+    });
+}
+
+bool TZVplannerData::NamesAWaitingListEntry(const QString& text)
+{
+    TZVParamList params;
+    params.SetText(text);
+    bool whole = false;
+    params.GetParam(QStringLiteral("WAITING_LIST_ID")).toInt(&whole);
+    return whole && params.GetParam(QStringLiteral("MODULE_ID")) == QLatin1String("miPlanner");
 }
 
 void TZVplannerData::DoNewWithData(TModuleID sender, const QString& text)

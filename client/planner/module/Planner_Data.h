@@ -169,6 +169,9 @@ public:
     // read again, and a waiting-list entry it answers is marked booked; any failure beeps.
     // What other modules post on the same message (their module messages) is not the planner's.
     void DoNewWithData(TModuleID sender, const QString& text);
+    // Whether a bus string names a waiting-list entry of the planner (MODULE_ID "miPlanner" and a
+    // whole-number WAITING_LIST_ID), which the client answers with a beep.
+    static bool NamesAWaitingListEntry(const QString& text);
     // The "New" menu's appointment (the editor on a new exchange document of the party) and
     // waiting-list entry; with pasteLinks the editor takes the link clipboard, with plannerRes
     // the editor takes that time scale.
@@ -204,6 +207,8 @@ private:
     void BuildNavigatorPopup();
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
+    // The same for "My planner" and the named views, whose commands also name the item view.
+    void OpenStoredViewOverview(const QString& storedViewName);
     bool IsMyWork() const;
 
     QAction* m_viewPlanner;

@@ -84,7 +84,7 @@ void TZVplannerData::RebuildViewMenu()
         QAction* item = menu.addAction(m_viewPlanner->icon(), name);
         item->setProperty(kStoredViewProperty, position);
         item->setObjectName(QStringLiteral("actNamedPlannerOverView%1").arg(position));
-        connect(item, &QAction::triggered, this, [this, name] { OpenOverview(name); });
+        connect(item, &QAction::triggered, this, [this, name] { OpenStoredViewOverview(name); });
     }
     NotifyMenuChanged();
 }

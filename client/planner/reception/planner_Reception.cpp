@@ -280,6 +280,7 @@ void TfrmplannerReception::BuildList()
     m_list->GetGrid().SetKeyColumn(colID);
     m_list->GetGrid().SetSelectRowTimer(false);
     m_list->SetOnClick([this] { UpdateButtons(); });
+    m_list->SetOnContextPopup([this] { UpdateButtons(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
     m_list->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

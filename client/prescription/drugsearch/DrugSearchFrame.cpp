@@ -1,5 +1,6 @@
 #include "DrugSearchFrame.h"
 
+#include "ControlHelpers.h"
 #include "MessageDialogs.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -34,6 +35,7 @@ TZVDrugSearchFrame::TZVDrugSearchFrame(QWidget* parent)
 void TZVDrugSearchFrame::MakeSearchBar()
 {
     m_bar.emplace(this);
+    KeepDefaultWhileFocused(*m_bar->SearchText, *m_bar->Search);
     connect(m_bar->SearchText, &QLineEdit::textChanged, this, &TZVDrugSearchFrame::UpdateButtons);
     connect(m_bar->SearchText, &QLineEdit::returnPressed, this, [this] {
         if (m_bar->Search->isEnabled())

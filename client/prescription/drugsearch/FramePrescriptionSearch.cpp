@@ -563,7 +563,6 @@ void TZVPrescriptionSearch::UpdateButtons()
     const bool hasRows = m_tree->topLevelItemCount() > 0;
     const QTreeWidgetItem* focused = m_tree->currentItem();
     m_bar->Search->setEnabled(m_bar->SearchText->text().size() >= kMinimumSearchLength);
-    m_bar->Search->setDefault(true);
     m_bar->SameAtc->setEnabled(hasRows);
     m_bar->Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
     if (m_prescribe && isVisible())

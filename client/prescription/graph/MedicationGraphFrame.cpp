@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "MessageDialogs.h"
+#include "ZVApplicationEvents.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 
@@ -227,6 +228,12 @@ void TMedicationGraphFrame::RefreshData()
 {
     TZVSlideFrame::RefreshData();
     Draw();
+}
+
+void TMedicationGraphFrame::RedrawForRowMessage()
+{
+    ReportingFailures([this] { Draw(); });
+    Events().ClearQueue();
 }
 
 void TMedicationGraphFrame::Draw()

@@ -70,6 +70,9 @@ protected:
     void SetBarColors(const std::array<int, 6>& settings);
     // Zoom 1 to 3 without redrawing.
     void ChooseZoom(int zoom);
+    // A data-row message: draws again and drops the messages still queued, which would only
+    // draw the same again.
+    void RedrawForRowMessage();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -64,7 +64,7 @@ void TfrmPrescriptionGraphView::DoBusMessage(uint msgNumber, TModuleID senderMod
 {
     TMedicationGraphFrame::DoBusMessage(msgNumber, senderModuleID, lParam);
     if (msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED)
-        ReportingFailures([this] { Draw(); });
+        RedrawForRowMessage();
 }
 
 void TfrmPrescriptionGraphView::DoModuleNotify(int value)

@@ -69,7 +69,7 @@ QComboBox* TGraphSettingsPage::ColorCombo(int index)
 void TGraphSettingsPage::SelectColor(QComboBox& combo, const QColor& color)
 {
     int found = -1;
-    for (int item = 1; item < combo.count() && found < 0; ++item)
+    for (int item = 0; item < combo.count() && found < 0; ++item)
         if (combo.itemData(item).value<QColor>() == color)
             found = item;
     if (found < 0) {

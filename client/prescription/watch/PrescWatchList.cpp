@@ -45,11 +45,10 @@ QString PatientCaption(const DataSet& row)
     return row.FieldByName(kName).AsString() + u' ' + person.GetDisplayCodeNumber();
 }
 
-QString WithComment(QString text, const QString& comment)
+// A comment of blanks only goes on as it is, without the separator.
+QString WithComment(const QString& text, const QString& comment)
 {
-    if (!comment.trimmed().isEmpty())
-        text += QStringLiteral(", ") + comment;
-    return text;
+    return text + (comment.trimmed().isEmpty() ? QString() : QStringLiteral(", ")) + comment;
 }
 
 QString PharmacyText(const DataSet& row)

@@ -258,7 +258,6 @@ void TZVPrescriptionDkSearch::UpdateButtons()
 {
     const QTreeWidgetItem* focused = m_tree->currentItem();
     m_bar->Search->setEnabled(!m_bar->SearchText->text().isEmpty());
-    m_bar->Search->setDefault(true);
     m_bar->SameAtc->setEnabled(m_tree->topLevelItemCount() > 0);
     m_bar->Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
 }

@@ -73,7 +73,7 @@ void TfrmPrescriptionDkGraphView::DoBusMessage(uint msgNumber, TModuleID senderM
     TMedicationGraphFrame::DoBusMessage(msgNumber, senderModuleID, lParam);
     const bool rowsChanged = msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED;
     if (rowsChanged && senderModuleID == TModuleID::miPrescriptionDk)
-        ReportingFailures([this] { Draw(); });
+        RedrawForRowMessage();
 }
 
 void TfrmPrescriptionDkGraphView::DoModuleNotify(int value)

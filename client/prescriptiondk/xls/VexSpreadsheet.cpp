@@ -218,10 +218,15 @@ ArrayOfDrug VEXDummy::getDrugsByAtcCode(const QString& sAtcCode)
         m_data->drugs, ByPattern(sAtcCode), [](const Drug& drug) { return drug.AtcCode; }, kSame);
 }
 
+ArrayOfDrug VEXDummy::DrugsWithId(const QString& drugId) const
+{
+    return Search(
+        m_data->drugs, ById(drugId), [](const Drug& drug) { return drug.VEXDrugId; }, kSame);
+}
+
 std::optional<Drug> VEXDummy::getDrugByDrugId(const QString& sDrugId)
 {
-    const ArrayOfDrug found = Search(
-        m_data->drugs, ById(sDrugId), [](const Drug& drug) { return drug.VEXDrugId; }, kSame);
+    const ArrayOfDrug found = DrugsWithId(sDrugId);
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -259,8 +264,8 @@ QList<std::optional<Drug>> VEXDummy::getDrugsByDrugIdList(const ArrayOfString& a
 {
     QList<std::optional<Drug>> found;
     for (const QString& drugId : aDrugId)
-        if (std::optional<Drug> drug = getDrugByDrugId(drugId))
-            found.append(std::move(drug));
+        for (const Drug& drug : DrugsWithId(drugId))
+            found.append(drug);
     return found;
 }
 

@@ -42,6 +42,9 @@ public:
 
 private:
     struct Data;
+    // Every drug row with the whole id, in sheet order.
+    ArrayOfDrug DrugsWithId(const QString& drugId) const;
+
     std::unique_ptr<Data> m_data;
 };
 

@@ -108,7 +108,8 @@ TfrmPrescEdit::TfrmPrescEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetCanPrint(true);
     BuildControls();
     ConnectControls();
-    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted);
+    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusIgnoreNonJournalSenders |
+                    kBusDeliverWhilePartyInactive);
 }
 
 TfrmPrescEdit::~TfrmPrescEdit() = default;
@@ -224,7 +225,7 @@ void TfrmPrescEdit::ApplySettings()
     TZVFrameData* frameData = FrameData();
     if (!frameData || !frameData->Settings())
         return;
-    const TZVPrescSettings settings(PrescSettingsRoot(*frameData->Settings()));
+    TZVPrescSettings settings(PrescSettingsRoot(*frameData->Settings()));
     m_useSearchFrame = settings.GetUseSearchFrame();
     m_checkRememberPrinter->setChecked(settings.GetRememberPrinter());
     m_rememberedReceiver = settings.GetLastAddressID();

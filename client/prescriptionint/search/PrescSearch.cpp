@@ -12,6 +12,7 @@
 #include "StrUtils.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -44,10 +45,18 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-// A summary table row: caption and text, escaped.
+// A summary table row in the info colour: the caption, the cell's HTML and a narrow end column.
+QString SummaryRowHtml(const QString& caption, const QString& cellHtml)
+{
+    const QString info = QApplication::palette().color(QPalette::ToolTipBase).name();
+    return QStringLiteral("<tr><td width=\"120\" bgcolor=\"%1\">%2</td><td bgcolor=\"%1\">%3</td>"
+                          "<td width=\"20\" bgcolor=\"%1\"></td></tr>")
+        .arg(info, caption.toHtmlEscaped(), cellHtml);
+}
+
 QString SummaryRow(const QString& caption, const QString& text)
 {
-    return QStringLiteral("<tr><td width=\"120\">%1</td><td>%2</td></tr>").arg(caption.toHtmlEscaped(), text.toHtmlEscaped());
+    return SummaryRowHtml(caption, text.toHtmlEscaped());
 }
 
 // A minimised preview slide holding the panel with the summary view.
@@ -63,9 +72,11 @@ TZVPreViewSlide* SummarySlide(QWidget* page, const char* slideName, const char* 
     return slide;
 }
 
+// Borderless, without padding or spacing, on the button face.
 QString SummaryTable(const QString& rows)
 {
-    return QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\">%1</table>").arg(rows);
+    return QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\" bgcolor=\"%1\">%2</table>")
+        .arg(QApplication::palette().color(QPalette::Button).name(), rows);
 }
 
 } // namespace
@@ -230,7 +241,7 @@ void TZVPrescSearch::FillRegisters()
     FillDrugRegisterCombo(*m_cbRegister, true, m_session);
 }
 
-void TZVPrescSearch::ApplySettings(const TZVPrescSettings& settings)
+void TZVPrescSearch::ApplySettings(TZVPrescSettings& settings)
 {
     ++m_updating;
     const int last = settings.ReadInteger(QStringLiteral("LastRegisterID"), 0);
@@ -245,8 +256,11 @@ void TZVPrescSearch::ApplySettings(const TZVPrescSettings& settings)
     m_cbShowTemplateTree->setChecked(settings.GetShowTemplateGroups());
     if (settings.GetSelectedTemplateList() != -1)
         m_cmbTemplateGroupCx->setCurrentIndex(m_cmbTemplateGroupCx->findData(settings.GetSelectedTemplateList()));
-    if (settings.GetStartWithTemplate())
+    if (settings.GetStartWithTemplate()) {
+        settings.SetSelectedTemplateList(ChosenTemplateList());
         m_pageControl1->setCurrentIndex(TemplatePage);
+        m_cxTreeListTemplate->setFocus();
+    }
     --m_updating;
 }
 
@@ -255,7 +269,12 @@ void TZVPrescSearch::StoreSettings(TZVPrescSettings& settings) const
     settings.SetLastRegisterID(m_registerId);
     settings.SetShowTemplateGroups(m_cbShowTemplateTree->isChecked());
     if (m_cmbTemplateGroupCx->currentIndex() >= 0)
-        settings.SetSelectedTemplateList(m_cmbTemplateGroupCx->currentData().toInt());
+        settings.SetSelectedTemplateList(ChosenTemplateList());
+}
+
+int TZVPrescSearch::ChosenTemplateList() const
+{
+    return m_cmbTemplateGroupCx->currentIndex() < 0 ? -1 : m_cmbTemplateGroupCx->currentData().toInt();
 }
 
 void TZVPrescSearch::RegisterChanged(int index)
@@ -331,7 +350,7 @@ void TZVPrescSearch::LoadTemplates()
 {
     m_richViewTemplate->clear();
     m_cxTreeListTemplate->clear();
-    const int listId = m_cmbTemplateGroupCx->currentIndex() < 0 ? -1 : m_cmbTemplateGroupCx->currentData().toInt();
+    const int listId = ChosenTemplateList();
     const std::unique_ptr<DataSet> items = FacadeProxy::Call(m_session, PrescFacade::GetTemplateItems,
                                                              QStringLiteral(",%1,").arg(listId));
     AddTemplateRows(nullptr, TemplateTree(*items, m_cbShowTemplateTree->isChecked()));
@@ -451,8 +470,7 @@ QString TZVPrescSearch::SearchSummary() const
     const QString link = InfoUrlOf(text(kInfoURL));
     return SummaryTable(SummaryRow(tr("ATC code:"), text(kATC)) + SummaryRow(tr("Cost:"), CostText(text(kCost))) +
                         SummaryRow(tr("Manufacturer:"), text(kManufacturer)) +
-                        QStringLiteral("<tr><td>%1</td><td><a href=\"%2\">%3</a></td></tr>")
-                            .arg(tr("Information:").toHtmlEscaped(), link.toHtmlEscaped(), link.toHtmlEscaped()) +
+                        SummaryRowHtml(tr("Information:"), QStringLiteral("<a href=\"%1\">%1</a>").arg(link.toHtmlEscaped())) +
                         SummaryRow(tr("Description:"), text(kDescription)));
 }
 

@@ -67,8 +67,8 @@ public:
     void FillRegisters();
     // Chooses the register and the template page as the settings say: the last register when
     // RememberRegister, else the preferred one; the template list, the groups switch, the
-    // template page to start with.
-    void ApplySettings(const TZVPrescSettings& settings);
+    // template page to start with, which also takes the chosen list as SelectedTemplateList.
+    void ApplySettings(TZVPrescSettings& settings);
     // LastRegisterID, ShowTemplateGroups and SelectedTemplateList when a list is chosen.
     void StoreSettings(TZVPrescSettings& settings) const;
 
@@ -97,6 +97,8 @@ private:
     void PageChanged(int index);
     void UpdatePrescribeButton();
     bool CanPrescribe() const;
+    // The ListID of the chosen template list, -1 without one.
+    int ChosenTemplateList() const;
     TZVPreViewSlide* ActiveSlide() const;
     void RestartSummaryTimer();
     void RefreshSummary();

@@ -2,11 +2,16 @@
 
 #include "LoopbackPorts.h"
 #include "ScriptedDialogs.h"
+#include "SilDB2.h"
 #include "SilStandIn.h"
+#include "SilWire.h"
+#include "SoapClient.h"
+#include "SoapHttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <mutex>
 
 namespace qor {
 namespace {
@@ -198,7 +203,27 @@ TEST(SilProxyTest, VersionInfoListsUrlApiAndDataVersions)
 
     EXPECT_EQ(SilVersionInfoText(*proxy, QStringLiteral("http://here")),
               QStringLiteral("SIL Url:\r\n  http://here\r\n\r\nSIL API version: \r\n  2.5.7\r\n\r\n"
-                             "SIL DATA version: \r\n  SIL, demo 1.0\r\n  FASS, demo 1.0"));
+                             "SIL DATA version: \r\n  SIL, demo 1.0\r\n  FASS, demo 1.0\r\n"));
+}
+
+TEST(SilProxyTest, ArrayParametersTravelAsTheServicesArrayTypes)
+{
+    std::mutex mutex;
+    QStringList typed;
+    SoapHttpServer server(QStringLiteral("/axis/services/SilDB2"), [&](const SoapCall& call) {
+        const std::lock_guard lock(mutex);
+        for (const SoapValue& parameter : call.parameters)
+            if (!parameter.Members().isEmpty())
+                typed << call.operation + u' ' + parameter.Name() + u' ' + parameter.Type().name;
+        return SoapValue::Array(QString(), {sil::kSilNamespace, QStringLiteral("Record")});
+    });
+    SilDB2 proxy(std::make_unique<SoapClient>(server.EndpointUrl(), sil::kSilNamespace),
+                 QStringLiteral("http://default:8080/axis/services/SilDB2"));
+    proxy.getNoneDrugArticlesByArticleNoList({QStringLiteral("740011")}, false);
+    proxy.getShortInteractionsByInteractionIdList({7});
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(typed, QStringList({QStringLiteral("getNoneDrugArticlesByArticleNoList in0 ArrayOf_xsd_string"),
+                                  QStringLiteral("getShortInteractionsByInteractionIdList in0 ArrayOf_xsd_int")}));
 }
 
 TEST(SilProxyTest, ServiceFaultRecordArrivesAsSilException)

@@ -192,6 +192,10 @@ TEST_P(LabOrderEditTest, AnExistingOrderLoadsItsLinesAndSavesANewVersion)
     auto frame = Open(TViewState::vsEdit, id);
     ASSERT_EQ(frame->Lines().size(), 2);
     EXPECT_EQ(frame->Lines()[1].analysis, QStringLiteral("B-Hb"));
+    auto* lines = ControlOf<QTableWidget>(*frame, "cxTlOrderItem");
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(lines->item(row, 0)->icon().isNull() && lines->item(row, 0)->text().isEmpty())
+            << "a loaded line carries no marker, row " << row;
     frame->RemoveLine(1);
     EXPECT_TRUE(frame->Save());
     EXPECT_EQ(frame->DataRowID(), id);
@@ -567,6 +571,11 @@ TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndSta
     ASSERT_EQ(frame->Lines().size(), 2);
     EXPECT_TRUE(pages->isTabVisible(addInfoPage));
     EXPECT_FALSE(pages->tabIcon(addInfoPage).isNull()) << "the page carries the marker";
+    auto* lines = ControlOf<QTableWidget>(*frame, "cxTlOrderItem");
+    const auto marker = [lines](int row) { return lines->item(row, 0)->icon().pixmap(10, 16).toImage(); };
+    EXPECT_EQ(marker(0), pages->tabIcon(addInfoPage).pixmap(10, 16).toImage()) << "the line needing information";
+    EXPECT_TRUE(lines->item(1, 0)->icon().isNull());
+    EXPECT_TRUE(lines->item(0, 0)->text().isEmpty()) << "the marker is the picture alone";
 
     ControlOf<QTableWidget>(*frame, "cxTlOrderItem")->setCurrentCell(0, 1);
     Click(*frame, "btnRemoveAna");

@@ -71,6 +71,12 @@ TEST_P(CancelListTest, ReasonsComeInTheServersOrderAndOkWaitsForAChoice)
     EXPECT_EQ(m_dialog.GetSelectedReasonID(), absent);
     Reasons()->clearSelection();
     EXPECT_FALSE(Ok()->isEnabled());
+
+    QTest::mouseClick(Reasons()->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(Reasons()->viewport(), Qt::LeftButton, {}, second.center());
+    ASSERT_EQ(m_dialog.GetSelectedReasonID(), ill);
+    EXPECT_TRUE(m_dialog.isVisible()) << "only OK closes with the reason";
+    EXPECT_EQ(m_dialog.result(), 0);
 }
 
 TEST_P(CancelListTest, WithoutReasonsOnlyCancelCloses)

@@ -30,6 +30,7 @@
 #include <QUuid>
 
 #include "MacroCommand.h"
+#include "ParamList.h"
 #include "ModuleCommandList.h"
 #include "ModuleDataExchange.h"
 #include "ActionCategory.h"
@@ -42,6 +43,25 @@ namespace {
 
 using test::CommandText;
 using test::PlannerModuleServerTest;
+
+TEST(PlannerModuleTest, OnlyAStringNamingAPlannerWaitingListEntryIsAnsweredWithABeep)
+{
+    const struct {
+        const char* moduleId;
+        const char* waitingListId;
+        bool beeps;
+    } cases[] = {{"miPlanner", "12", true},     {"miPlanner", "-3", true}, {"miPlanner", "x", false}, {"miPlanner", "1.5", false},
+                 {"miPlanner", nullptr, false}, {"miLab", "12", false},    {nullptr, "12", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.moduleId ? c.moduleId : "-") + " " + (c.waitingListId ? c.waitingListId : "-"));
+        TZVParamList params;
+        if (c.moduleId)
+            params.AddParam(QStringLiteral("MODULE_ID"), QLatin1String(c.moduleId));
+        if (c.waitingListId)
+            params.AddParam(QStringLiteral("WAITING_LIST_ID"), QLatin1String(c.waitingListId));
+        EXPECT_EQ(TZVplannerData::NamesAWaitingListEntry(params.GetText()), c.beeps);
+    }
+}
 
 TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
 {
@@ -277,16 +297,28 @@ TEST_F(PlannerModuleServerTest, LookupsOfTheDemoPlanner)
 TEST_F(PlannerModuleServerTest, NavigatorActionOpensTheDefaultOverview)
 {
     m_module.StartMessages();
-    QAction* action = m_module.ModuleActions().FindAction(QStringLiteral("actOwnPlanner"));
-    ASSERT_NE(action, nullptr);
-    ASSERT_TRUE(action->isEnabled());
-    action->trigger();
-    ASSERT_EQ(executed.size(), 1);
-    TZVOpenModuleCommand command;
-    command.Parse(executed.front());
-    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPlanner));
-    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
-    EXPECT_NE(command.ParamCommand().ParamList().IndexOfParam(QStringLiteral("StoredViewName")), -1);
+    // "My planner" names the item view as well; the overview actions name only the view.
+    const struct {
+        const char* action;
+        const char* viewType;
+    } cases[] = {{"actOwnPlanner", "vPlannerItem"}, {"act0BViewPlanner", ""}, {"act07Appointments", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        executed.clear();
+        action->trigger();
+        ASSERT_EQ(executed.size(), 1);
+        TZVOpenModuleCommand command;
+        command.Parse(executed.front());
+        EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPlanner));
+        EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+        const TZVParamList& params = command.ParamCommand().ParamList();
+        EXPECT_NE(params.IndexOfParam(QStringLiteral("StoredViewName")), -1);
+        EXPECT_EQ(params.GetParam(QStringLiteral("StoredViewName")), QString());
+        EXPECT_EQ(params.GetParam(QStringLiteral("ViewType")), QLatin1String(c.viewType));
+    }
 }
 
 TEST_F(PlannerModuleServerTest, MyWorksNavigatorHasTheWaitingListsTheOwnPlannerAndTheReception)

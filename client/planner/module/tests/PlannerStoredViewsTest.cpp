@@ -79,6 +79,7 @@ TEST_F(PlannerStoredViewsTest, ViewsWithoutAPlannerColumnAreDroppedAndTheOthersL
     TZVOpenModuleCommand command;
     command.Parse(executed.front());
     EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("StoredViewName")), "Mine");
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType")), "vPlannerItem");
 }
 
 TEST_F(PlannerStoredViewsTest, RenamingAndDeletingWriteTheViewsAtOnce)

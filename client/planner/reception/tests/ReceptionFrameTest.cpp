@@ -25,6 +25,7 @@
 #include "planner_Reception.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
@@ -555,7 +556,9 @@ TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)
     };
     EXPECT_FALSE(offered());
     TZVPlannerSettings(&m_module.SettingsRoot()).SetMacroModuleID(0);
-    frame.UpdateButtons();
+    // The mouse's menu on the rows brings the buttons up to date.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QCoreApplication::sendEvent(frame.List()->GetGrid().viewport(), &menu);
     EXPECT_TRUE(offered());
     EXPECT_EQ(Child<QToolButton>("btnMacro")->text(), QStringLiteral("Macro")) << "no module 0 in My work";
 

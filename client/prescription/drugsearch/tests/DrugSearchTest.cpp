@@ -15,6 +15,7 @@
 #include "SilStandIn.h"
 #include "SilWire.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -107,6 +108,20 @@ TEST_F(DrugSearchTest, SearchNeedsThreeCharacters)
     EXPECT_FALSE(test::Control<QPushButton>(m_frame, "btnSearchDrug")->isEnabled());
     Text()->setText(QStringLiteral("war"));
     EXPECT_TRUE(test::Control<QPushButton>(m_frame, "btnSearchDrug")->isEnabled());
+}
+
+TEST_F(DrugSearchTest, SearchIsTheDefaultButtonOnlyWhileTheTextHasTheFocus)
+{
+    m_frame.show();
+    QApplication::setActiveWindow(&m_frame);
+    auto* search = test::Control<QPushButton>(m_frame, "btnSearchDrug");
+    Text()->setFocus();
+    EXPECT_TRUE(search->isDefault());
+    Tree()->setFocus();
+    EXPECT_FALSE(search->isDefault()) << "the results took the focus";
+    Text()->setFocus();
+    Text()->setText(QStringLiteral("war"));
+    EXPECT_TRUE(search->isDefault()) << "typing keeps it";
 }
 
 TEST_F(DrugSearchTest, DrugRowShowsStrengthFormMakerAndFocusesTheFirstRow)

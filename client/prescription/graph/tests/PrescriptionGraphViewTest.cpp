@@ -8,7 +8,10 @@
 #include "PrescriptionSettings.h"
 #include "Prescription_GraphView.h"
 #include "RegItem.h"
+#include "ZVApplicationEvents.h"
+#include "ZVBusDispatcher.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -119,6 +122,22 @@ TEST_P(PrescriptionGraphViewTest, DataRowMessagesRedrawAndTheGraphCommandIsTheSa
     EXPECT_EQ(graph->GetSettingsPrefix(), QStringLiteral("Graph"));
     AddMedication(1, QStringLiteral("Alvedon"), QDate(2026, 5, 10));
     graph->DoBusMessage(WM_DATAROW_ADDED, TModuleID::miPrescription, 1);
+    EXPECT_EQ(Bars(*graph).size(), 1);
+}
+
+TEST_P(PrescriptionGraphViewTest, ARowMessageRedrawsOnceForTheMessagesQueuedWhileTheGraphWasHidden)
+{
+    auto graph = Open();
+    graph->hide();
+    for (int dataRowId : {1, 2, 3})
+        ApplicationBus().Post(WM_DATAROW_CHANGED, ModuleIDToInt(TModuleID::miPrescription), dataRowId);
+    QCoreApplication::sendPostedEvents();
+    AddMedication(1, QStringLiteral("Alvedon"), QDate(2026, 5, 10));
+    graph->show();
+    graph->Events().FlushMessages();
+    graph->Events().FlushMessages();
+    ASSERT_TRUE(graph->Events().GetLastMessage().has_value());
+    EXPECT_EQ(graph->Events().GetLastMessage()->LParam, 3) << "the newest went first and took the others with it";
     EXPECT_EQ(Bars(*graph).size(), 1);
 }
 

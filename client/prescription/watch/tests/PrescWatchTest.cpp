@@ -1,3 +1,4 @@
+#include "SqlQuery.h"
 #include "BusMessages.h"
 #include "BusPoster.h"
 #include "DataSet.h"
@@ -201,6 +202,31 @@ TEST_P(PrescWatchTest, ByPatientEachPatientListsThePharmacyOfEachForm)
         pharmacies << item.text;
     pharmacies.sort();
     EXPECT_EQ(pharmacies, QStringList({"Linden, Phone: 08-1234", "Linden, Phone: 08-1234", "No pharmacy choosen"}));
+}
+
+TEST_P(PrescWatchTest, ACommentFollowsTheEntryAfterACommaUnlessItIsBlanksOnly)
+{
+    const struct {
+        const char* comment;
+        const char* byPatient;
+    } cases[] = {{"Call first", "Svanen, Phone: 08-1234, Call first"}, {"  ", "Svanen, Phone: 08-1234  "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        SqlQuery(Db(), QStringLiteral("UPDATE presc_prescriptions SET m_prescriberscomment = :comment WHERE data_row_id = :id"))
+            .Bind(QStringLiteral("comment"), QString::fromLatin1(c.comment))
+            .Bind(QStringLiteral("id"), m_karl)
+            .Exec();
+        const QList<TWatchGroup> byPatient = Groups(TWatchOrder::Patient);
+        ASSERT_FALSE(byPatient.isEmpty());
+        ASSERT_EQ(byPatient[0].items.size(), 1);
+        EXPECT_EQ(byPatient[0].items[0].text, QLatin1String(c.byPatient));
+        const QList<TWatchGroup> byPharmacy = Groups(TWatchOrder::Pharmacy);
+        ASSERT_EQ(byPharmacy.size(), 3);
+        ASSERT_EQ(byPharmacy[2].items.size(), 1);
+        EXPECT_TRUE(
+            byPharmacy[2].items[0].text.endsWith(QLatin1String(c.byPatient).mid(QStringLiteral("Svanen, Phone: 08-1234").size())))
+            << byPharmacy[2].items[0].text.toStdString();
+    }
 }
 
 TEST_P(PrescWatchTest, ReadySignHandlesEachRowOnceAndSignsOnlyTheUnsigned)

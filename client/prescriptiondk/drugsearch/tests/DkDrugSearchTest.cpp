@@ -94,6 +94,18 @@ TEST_F(DkDrugSearchTest, AtItsSmallestThePanelLeavesRoomToTypeAName)
     EXPECT_GE(Text()->width(), Text()->fontMetrics().horizontalAdvance(QStringLiteral("Paracetamol 500")));
 }
 
+TEST_F(DkDrugSearchTest, SearchIsTheDefaultButtonOnlyWhileTheTextHasTheFocus)
+{
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    auto* search = test::Control<QPushButton>(frame, "btnSearchDrug");
+    Text()->setFocus();
+    Text()->setText(QStringLiteral("Pa"));
+    EXPECT_TRUE(search->isDefault());
+    Tree()->setFocus();
+    EXPECT_FALSE(search->isDefault()) << "the results took the focus";
+}
+
 TEST_F(DkDrugSearchTest, TextIsAnAtcCodeWhenItsSecondAndThirdCharactersAreANumber)
 {
     struct Case {

@@ -122,6 +122,21 @@ TEST_P(PrescriptionDkSettingsPageTest, AColourOutsideTheListCanBeTyped)
     EXPECT_EQ(Settings().GetGrafBarColor(1), 0x563412);
 }
 
+TEST_P(PrescriptionDkSettingsPageTest, NoColourChosenIsShownAgainWhenThePageOpensNextTime)
+{
+    {
+        auto page = OpenPage();
+        QComboBox* combo = page->GraphPage().BarColor(4);
+        ASSERT_EQ(combo->itemText(0), QStringLiteral("No color choosed"));
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        page->SavePage();
+    }
+    auto page = OpenPage();
+    EXPECT_EQ(page->GraphPage().BarColor(4)->currentIndex(), 0);
+    EXPECT_EQ(page->GraphPage().BarColor(4)->currentText(), QStringLiteral("No color choosed"));
+}
+
 TEST_P(PrescriptionDkSettingsPageTest, SubPagesShowOneAtATimeAndAnotherIndexIsOutOfRange)
 {
     auto page = OpenPage();

@@ -99,6 +99,17 @@ TEST_F(VexSpreadsheetTest, ADrugIdFindsOnlyThatDrug)
     EXPECT_EQ(list.at(1)->VEXDrugId, QStringLiteral("281"));
 }
 
+TEST_F(VexSpreadsheetTest, AListOfIdsGivesEveryRowOfARepeatedId)
+{
+    VEXDummy repeated{Fixture(QStringLiteral("VEXRepeatedId.xls")), QStringLiteral("/nonexistent")};
+    ASSERT_TRUE(dialogs.Calls().empty()) << dialogs.Calls().front().text.toStdString();
+    const QList<std::optional<Drug>> list = repeated.getDrugsByDrugIdList({QStringLiteral("28100001")});
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0)->StrengthText, QStringLiteral("500 mg"));
+    EXPECT_EQ(list.at(1)->StrengthText, QStringLiteral("250 mg"));
+    EXPECT_EQ(repeated.getDrugByDrugId(QStringLiteral("28100001"))->StrengthText, QStringLiteral("500 mg"));
+}
+
 TEST_F(VexSpreadsheetTest, ABlankIdEndsTheSheet)
 {
     EXPECT_FALSE(source.getDrugByDrugId(QStringLiteral("28100009")));

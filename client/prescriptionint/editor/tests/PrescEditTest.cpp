@@ -1,3 +1,4 @@
+#include "BusFlags.h"
 #include "BusMessages.h"
 #include "ChildControls.h"
 #include "ComponentNameForm.h"
@@ -15,6 +16,7 @@
 #include "ZVBusDispatcher.h"
 #include "ZVCustomSettings.h"
 #include "SqlQuery.h"
+#include "ZVApplicationEvents.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
@@ -223,6 +225,14 @@ TEST_P(PrescEditTest, TheSearchsRegisterAndTemplateGroupsAreRememberedForTheNext
     EXPECT_EQ(test::Control<QComboBox>(*next, "cbRegister")->currentData().toInt(), m_register);
     EXPECT_TRUE(test::Control<QLineEdit>(*next, "SearchText")->isEnabled());
     EXPECT_EQ(test::Control<QCheckBox>(*next, "cbShowTemplateTree")->isChecked(), groupsShown);
+}
+
+TEST_P(PrescEditTest, TheFrameHearsOtherJournalModulesAlsoWhileItsCasebookIsNotShown)
+{
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Events().Flags(), kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted |
+                                            kBusIgnoreNonJournalSenders | kBusDeliverWhilePartyInactive);
 }
 
 TEST_P(PrescEditTest, ChangedSettingsReachTheLinesAndLeaveTheUsersChoicesInTheFrame)

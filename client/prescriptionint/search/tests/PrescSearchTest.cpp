@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -25,6 +27,28 @@ namespace qor::test {
 namespace {
 
 using namespace PrescFacade::Fields;
+
+// The summary is a table on the button face with rows in the info colour: caption, text and a
+// narrow end column.
+void ExpectTheSummaryTableStyle(const QTextBrowser& summary)
+{
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : summary.document()->rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame)))
+            break;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->format().background().color(), QApplication::palette().color(QPalette::Button));
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 120));
+    EXPECT_EQ(widths[2], QTextLength(QTextLength::FixedLength, 20));
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(table->cellAt(row, column).format().background().color(),
+                      QApplication::palette().color(QPalette::ToolTipBase))
+                << row << ' ' << column;
+}
 
 std::unique_ptr<DataSet> TemplateItems(const QList<std::tuple<int, int, bool, const char*>>& rows)
 {
@@ -134,8 +158,9 @@ TEST_P(PrescSearchTest, ARegisterIsSearchedByNameOrAtcAndTheChosenItemGoesToTheE
     EXPECT_TRUE(timer->isActive()) << "opening the slide starts the summary";
     timer->start(0);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(
-        search.findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText().contains(QStringLiteral("N02BE01")));
+    auto* summary = search.findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"));
+    EXPECT_TRUE(summary->toPlainText().contains(QStringLiteral("N02BE01")));
+    ExpectTheSummaryTableStyle(*summary);
 }
 
 TEST_P(PrescSearchTest, TheEditorsButtonsFollowThePanelAndItsFocusedRow)
@@ -219,6 +244,7 @@ TEST_P(PrescSearchTest, AtcButtonPutsThePickedCodeInTheTextWithoutSearching)
 
 TEST_P(PrescSearchTest, TheSettingsChooseTheRegisterAndTheTemplatePage)
 {
+    constexpr int kUnknownList = 987654;
     TRegItem tree;
     TZVPrescSettings settings(PrescSettingsRoot(tree));
     const struct {
@@ -242,11 +268,24 @@ TEST_P(PrescSearchTest, TheSettingsChooseTheRegisterAndTheTemplatePage)
             << test.remember << " " << test.last;
     }
     settings.SetStartWithTemplate(true);
+    settings.SetSelectedTemplateList(kUnknownList);
+    {
+        TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+        search.ApplySettings(settings);
+        EXPECT_EQ(search.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), 1);
+        EXPECT_EQ(settings.GetSelectedTemplateList(), -1) << "starting on the templates keeps the list chosen, none";
+        search.StoreSettings(settings);
+        EXPECT_EQ(tree.Find(QStringLiteral("dbUser\\Module\\miPresc\\LastRegisterID"))->GetValueText(), QStringLiteral("0"));
+    }
+    const int list = SqlQuery(Db(), QStringLiteral("INSERT INTO presc_int_template_lists (name, user_id) "
+                                                   "VALUES ('Mine', :user) RETURNING list_id"))
+                         .Bind(QStringLiteral("user"), m_annaUserId)
+                         .ExecScalar()
+                         .toInt();
+    settings.SetSelectedTemplateList(-1);
     TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
     search.ApplySettings(settings);
-    EXPECT_EQ(search.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), 1);
-    search.StoreSettings(settings);
-    EXPECT_EQ(tree.Find(QStringLiteral("dbUser\\Module\\miPresc\\LastRegisterID"))->GetValueText(), QStringLiteral("0"));
+    EXPECT_EQ(settings.GetSelectedTemplateList(), list) << "the list shown when none was stored";
 }
 
 TEST_P(PrescSearchTest, SelectedTemplatesGoToTheEditorOneByOne)
