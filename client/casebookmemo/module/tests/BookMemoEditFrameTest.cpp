@@ -247,6 +247,35 @@ TEST_P(BookMemoEditFrameTest, TheInformationPanelExplainsTheCaretsKeywordElseThe
     EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl("input-kind:4")).isNull());
 }
 
+// The input-control button carries the hint and shows the input the caret's place offers: the
+// keyword chooser's picture on the keyword, the term's input kind on its value.
+TEST_P(BookMemoEditFrameTest, TheInputButtonShowsThePictureOfTheCaretsInputAndTheCtrlSpaceHint)
+{
+    Settings().SetShowInputControlButtonKeywords(true);
+    Settings().SetShowInputControlButtonValues(true);
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    frame->show();
+    Write(*frame, {{.keywordText = "Weight",
+                    .keywordId = FakeTerms::kWeight,
+                    .level = 1,
+                    .valueText = "72",
+                    .valueType = NoteValueType::Custom}});
+    TKeywordEditor& editor = frame->Panel().Editor();
+    auto* button = editor.TextEdit().viewport()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    const auto pictureAt = [&](int offset) {
+        editor.SetCaretParaPos(0, offset);
+        EXPECT_FALSE(button->isHidden()) << offset;
+        EXPECT_EQ(button->toolTip(), "Use CTRL-SPACE to show input control.");
+        EXPECT_FALSE(button->icon().isNull()) << offset;
+        return button->icon().pixmap(16, 16).toImage();
+    };
+    const QImage onKeyword = pictureAt(2);
+    const QImage onValue = pictureAt(9);
+    EXPECT_NE(onKeyword, onValue) << "the keyword chooser's picture, then the numeric input's";
+    EXPECT_TRUE(editor.TextEdit().toolTip().isEmpty()) << "the hint is the button's, not the text's";
+}
+
 TEST_P(BookMemoEditFrameTest, ANewNoteCommandReachesTheOpenEditorAndOnlyItsOwnEditDoes)
 {
     const int row = AddNote("Visit", "Well.");
