@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "ZVReportManager.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -17,7 +18,10 @@
 #include "frmBookMemoView.h"
 #include "frmNotatInfo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -184,6 +188,26 @@ TEST_P(BookMemoFramesTest, TheViewShowsTheNoteAtTheTopOfItsPanel)
     const QWidget& preview = view->Preview();
     ASSERT_LT(preview.height(), preview.parentWidget()->height() / 2) << "a short note";
     EXPECT_EQ(preview.y(), 0);
+}
+
+TEST_P(BookMemoFramesTest, AClickOnTheViewsStripPanelOrWorkAreaFocusesTheView)
+{
+    const int row = AddNote("Visit", "Well.", true);
+    std::unique_ptr<TfrmBookMemoView> view(OpenFrame<TfrmBookMemoView>(TModuleCommand::mcView, TViewState::vsView, row));
+    view->InitializeFrame();
+    m_owner.show();
+    view->show();
+    QApplication::setActiveWindow(&m_owner);
+    QWidget* areas[] = {&view->NoteInfo(), view->BackPanel(), view->WorkSpace()->viewport()};
+    for (QWidget* area : areas) {
+        SCOPED_TRACE(area->objectName().toStdString());
+        view->Preview().RichView()->setFocus();
+        ASSERT_NE(QApplication::focusWidget(), view.get());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &press);
+        EXPECT_EQ(QApplication::focusWidget(), view.get());
+    }
 }
 
 TEST_P(BookMemoFramesTest, PrintingTheViewSendsTheVersionShownToTheNoteCardAsRtf)
