@@ -168,10 +168,7 @@ TEST_F(ContainerTest, AReLoginAfterTheServerEndedTheSessionKeepsTheContainers)
     TZVFramesetContainer* casebook = Window().ActiveContainer();
     QCoreApplication::sendPostedEvents();
 
-    ExpireTheSession();
-    ExpectLogin(QStringLiteral("anna"));
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    ReLogInAfterTheSessionEnded(QStringLiteral("anna"));
 
     ASSERT_TRUE(Window().IsLoggedIn());
     ASSERT_EQ(Window().ContainerCount(), 2);
@@ -196,10 +193,7 @@ TEST_F(ContainerTest, AReLoginFromMyWorkShowsTheCasebookShownLast)
     ASSERT_EQ(Window().ActiveIndex(), 0);
     QCoreApplication::sendPostedEvents();
 
-    ExpireTheSession();
-    ExpectLogin(QStringLiteral("anna"));
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    ReLogInAfterTheSessionEnded(QStringLiteral("anna"));
 
     ASSERT_TRUE(Window().IsLoggedIn());
     EXPECT_EQ(Window().ActiveContainer(), casebook);
@@ -271,10 +265,7 @@ TEST_F(ContainerTest, AReLoginSendsTheOpenCasebooksUnitChoiceToTheNewSession)
     };
     SqlQuery(Db(), QStringLiteral("DELETE FROM casebook_unit_filters")).Exec();
 
-    ExpireTheSession();
-    ExpectLogin(QStringLiteral("anna"));
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    ReLogInAfterTheSessionEnded(QStringLiteral("anna"));
 
     ASSERT_TRUE(Window().IsLoggedIn());
     EXPECT_EQ(storedUnits(), QList<int>{loginUnit});
