@@ -436,6 +436,7 @@ std::optional<ChosenTemplate> TfrmBookMemoEditRV::ChooseTemplate(bool showDialog
     TfrmBookMemo_SelectTemplate dialog(this, session, journalTypeId, TemplateDialogDefault(UserSettingsRoot(), journalTypeId));
     if (showDialog && dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const TZVFrameBusyScope busy(*this);
     auto rows = std::make_unique<TCBTemplateTerm>();
     rows->Load(session, dialog.TemplateID());
     return ChosenTemplate{dialog.TemplateName(), std::move(rows)};
@@ -446,6 +447,7 @@ bool TfrmBookMemoEditRV::AddTemplate(bool showDialog)
     const std::optional<ChosenTemplate> chosen = ChooseTemplate(showDialog);
     if (!chosen)
         return false;
+    const TZVFrameBusyScope busy(*this);
     LoadCatalogues();
     InsertTemplateIntoEditor(*chosen->rows, m_panel->Document(), BookMemoModule(*this).Terms());
     MarkModified();

@@ -22,6 +22,8 @@
 #include "TermPopupControl.h"
 #include "ZVSlidePanel.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +36,7 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace qor {
@@ -118,6 +121,25 @@ TEST_P(BookMemoEditFrameTest, ANewNoteFromTheLastTemplateIsSignedAndShowsInTheRe
 }
 
 // Undo right after opening takes the automatically inserted template back out.
+// The template chosen in the dialog goes in with the wait cursor.
+TEST_P(BookMemoEditFrameTest, ATemplateChosenInTheDialogIsInsertedWithTheWaitCursor)
+{
+    AddVisitTemplate();
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    ASSERT_EQ(m_frameData.BusyCount(), 0);
+    QList<int> busyWhileInserting;
+    QObject::connect(&frame->Panel().Editor(), &TKeywordEditor::Changed, frame.get(),
+                     [&] { busyWhileInserting.append(m_frameData.BusyCount()); });
+    test::OnNextModal<TfrmBookMemo_SelectTemplate>(
+        [](TfrmBookMemo_SelectTemplate& dialog) { dialog.findChild<QPushButton*>("btn_OK")->click(); });
+    frame->FindAction("actAddTemplate")->trigger();
+
+    EXPECT_EQ(frame->Panel().Editor().Model().GetKeywordText(0), "Weight");
+    ASSERT_FALSE(busyWhileInserting.isEmpty());
+    EXPECT_GT(*std::min_element(busyWhileInserting.begin(), busyWhileInserting.end()), 0);
+    EXPECT_EQ(m_frameData.BusyCount(), 0);
+}
+
 TEST_P(BookMemoEditFrameTest, TheTemplateANewNoteStartsFromCanBeUndone)
 {
     AddVisitTemplate();
