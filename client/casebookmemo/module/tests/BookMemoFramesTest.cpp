@@ -146,8 +146,12 @@ TEST_P(BookMemoFramesTest, AMinimisedPreviewLoadsNothingAndRestoringShowsTheSele
     const std::unique_ptr<TfrmBookMemoOverView> frame = OpenOverview();
     ASSERT_TRUE(frame->PreViewSlide()->IsMiniMized());
     EXPECT_TRUE(frame->Preview()->RichView()->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(frame->TreeList().GetGrid().GetSelectRowTimer()) << "no delayed selection while minimised";
     frame->PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(frame->Preview()->RichView()->toPlainText().contains("Wound healing."));
+    EXPECT_TRUE(frame->TreeList().GetGrid().GetSelectRowTimer());
+    frame->PreViewSlide()->Button()->SetMiniMized(true);
+    EXPECT_FALSE(frame->TreeList().GetGrid().GetSelectRowTimer());
 }
 
 TEST_P(BookMemoFramesTest, TheViewShowsTheNewestVersionSignsItAndOpensTheEditorInItsPlace)
