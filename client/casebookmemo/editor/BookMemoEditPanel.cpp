@@ -115,13 +115,14 @@ std::optional<NoteValidationFailure> TBookMemoEditPanel::Fail(QString message)
     return NoteValidationFailure{std::move(message)};
 }
 
-std::optional<NoteValidationFailure> TBookMemoEditPanel::Validate(bool onlyPredefined)
+std::optional<NoteValidationFailure> TBookMemoEditPanel::Validate(const std::function<bool()>& askOnlyPredefined)
 {
     if (!m_draft->isChecked())
         m_editor->DeleteAllEmptyParagraphs();
     TKeywordDocument& model = m_editor->Model();
     if (model.ParagraphCount() == 0 || model.ParaLength(0) <= 0)
         return Fail(tr("Nothing to save"));
+    const bool onlyPredefined = askOnlyPredefined();
     for (int para = 0; para < model.ParagraphCount(); ++para) {
         const QString keyword = model.GetKeywordText(para);
         if (model.GetLevel(para) > 1 && !model.ParaHasParent(para)) {
@@ -145,7 +146,7 @@ std::optional<NoteValidationFailure> TBookMemoEditPanel::Validate(bool onlyPrede
 std::optional<NoteValidationFailure> TBookMemoEditPanel::SaveNote(const FacadeSession& session, TCaseBookNote& note,
                                                                   const NoteSaveRequest& request)
 {
-    if (auto failure = Validate(TCaseBookNoteFacade::OnlyPredefinedKeywords(session, request.journalTypeId)))
+    if (auto failure = Validate([&] { return TCaseBookNoteFacade::OnlyPredefinedKeywords(session, request.journalTypeId); }))
         return failure;
     StoreInto(note, request);
     note.Save(session);

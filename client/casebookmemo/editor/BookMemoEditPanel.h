@@ -78,10 +78,10 @@ public:
     // Title, draft mark, the signature asked for, a new note's party and the paragraphs into the
     // note's rows; the caller saves the note.
     void StoreInto(TCaseBookNote& note, const NoteSaveRequest& request = {});
-    // Empty paragraphs go (unless a draft), then a note must have a first paragraph with text,
-    // every keyword below the first level a parent, and with onlyPredefined every paragraph a
-    // keyword of the catalogue.
-    std::optional<NoteValidationFailure> Validate(bool onlyPredefined);
+    // Empty paragraphs go (unless a draft), then a note must have a first paragraph with text;
+    // only then is askOnlyPredefined asked, and every keyword below the first level must have a
+    // parent and, when it answers true, every paragraph be a keyword of the catalogue.
+    std::optional<NoteValidationFailure> Validate(const std::function<bool()>& askOnlyPredefined);
 
     // A new note by the user's settings: a template when they ask for one (through the dialog
     // only when they say so), then the title: none, the template's name (the default title

@@ -149,7 +149,6 @@ void TfrmBookMemoEditRV::BuildControls()
     FocusFrameOnClick(*this, {WorkSpace()->viewport(), BackPanel(), m_noteInfo});
 
     m_popupMenu = Named(new QMenu(this), QStringLiteral("PopupMenu"));
-    m_panel->Editor().TextEdit().setToolTip(tr(kInputHint));
 
     connect(m_btnClose, &QToolButton::clicked, this, [this] {
         if (m_btnClose->isEnabled())
@@ -437,6 +436,7 @@ std::optional<ChosenTemplate> TfrmBookMemoEditRV::ChooseTemplate(bool showDialog
     TfrmBookMemo_SelectTemplate dialog(this, session, journalTypeId, TemplateDialogDefault(UserSettingsRoot(), journalTypeId));
     if (showDialog && dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const TZVFrameBusyScope busy(*this);
     auto rows = std::make_unique<TCBTemplateTerm>();
     rows->Load(session, dialog.TemplateID());
     return ChosenTemplate{dialog.TemplateName(), std::move(rows)};
@@ -447,6 +447,7 @@ bool TfrmBookMemoEditRV::AddTemplate(bool showDialog)
     const std::optional<ChosenTemplate> chosen = ChooseTemplate(showDialog);
     if (!chosen)
         return false;
+    const TZVFrameBusyScope busy(*this);
     LoadCatalogues();
     InsertTemplateIntoEditor(*chosen->rows, m_panel->Document(), BookMemoModule(*this).Terms());
     MarkModified();
@@ -510,7 +511,9 @@ void TfrmBookMemoEditRV::UpdateInputButton()
     const TKeywordZone zone = editor.CaretZone();
     const bool wanted = (InKeywordZone(zone) && m_showKeywordButton) ||
                         ((zone == TKeywordZone::kzValidValue || zone == TKeywordZone::kzValue) && m_showValueButton);
-    editor.SetSmartPopupVisible(m_loaded && !editor.HasSelection() && InputImage() >= 0 && wanted);
+    const int image = InputImage();
+    editor.SetSmartPopupProperties(image >= 0 ? QIcon(QPixmap::fromImage(InputKindPicture(image))) : QIcon(), tr(kInputHint));
+    editor.SetSmartPopupVisible(m_loaded && !editor.HasSelection() && image >= 0 && wanted);
 }
 
 void TfrmBookMemoEditRV::ShowKeywordInfo(bool force)
@@ -707,7 +710,8 @@ bool TfrmBookMemoEditRV::SaveNote(bool sign)
     TZVParty* party = Party();
     if (!party)
         return false;
-    if (const auto invalid = m_panel->Validate(TCaseBookNoteFacade::OnlyPredefinedKeywords(session, party->JournalTypeID()))) {
+    if (const auto invalid = m_panel->Validate(
+            [&] { return TCaseBookNoteFacade::OnlyPredefinedKeywords(session, party->JournalTypeID()); })) {
         ShowMessageDlg(invalid->message, MsgDlgType::mtWarning, mbOK);
         return false;
     }

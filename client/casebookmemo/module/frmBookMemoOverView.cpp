@@ -18,6 +18,7 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -106,7 +107,10 @@ void TfrmBookMemoOverView::BuildControls()
     m_preview = Named(new TfrmDataRowPreViewRich(PreViewSlide()), QStringLiteral("frmPreview"));
     PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
+    // The delayed row selection runs while the preview shows.
+    m_treeList->GetGrid().SetSelectRowTimer(!PreViewSlide()->IsMiniMized());
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
+        m_treeList->GetGrid().SetSelectRowTimer(!miniMized);
         if (!miniMized)
             ShowPreview();
     });

@@ -6,6 +6,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "FrameFocus.h"
 #include "JournalRowFields.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
@@ -17,6 +18,7 @@
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -45,6 +47,17 @@ std::unique_ptr<DataSet> NotePrintData(const DataSet& noteRow, const QString& ti
     return data;
 }
 
+// The note card "BookMemo_Card1" of the note with its text as RTF, through the print choice.
+void PrintCaseBookNote(const TReportRunner& runner, TZVParty* party, const TCaseBookNote& note, const QByteArray& rtf)
+{
+    const std::unique_ptr<DataSet> data = NotePrintData(note.Rows(), note.Title(), rtf);
+    TZVReportManager manager;
+    manager.ReportName = QLatin1String(TfrmBookMemoView::kReportItem);
+    manager.Party = party;
+    manager.AddMainDataSet(*data, QStringLiteral("Casebook"));
+    RunReport(runner, manager, false);
+}
+
 } // namespace
 
 TfrmBookMemoView::TfrmBookMemoView(QWidget* owner, TZVBusDispatcher& bus)
@@ -67,6 +80,7 @@ TfrmBookMemoView::TfrmBookMemoView(QWidget* owner, TZVBusDispatcher& bus)
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_preview);
     back->addStretch();
+    FocusFrameOnClick(*this, {m_noteInfo, BackPanel(), WorkSpace()->viewport()});
     connect(m_btnSign, &QToolButton::clicked, this, &TfrmBookMemoView::Sign);
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmBookMemoView::Edit);
     m_noteInfo->SetOnVersionSelected([this](QObject*) { ShowVersion(m_noteInfo->GetVersion()); }, this);
@@ -131,13 +145,8 @@ void TfrmBookMemoView::Edit()
 void TfrmBookMemoView::Print()
 {
     const QTextDocument& document = *m_preview->RichView()->document();
-    const QByteArray rtf = WriteRtf(document, 0, document.characterCount() - 1);
-    const std::unique_ptr<DataSet> data = NotePrintData(m_note->Rows(), m_note->Title(), rtf);
-    TZVReportManager manager;
-    manager.ReportName = QLatin1String(kReportItem);
-    manager.Party = Party();
-    manager.AddMainDataSet(*data, QStringLiteral("Casebook"));
-    RunReport(BookMemoModule(*this).ReportRunner(), manager, false);
+    PrintCaseBookNote(BookMemoModule(*this).ReportRunner(), Party(), *m_note,
+                      WriteRtf(document, 0, document.characterCount() - 1));
 }
 
 void TfrmBookMemoView::DoWorkForChanged(const TZVParty*)

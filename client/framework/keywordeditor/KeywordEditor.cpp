@@ -599,6 +599,13 @@ bool TKeywordEditor::IsSmartPopupShown() const
     return m_smartPopup->isVisible();
 }
 
+void TKeywordEditor::SetSmartPopupProperties(const QIcon& image, const QString& hint)
+{
+    m_smartPopup->setIcon(image);
+    m_smartPopup->setToolButtonStyle(image.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    m_smartPopup->setToolTip(hint);
+}
+
 // --- layout -------------------------------------------------------------------------------
 
 void TKeywordEditor::ApplyLayout(const TKeywordLayout& layout)

@@ -3,6 +3,7 @@
 #include "KeywordClipboard.h"
 #include "KeywordDocument.h"
 
+#include <QIcon>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -112,6 +113,8 @@ public:
     void SetFocus();
     void SetSmartPopupVisible(bool visible);
     bool IsSmartPopupShown() const;
+    // The picture and the hint of the input-control button; without a picture it shows "...".
+    void SetSmartPopupProperties(const QIcon& image, const QString& hint);
 
     void SetTabLayout(int tabOffset, int keywordTextStartPos, int tabWidth, int indentStep);
     void SetKeywordTextStartPos(int position);

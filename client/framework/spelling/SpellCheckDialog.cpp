@@ -85,6 +85,11 @@ TfrmModalSpellChecker::TfrmModalSpellChecker(TKeywordEditor& editor, TSpellCheck
     connect(m_itemEdit, &QTextEdit::textChanged, this, &TfrmModalSpellChecker::OnItemTextChanged);
     connect(m_itemEdit, &QTextEdit::selectionChanged, this, &TfrmModalSpellChecker::OnItemSelectionChanged);
     connect(m_suggestions, &QListWidget::itemClicked, this, &TfrmModalSpellChecker::OnSuggestionClicked);
+    // Moving through the suggestions with the keys picks as a click does; the emptied list picks none.
+    connect(m_suggestions, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* current) {
+        if (current)
+            OnSuggestionClicked();
+    });
     connect(m_suggestions, &QListWidget::itemDoubleClicked, this, [this] {
         m_typed = false;
         Change();

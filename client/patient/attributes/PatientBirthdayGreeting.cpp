@@ -80,13 +80,16 @@ std::unique_ptr<TZVTempFile> TPatientBirthdayGreeting::WritePhoto(const FacadeSe
     return file;
 }
 
+// The day of the entries is in the client's short date format; one that cannot be read counts
+// as none.
 void RecordBirthdayGreeting(int patientId)
 {
     IniFile flags(GetUserAppDataDir() + kBirthdayGreetingFile);
     const QDate today = Today();
-    if (today > flags.ReadDate(kFlagSection, kDateKey, QDate())) {
+    QDate recorded;
+    if (!TryStrToDateFlexible(flags.ReadString(kFlagSection, kDateKey, QString()), recorded) || today > recorded) {
         flags.EraseSection(kFlagSection);
-        flags.WriteDate(kFlagSection, kDateKey, today);
+        flags.WriteString(kFlagSection, kDateKey, DateToShortStr(today));
     }
     const QString patientKey = QString::number(patientId);
     if (!flags.ValueExists(kFlagSection, patientKey))

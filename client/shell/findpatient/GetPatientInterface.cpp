@@ -78,8 +78,6 @@ bool TGetPatientInterfaceImplementor::Execute()
         dialog.SetPresetJournalTypeID(m_journalTypeID);
     else if (IsCasebookChoice(m_defaultJournalTypeID))
         dialog.SetPresetJournalTypeID(m_defaultJournalTypeID);
-    else
-        dialog.SetPresetFirstCasebook(m_useDefaultJournalTypeID);
     dialog.SetJournalSelectVisible(m_journalSelectVisible);
     dialog.SetPatientListVisible(m_patientListVisible);
     dialog.SetPresetSearchText(m_searchText);

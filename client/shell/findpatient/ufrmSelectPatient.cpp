@@ -310,19 +310,10 @@ void TfrmSelectPatient::LoadCasebooks()
     if (viewMode != kPagesAndCasebook && viewMode != kCasebookOnly)
         return;
     const QList<QPair<int, QString>> journalTypes = UnitJournalTypes();
-    if (m_presetFirstCasebook && !journalTypes.isEmpty())
-        PresetCasebook(journalTypes.first().first);
     if (viewMode == kPagesAndCasebook)
         LoadCasebookCombo(journalTypes);
     else
         LoadCasebookList(journalTypes);
-}
-
-void TfrmSelectPatient::PresetCasebook(int journalTypeID)
-{
-    m_presetJournalTypeID = journalTypeID;
-    for (TZVGetPatientFrame* page : std::as_const(m_pages))
-        page->SetPresetJournalTypeID(journalTypeID);
 }
 
 void TfrmSelectPatient::LoadCasebookCombo(const QList<QPair<int, QString>>& journalTypes)

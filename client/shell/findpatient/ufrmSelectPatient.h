@@ -53,9 +53,6 @@ public:
     // -100, -1, 0 or a journal type id.
     void SetPresetJournalTypeID(int journalTypeID) { m_presetJournalTypeID = journalTypeID; }
     int PresetJournalTypeID() const { return m_presetJournalTypeID; }
-    // Without a preset of its own the unit's first casebook becomes the preset when the casebooks
-    // are loaded, so that a patient alone is enough to confirm.
-    void SetPresetFirstCasebook(bool value) { m_presetFirstCasebook = value; }
     // Also shows or hides pnlCaseBook.
     void SetJournalSelectVisible(bool visible);
     bool JournalSelectVisible() const { return m_journalSelectVisible; }
@@ -100,8 +97,6 @@ private:
     void ApplyViewMode();
     void UpdateOpenCasebookText();
     void LoadCasebooks();
-    // The preset of the dialog and of its pages.
-    void PresetCasebook(int journalTypeID);
     // Id and name of each casebook type.
     void LoadCasebookCombo(const QList<QPair<int, QString>>& journalTypes);
     void LoadCasebookList(const QList<QPair<int, QString>>& journalTypes);
@@ -142,7 +137,6 @@ private:
     TDynIntegerArray m_presetSelection;
     int m_currentJournalTypeID = -1;
     int m_presetJournalTypeID = 0;
-    bool m_presetFirstCasebook = false;
     bool m_patientListVisible = false;
     bool m_journalSelectVisible = false;
     QString m_presetSearchText;
@@ -188,8 +182,8 @@ public:
     // Keeps the document; a document also becomes the search text through its patient's code number.
     void SetPatientAttributes(const OptionalPatientAttributes& document);
     void SetPreviewShortCut(const QKeySequence& shortCut) { m_previewShortCut = shortCut; }
-    // Load the unit's default casebook before showing (without a stored one the unit's first
-    // casebook is preselected), and store the chosen one when none was stored.
+    // Load the unit's default casebook before showing (without a stored one no casebook is
+    // preselected), and store the chosen one when none was stored.
     void SetUseDefaultJournalTypeID(bool value) { m_useDefaultJournalTypeID = value; }
     // Flags callers set that the dialog does not consult.
     void SetRegNewPatVisible(bool value) { m_regNewPatVisible = value; }

@@ -360,8 +360,11 @@ void TfrmMain::SetUpSession()
     LoadSettingsTree();
     // The casebook types are those of the unit of this login.
     m_caseBookTypesMenu->clear();
+    // A first login shows My work; a repeated one the casebook shown last.
     if (m_containers.isEmpty())
         CreateMyWorkContainer();
+    else
+        ShowContainer(m_lastCasebookIndex);
     UpdateActions();
 }
 

@@ -82,8 +82,8 @@ void TfrmMain::BuildStatusBarMenus()
     m_macroView = new TfrmMacroRunView;
     m_macroView->SetOnDone([this](TMacroRunDone done) { MacroViewDone(done); });
     m_macroPopUp->SetContent(m_macroView);
-    for (QWidget* panel :
-         {static_cast<QWidget*>(m_macroPanel), static_cast<QWidget*>(m_patientsPanel), static_cast<QWidget*>(m_casebookPanel)})
+    for (QWidget* panel : {static_cast<QWidget*>(m_macroPanel), static_cast<QWidget*>(m_patientsPanel),
+                           static_cast<QWidget*>(m_casebookPanel), static_cast<QWidget*>(statusBar())})
         panel->installEventFilter(this);
 }
 
@@ -93,7 +93,8 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
         return false;
     if (!m_statusBarClicksEnabled)
         return true;
-    if (watched == m_macroPanel) {
+    // A click on the bar between two panels counts as one on the macro panel.
+    if (watched == m_macroPanel || watched == statusBar()) {
         ShowMacroView();
         return true;
     }

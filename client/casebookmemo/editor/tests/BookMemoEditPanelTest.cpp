@@ -62,7 +62,7 @@ TEST_F(BookMemoEditPanelTest, ANoteLoadsWithItsTitleAndDraftMarkAndStoresBackUnc
     const QStringList stored = Stored(m_note);
     EXPECT_EQ(m_panel.TitleEdit().text(), "Yearly checkup");
     EXPECT_TRUE(m_panel.DraftBox().isChecked());
-    EXPECT_FALSE(m_panel.Validate(false).has_value());
+    EXPECT_FALSE(m_panel.Validate([] { return false; }).has_value());
 
     m_panel.TitleEdit().setText("Checkup");
     m_panel.DraftBox().setChecked(false);
@@ -72,16 +72,26 @@ TEST_F(BookMemoEditPanelTest, ANoteLoadsWithItsTitleAndDraftMarkAndStoresBackUnc
     EXPECT_EQ(Stored(m_note), stored);
 }
 
+// The journal type's rule is asked only of a note that has something to save.
 TEST_F(BookMemoEditPanelTest, AnEmptyNoteOrAKeywordOutsideTheCatalogueIsRefusedWithTheCaretOnIt)
 {
-    EXPECT_EQ(m_panel.Validate(false).value_or(NoteValidationFailure{}).message, "Nothing to save");
+    int asked = 0;
+    const auto onlyPredefined = [&asked](bool answer) {
+        return [&asked, answer] {
+            ++asked;
+            return answer;
+        };
+    };
+    EXPECT_EQ(m_panel.Validate(onlyPredefined(true)).value_or(NoteValidationFailure{}).message, "Nothing to save");
+    EXPECT_EQ(asked, 0);
 
     m_panel.Document().LoadTaggedParagraphs(
         {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Fine."},
          {.keywordText = "Mood", .keywordId = -1, .level = 1, .text = "Good."}},
         true);
-    EXPECT_FALSE(m_panel.Validate(false).has_value());
-    const auto failure = m_panel.Validate(true);
+    EXPECT_FALSE(m_panel.Validate(onlyPredefined(false)).has_value());
+    const auto failure = m_panel.Validate(onlyPredefined(true));
+    EXPECT_EQ(asked, 2);
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->message.startsWith("You can only use predefined keywords in this casebook, keyword 'Mood'"));
     EXPECT_EQ(m_panel.Editor().Model().CaretParaNo(), 1);

@@ -22,6 +22,8 @@
 #include "TermPopupControl.h"
 #include "ZVSlidePanel.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +36,7 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace qor {
@@ -118,6 +121,25 @@ TEST_P(BookMemoEditFrameTest, ANewNoteFromTheLastTemplateIsSignedAndShowsInTheRe
 }
 
 // Undo right after opening takes the automatically inserted template back out.
+// The template chosen in the dialog goes in with the wait cursor.
+TEST_P(BookMemoEditFrameTest, ATemplateChosenInTheDialogIsInsertedWithTheWaitCursor)
+{
+    AddVisitTemplate();
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    ASSERT_EQ(m_frameData.BusyCount(), 0);
+    QList<int> busyWhileInserting;
+    QObject::connect(&frame->Panel().Editor(), &TKeywordEditor::Changed, frame.get(),
+                     [&] { busyWhileInserting.append(m_frameData.BusyCount()); });
+    test::OnNextModal<TfrmBookMemo_SelectTemplate>(
+        [](TfrmBookMemo_SelectTemplate& dialog) { dialog.findChild<QPushButton*>("btn_OK")->click(); });
+    frame->FindAction("actAddTemplate")->trigger();
+
+    EXPECT_EQ(frame->Panel().Editor().Model().GetKeywordText(0), "Weight");
+    ASSERT_FALSE(busyWhileInserting.isEmpty());
+    EXPECT_GT(*std::min_element(busyWhileInserting.begin(), busyWhileInserting.end()), 0);
+    EXPECT_EQ(m_frameData.BusyCount(), 0);
+}
+
 TEST_P(BookMemoEditFrameTest, TheTemplateANewNoteStartsFromCanBeUndone)
 {
     AddVisitTemplate();
@@ -245,6 +267,35 @@ TEST_P(BookMemoEditFrameTest, TheInformationPanelExplainsTheCaretsKeywordElseThe
     QTextDocument& document = *frame->KeywordInfo().document();
     EXPECT_TRUE(document.toHtml().contains("input-kind:4")) << "the numeric input's picture";
     EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl("input-kind:4")).isNull());
+}
+
+// The input-control button carries the hint and shows the input the caret's place offers: the
+// keyword chooser's picture on the keyword, the term's input kind on its value.
+TEST_P(BookMemoEditFrameTest, TheInputButtonShowsThePictureOfTheCaretsInputAndTheCtrlSpaceHint)
+{
+    Settings().SetShowInputControlButtonKeywords(true);
+    Settings().SetShowInputControlButtonValues(true);
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    frame->show();
+    Write(*frame, {{.keywordText = "Weight",
+                    .keywordId = FakeTerms::kWeight,
+                    .level = 1,
+                    .valueText = "72",
+                    .valueType = NoteValueType::Custom}});
+    TKeywordEditor& editor = frame->Panel().Editor();
+    auto* button = editor.TextEdit().viewport()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    const auto pictureAt = [&](int offset) {
+        editor.SetCaretParaPos(0, offset);
+        EXPECT_FALSE(button->isHidden()) << offset;
+        EXPECT_EQ(button->toolTip(), "Use CTRL-SPACE to show input control.");
+        EXPECT_FALSE(button->icon().isNull()) << offset;
+        return button->icon().pixmap(16, 16).toImage();
+    };
+    const QImage onKeyword = pictureAt(2);
+    const QImage onValue = pictureAt(9);
+    EXPECT_NE(onKeyword, onValue) << "the keyword chooser's picture, then the numeric input's";
+    EXPECT_TRUE(editor.TextEdit().toolTip().isEmpty()) << "the hint is the button's, not the text's";
 }
 
 TEST_P(BookMemoEditFrameTest, ANewNoteCommandReachesTheOpenEditorAndOnlyItsOwnEditDoes)

@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "ZVReportManager.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -17,7 +18,10 @@
 #include "frmBookMemoView.h"
 #include "frmNotatInfo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -142,8 +146,12 @@ TEST_P(BookMemoFramesTest, AMinimisedPreviewLoadsNothingAndRestoringShowsTheSele
     const std::unique_ptr<TfrmBookMemoOverView> frame = OpenOverview();
     ASSERT_TRUE(frame->PreViewSlide()->IsMiniMized());
     EXPECT_TRUE(frame->Preview()->RichView()->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(frame->TreeList().GetGrid().GetSelectRowTimer()) << "no delayed selection while minimised";
     frame->PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(frame->Preview()->RichView()->toPlainText().contains("Wound healing."));
+    EXPECT_TRUE(frame->TreeList().GetGrid().GetSelectRowTimer());
+    frame->PreViewSlide()->Button()->SetMiniMized(true);
+    EXPECT_FALSE(frame->TreeList().GetGrid().GetSelectRowTimer());
 }
 
 TEST_P(BookMemoFramesTest, TheViewShowsTheNewestVersionSignsItAndOpensTheEditorInItsPlace)
@@ -184,6 +192,26 @@ TEST_P(BookMemoFramesTest, TheViewShowsTheNoteAtTheTopOfItsPanel)
     const QWidget& preview = view->Preview();
     ASSERT_LT(preview.height(), preview.parentWidget()->height() / 2) << "a short note";
     EXPECT_EQ(preview.y(), 0);
+}
+
+TEST_P(BookMemoFramesTest, AClickOnTheViewsStripPanelOrWorkAreaFocusesTheView)
+{
+    const int row = AddNote("Visit", "Well.", true);
+    std::unique_ptr<TfrmBookMemoView> view(OpenFrame<TfrmBookMemoView>(TModuleCommand::mcView, TViewState::vsView, row));
+    view->InitializeFrame();
+    m_owner.show();
+    view->show();
+    QApplication::setActiveWindow(&m_owner);
+    QWidget* areas[] = {&view->NoteInfo(), view->BackPanel(), view->WorkSpace()->viewport()};
+    for (QWidget* area : areas) {
+        SCOPED_TRACE(area->objectName().toStdString());
+        view->Preview().RichView()->setFocus();
+        ASSERT_NE(QApplication::focusWidget(), view.get());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &press);
+        EXPECT_EQ(QApplication::focusWidget(), view.get());
+    }
 }
 
 TEST_P(BookMemoFramesTest, PrintingTheViewSendsTheVersionShownToTheNoteCardAsRtf)

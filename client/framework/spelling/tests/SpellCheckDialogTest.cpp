@@ -119,6 +119,27 @@ TEST_F(SpellCheckDialogTest, ADoubleClickTakesTheSuggestionAndEscapeEndsTheCheck
     EXPECT_EQ(NoteText(), QStringLiteral("better and pateint")); // corrections stay
 }
 
+TEST_F(SpellCheckDialogTest, ASuggestionReachedWithTheKeysCanBeTakenWithChange)
+{
+    Load(QStringLiteral("bettr and pateint"));
+    TfrmModalSpellChecker dialog(editor, checker);
+    dialog.show();
+    dialog.LoadNextItemForSpellCheck();
+    ASSERT_EQ(dialog.ShownWord(), QStringLiteral("bettr"));
+    auto* change = dialog.findChild<QPushButton*>(QStringLiteral("btnChange"));
+    ASSERT_NE(change, nullptr);
+    EXPECT_FALSE(change->isEnabled());
+    QListWidget& suggestions = dialog.SuggestionList();
+    suggestions.setFocus();
+    QTest::keyClick(&suggestions, Qt::Key_Down);
+    const QListWidgetItem* reached = suggestions.currentItem();
+    ASSERT_NE(reached, nullptr);
+    ASSERT_TRUE(change->isEnabled());
+    const QString word = reached->text();
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(NoteText(), word + QStringLiteral(" and pateint"));
+}
+
 TEST_F(SpellCheckDialogTest, AddedWordsReachThePersonalListWhenTheDialogCloses)
 {
     Load(QStringLiteral("Lumbago in back\r\nLumbago"));

@@ -2,6 +2,7 @@
 
 #include "AppFolders.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EditPatientFacade.h"
 #include "FacadeProxy.h"
 #include "FileMode.h"
@@ -57,6 +58,12 @@ protected:
         PatientCardTest::SetUp();
         ASSERT_TRUE(m_home.isValid() && m_programFolder.isValid());
         ASSERT_TRUE(QDir(m_programFolder.path()).mkdir(QStringLiteral("calls")));
+    }
+    // The cases that choose a locale leave the one found.
+    void TearDown() override
+    {
+        QLocale::setDefault(m_localeFound);
+        PatientCardTest::TearDown();
     }
 
     void InstallProgram(QFileDevice::Permissions permissions) const
@@ -121,7 +128,7 @@ protected:
     {
         return QString::fromUtf8(ReadAll(FlagFile())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
-    static QString DateLine() { return QStringLiteral("Date=") + QLocale().toString(Today(), QLocale::ShortFormat); }
+    static QString DateLine() { return QStringLiteral("Date=") + DateToShortStr(Today()); }
     static QString Entry(int patientId) { return QString::number(patientId) + QStringLiteral("=True"); }
     QDir ProgramFolder() const { return QDir(m_programFolder.path()); }
 
@@ -129,6 +136,7 @@ protected:
     ScopedEnv m_homeEnv{"QOR_HOME", m_home.path().toUtf8()};
     ManualClock m_clock{QDateTime::currentDateTime()};
     QTemporaryDir m_programFolder;
+    const QLocale m_localeFound;
 };
 
 TEST_F(BirthdayGreetingTest, ProgramGetsBirthDateSexAndAPrivatePhotoFileThatLivesWithTheGreeting)
@@ -218,6 +226,20 @@ TEST_F(BirthdayGreetingTest, GreetingTwiceStartsTwiceAndRecordsThePatientOnce)
     const QStringList expected{QStringLiteral("[BirthDayFlag]"), DateLine(), Entry(first), Entry(second)};
     EXPECT_EQ(FlagLines(), expected);
     EXPECT_EQ(ModeOf(FlagFile()), 0600u);
+}
+
+// In a locale whose own short format has a two-digit year the day is written with the whole
+// year, and read back: a second greeting that day keeps the first one's entry.
+TEST_F(BirthdayGreetingTest, TheDayOfTheEntriesIsInTheClientsShortDateFormat)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    RecordBirthdayGreeting(4711);
+    RecordBirthdayGreeting(4712);
+
+    const QStringList lines = FlagLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("Date=%1/%2/%3").arg(Today().month()).arg(Today().day()).arg(Today().year()));
+    EXPECT_EQ(lines.mid(2), (QStringList{Entry(4711), Entry(4712)}));
 }
 
 TEST_F(BirthdayGreetingTest, ALaterDayStartsTheSectionAfresh)

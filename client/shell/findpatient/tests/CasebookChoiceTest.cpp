@@ -225,8 +225,8 @@ struct DefaultCasebookCase {
 
 class DefaultCasebookTest : public CasebookChoiceTest, public ::testing::WithParamInterface<DefaultCasebookCase> {};
 
-// The unit's default casebook is preselected, its first one when none is stored, so a chosen
-// patient is enough for OK; the chosen casebook becomes the default only when the unit had none.
+// The unit's default casebook is preselected; without a stored one none is, and a chosen patient
+// alone is not enough for OK. The chosen casebook becomes the default only when the unit had none.
 TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
 {
     const int childHealth = JournalTypeId(QStringLiteral("Child health"));
@@ -237,8 +237,9 @@ TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
         EXPECT_EQ(Combo(dialog, "cmbCaseBook").currentText(), QString::fromLatin1(GetParam().preselected));
         EXPECT_FALSE(OkEnabled(dialog));
         Page().Choose({m_patient});
-        EXPECT_TRUE(OkEnabled(dialog));
+        EXPECT_EQ(OkEnabled(dialog), GetParam().stored);
         ChooseCasebook(dialog, QStringLiteral("Primary care"));
+        EXPECT_TRUE(OkEnabled(dialog));
         dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
     ASSERT_TRUE(m_find.Execute());
@@ -248,7 +249,7 @@ TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, DefaultCasebookTest,
-                         ::testing::Values(DefaultCasebookCase{"NoneStored", false, "Child health", true},
+                         ::testing::Values(DefaultCasebookCase{"NoneStored", false, "", true},
                                            DefaultCasebookCase{"Stored", true, "Child health", false}),
                          test::ParamName{});
 

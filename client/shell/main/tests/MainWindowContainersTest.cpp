@@ -2,6 +2,7 @@
 #include "BusMessages.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
+#include "MacroCommand.h"
 #include "MainWindowFixture.h"
 #include "ModuleIds.h"
 
@@ -167,10 +168,7 @@ TEST_F(ContainerTest, AReLoginAfterTheServerEndedTheSessionKeepsTheContainers)
     TZVFramesetContainer* casebook = Window().ActiveContainer();
     QCoreApplication::sendPostedEvents();
 
-    ExpireTheSession();
-    ExpectLogin(QStringLiteral("anna"));
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    ReLogInAfterTheSessionEnded(QStringLiteral("anna"));
 
     ASSERT_TRUE(Window().IsLoggedIn());
     ASSERT_EQ(Window().ContainerCount(), 2);
@@ -182,6 +180,25 @@ TEST_F(ContainerTest, AReLoginAfterTheServerEndedTheSessionKeepsTheContainers)
     Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
     EXPECT_EQ(Window().ContainerCount(), 3);
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+// The login that follows an ended session goes back to the casebook shown last, also when My
+// work was shown at the end.
+TEST_F(ContainerTest, AReLoginFromMyWorkShowsTheCasebookShownLast)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    TZVFramesetContainer* casebook = Window().ActiveContainer();
+    ASSERT_TRUE(Window().ActivateContainer(0, TZVMacroCommand()));
+    ASSERT_EQ(Window().ActiveIndex(), 0);
+    QCoreApplication::sendPostedEvents();
+
+    ReLogInAfterTheSessionEnded(QStringLiteral("anna"));
+
+    ASSERT_TRUE(Window().IsLoggedIn());
+    EXPECT_EQ(Window().ActiveContainer(), casebook);
+    EXPECT_TRUE(casebook->isVisible());
+    EXPECT_FALSE(Window().MyWorkContainer()->isVisible());
 }
 
 // Anna's other unit: the casebooks close and the session, with its ticket, starts again there
@@ -248,10 +265,7 @@ TEST_F(ContainerTest, AReLoginSendsTheOpenCasebooksUnitChoiceToTheNewSession)
     };
     SqlQuery(Db(), QStringLiteral("DELETE FROM casebook_unit_filters")).Exec();
 
-    ExpireTheSession();
-    ExpectLogin(QStringLiteral("anna"));
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    ReLogInAfterTheSessionEnded(QStringLiteral("anna"));
 
     ASSERT_TRUE(Window().IsLoggedIn());
     EXPECT_EQ(storedUnits(), QList<int>{loginUnit});

@@ -218,6 +218,15 @@ protected:
         }
     }
 
+    // The server ends the session; the login that follows takes the user again.
+    void ReLogInAfterTheSessionEnded(const QString& userName)
+    {
+        ExpireTheSession();
+        ExpectLogin(userName);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
     Timer& NotifyTimer() { return *Window().findChild<Timer*>(QStringLiteral("tmrNotify")); }
 
     static bool TicketIsAlive(const QString& ticket)

@@ -7,6 +7,9 @@
 #include "ZVfrmPopUp.h"
 #include "frmMacroRunView.h"
 
+#include <QStatusBar>
+#include <QTest>
+
 #include <string>
 #include <utility>
 
@@ -174,6 +177,24 @@ TEST_F(MacroViewTest, TheMacroPanelShowsTheRunningMacroAndUnloadDropsIt)
     EXPECT_FALSE(PopUp().isVisible());
     EXPECT_FALSE(Window().ActiveContainer()->IsMacroRunning());
     EXPECT_TRUE(MacroPanel().isEmpty());
+}
+
+TEST_F(MacroViewTest, AClickBetweenTwoPanelsCountsAsOneOnTheMacroPanel)
+{
+    StartHaltedMacro();
+    QStatusBar& bar = *Window().statusBar();
+    const QRect macro = Control<QWidget>(Window(), "StatusBarPanel0")->geometry();
+    const QRect casebook = Control<QWidget>(Window(), "StatusBarPanel3")->geometry();
+    QPoint between(-1, macro.center().y());
+    for (int x = macro.right(); x < casebook.left() && between.x() < 0; ++x) {
+        if (!bar.childAt(x, between.y()))
+            between.setX(x);
+    }
+    ASSERT_GE(between.x(), 0) << "no gap between the panels";
+
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, between);
+    EXPECT_TRUE(PopUp().isVisible());
+    EXPECT_TRUE(View().HasMacro());
 }
 
 TEST_F(MacroViewTest, AChosenStepRunsTheMacroOnFromThere)

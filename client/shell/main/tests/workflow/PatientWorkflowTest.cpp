@@ -271,15 +271,16 @@ CasebookSeen SeenOfActiveCasebook(TfrmMain& window)
 // The navigator's stored width when the user has none.
 constexpr int kDefaultNavigatorWidth = 170;
 
-// A new user picks a patient and presses OK: the unit's first casebook was preselected, and the
+// A new user, with no default casebook yet, picks a patient and a casebook and presses OK: the
 // casebook opens on its overview page with a navigator wide enough to read.
-TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsOverviewPage)
+TEST_F(PatientWorkflowTest, APatientAndACasebookOpenTheCasebookShowingItsOverviewPage)
 {
     const int maerta = PatientByCode("19480312-2383");
     ShowAndLogIn();
     FindPatientFromFileMenu([&](PatientFinder& user) {
         user.SearchByID(QStringLiteral("19480312-2383"));
         user.ClickPatient(maerta);
+        user.ChooseCasebook(JournalType("Child health"));
         user.PressOk();
     });
 
@@ -372,6 +373,7 @@ TEST_F(PatientDesktopTest, TheFindPatientDialogIsAboveTheDimmedWindowAndTheCaseb
 
         user.SearchByID(QStringLiteral("19480312-2383"));
         user.ClickPatient(maerta);
+        user.ChooseCasebook(JournalType("Child health"));
         user.PressOk();
     });
 
