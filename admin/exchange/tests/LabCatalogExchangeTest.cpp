@@ -38,6 +38,16 @@ protected:
         lines.sort();
         return lines.join(QLatin1Char('\n'));
     }
+    // The message the import of the file fails with; empty when it is imported.
+    QString ImportError(const QString& file)
+    {
+        try {
+            Import(file);
+        } catch (const Exception& error) {
+            return error.Message();
+        }
+        return {};
+    }
     static QByteArray Read(const QString& file)
     {
         QFile in(file);
@@ -111,12 +121,7 @@ TEST_F(LabCatalogExchangeTest, AFileThatFailsLeavesTheRegisterAsItWas)
     const QString before = Contents(catId);
     const QString broken = File("broken.xml",
                                 kFile.arg(QStringLiteral("<LabAddInfo><Name>Fel</Name><InfoType>X</InfoType></LabAddInfo>")));
-    try {
-        Import(broken);
-        ADD_FAILURE() << "the type was taken";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("The type of additional info is one of K, V, B, C, D and A"));
-    }
+    EXPECT_EQ(ImportError(broken), QStringLiteral("The type of additional info is one of K, V, B, C, D and A"));
     EXPECT_EQ(Contents(catId), before) << "neither cleared nor written";
 }
 
@@ -130,12 +135,7 @@ TEST_F(LabCatalogExchangeTest, AnAnalysisKeepsItsResultOnlyFlagAndOneWithoutItCa
     const QString before = Contents(catId);
     const QString without = File("without.xml", kFile.arg(QStringLiteral("<LabAnalysis><Analysis>S-Histamin</Analysis>"
                                                                          "</LabAnalysis>")));
-    try {
-        Import(without);
-        ADD_FAILURE() << "the analysis without ResultOnly was read";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("XML error: Element \"ResultOnly\": \"\" is not a Boolean"));
-    }
+    EXPECT_EQ(ImportError(without), QStringLiteral("XML error: Element \"ResultOnly\": \"\" is not a Boolean"));
     EXPECT_EQ(Contents(catId), before) << "neither cleared nor written";
 }
 
