@@ -221,8 +221,7 @@ void FillAnalyses(TFormRegImport& form, TXMLLabAnalysisList list, DataSet& analy
         if (const std::optional<qint64> cost = ChildMoney(analysis, QStringLiteral("Cost")))
             analyses.FieldByName(QStringLiteral("Cost")).SetAsCurrencyRaw(*cost);
         SetTextIfNotEmpty(analyses, "Specimen", analysis.Specimen());
-        analyses.FieldByName(QStringLiteral("ResultOnly"))
-            .SetAsBoolean(ChildBooleanOrFalse(analysis, QStringLiteral("ResultOnly")));
+        analyses.FieldByName(QStringLiteral("ResultOnly")).SetAsBoolean(analysis.ResultOnly());
         SetTextIfNotEmpty(analyses, "InfoURL", NormalizeText(analysis.InfoURL()));
         analyses.Post();
         for (int j = 0; j < analysis.Location().Count(); ++j)

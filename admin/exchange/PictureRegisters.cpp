@@ -170,8 +170,7 @@ void ImportDrawRegister(TFormRegImport& form, const TRegisterItem& item, const T
         row->FieldByName(QStringLiteral("Name")).SetAsString(name);
         row->FieldByName(QLatin1String(kind.pictureField)).SetAsBytes((entry.*kind.picture)());
         row->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
-        if (entry.HasChild(QLatin1String(kind.typeField)))
-            row->FieldByName(QLatin1String(kind.typeField)).SetAsInteger((entry.*kind.type)());
+        row->FieldByName(QLatin1String(kind.typeField)).SetAsInteger((entry.*kind.type)());
         ReadImageData(entry, *row);
         SetTextIfNotEmpty(*row, "Description", NormalizeText(entry.Description()));
         row->Post();

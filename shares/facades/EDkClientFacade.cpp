@@ -9,6 +9,8 @@ using namespace FieldDefBuilders;
 namespace {
 
 constexpr int kNrSize = 20;
+// The referrer's number at the agreement, on the referral and on the bill that takes it.
+constexpr int kReferrerNrSize = 25;
 constexpr int kNameSize = 100;
 constexpr int kCodeSize = 10;
 constexpr int kTextSize = 200;
@@ -85,7 +87,7 @@ QList<FieldDef> BillFields()
                            Text(QStringLiteral("InconvenienceCode"), kCodeSize),
                            Integer(QStringLiteral("PatientCardStatus")),
                            Moment(QStringLiteral("Printed")),
-                           Text(QStringLiteral("ReferralAgreementNr"), kNrSize),
+                           Text(QStringLiteral("ReferralAgreementNr"), kReferrerNrSize),
                            Moment(QStringLiteral("ReferralDate")),
                            Integer(QStringLiteral("ReferralID")),
                            OneChar(QStringLiteral("ReferralType")),
@@ -132,7 +134,7 @@ QList<FieldDef> ReferralFields()
     return QList<FieldDef>{Integer(QStringLiteral("ReferralID")),
                            Integer(QStringLiteral("AgreementID")),
                            Integer(QStringLiteral("PatientID")),
-                           Text(QStringLiteral("AgreementNr"), kNrSize),
+                           Text(QStringLiteral("AgreementNr"), kReferrerNrSize),
                            Text(QStringLiteral("Careliable"), kNameSize),
                            Moment(QStringLiteral("Received")),
                            Moment(QStringLiteral("ReferralDate")),

@@ -1,4 +1,5 @@
 #include "AdminServerWorld.h"
+#include "Error.h"
 #include "ComputerModule.h"
 #include "RegExport.h"
 #include "RegImport.h"
@@ -219,10 +220,10 @@ TEST_F(DefinitionImportTest, DrawingPicturesAreMatchedByNameAndKeepTheirDescript
                                 "</Image><ImageType>3</ImageType></DrawImage>"
                                 "<DrawImage><Name>Imported hand</Name><Image>" +
                                 Base64("hand") +
-                                "</Image></DrawImage>"
+                                "</Image><ImageType>0</ImageType></DrawImage>"
                                 "<DrawImage><Name>Imported hand</Name><Image>" +
                                 Base64("hand again") +
-                                "</Image></DrawImage>"
+                                "</Image><ImageType>0</ImageType></DrawImage>"
                                 "</RegDrawImage>\n");
     EXPECT_TRUE(Import(second));
     EXPECT_EQ(Rows(images), QStringList{imageId + QStringLiteral("|body two|3|yes|Front")});
@@ -230,6 +231,34 @@ TEST_F(DefinitionImportTest, DrawingPicturesAreMatchedByNameAndKeepTheirDescript
               (QStringList{"hand", "hand again"}))
         << "both new entries of one file are added";
     EXPECT_EQ(Rows(symbols), symbol);
+}
+
+// The kind of a background or a symbol cannot be left out of the file.
+TEST_F(DefinitionImportTest, ABackgroundOrSymbolWithoutItsTypeCannotBeRead)
+{
+    const struct {
+        QString file;
+        QString message;
+        const char* stored;
+    } cases[] = {
+        {File("<RegDrawImage><DrawImage><Name>Typeless body</Name><Image>" + Base64("body") +
+              "</Image></DrawImage></RegDrawImage>\n"),
+         QStringLiteral("XML error: Element \"ImageType\": \"\" is not an integer"),
+         "SELECT name FROM draw_body_images WHERE name = 'Typeless body'"},
+        {File("<RegDrawSymbol><DrawSymbol><Name>Typeless cross</Name><Symbol>" + Base64("cross") +
+              "</Symbol></DrawSymbol></RegDrawSymbol>\n"),
+         QStringLiteral("XML error: Element \"SymbolType\": \"\" is not an integer"),
+         "SELECT name FROM draw_symbols WHERE name = 'Typeless cross'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Import(c.file);
+            ADD_FAILURE() << c.stored << ": read without its type";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+        EXPECT_TRUE(Rows(QString::fromLatin1(c.stored)).isEmpty()) << c.stored;
+    }
 }
 
 // The demo's school sheet exported with its signature and imported again: the one printout of its

@@ -38,6 +38,16 @@ protected:
         lines.sort();
         return lines.join(QLatin1Char('\n'));
     }
+    // The message the import of the file fails with; empty when it is imported.
+    QString ImportError(const QString& file)
+    {
+        try {
+            Import(file);
+        } catch (const Exception& error) {
+            return error.Message();
+        }
+        return {};
+    }
     static QByteArray Read(const QString& file)
     {
         QFile in(file);
@@ -78,8 +88,9 @@ const QString kFile = QStringLiteral(
     "<LabAddInfo><Name>Symtom</Name><InfoType>C</InfoType><Items>Klåda\r\nEksem</Items></LabAddInfo>"
     "<LabAnalysis><Analysis>S-IgE</Analysis><Specimen>Serum</Specimen><Cost>120.5</Cost>"
     "<Category><Term><TermName>Allergologi</TermName></Term></Category>"
-    "<Location>Mottagning</Location><AddInfo>symtom</AddInfo><AddInfo>Okänd</AddInfo></LabAnalysis>"
-    "<LabAnalysis><Analysis>S-Tryptas</Analysis></LabAnalysis>"
+    "<Location>Mottagning</Location><AddInfo>symtom</AddInfo><AddInfo>Okänd</AddInfo><ResultOnly>false</ResultOnly>"
+    "</LabAnalysis>"
+    "<LabAnalysis><Analysis>S-Tryptas</Analysis><ResultOnly>true</ResultOnly></LabAnalysis>"
     "<LabGroup><Name>Bas</Name><Analysis>S-Tryptas</Analysis><Analysis>S-IgE</Analysis>"
     "<ResultGroup>false</ResultGroup></LabGroup>"
     "<LabGroup><Name>Utökad</Name><Analysis>S-IgE</Analysis></LabGroup>"
@@ -110,12 +121,21 @@ TEST_F(LabCatalogExchangeTest, AFileThatFailsLeavesTheRegisterAsItWas)
     const QString before = Contents(catId);
     const QString broken = File("broken.xml",
                                 kFile.arg(QStringLiteral("<LabAddInfo><Name>Fel</Name><InfoType>X</InfoType></LabAddInfo>")));
-    try {
-        Import(broken);
-        ADD_FAILURE() << "the type was taken";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("The type of additional info is one of K, V, B, C, D and A"));
-    }
+    EXPECT_EQ(ImportError(broken), QStringLiteral("The type of additional info is one of K, V, B, C, D and A"));
+    EXPECT_EQ(Contents(catId), before) << "neither cleared nor written";
+}
+
+TEST_F(LabCatalogExchangeTest, AnAnalysisKeepsItsResultOnlyFlagAndOneWithoutItCannotBeRead)
+{
+    EXPECT_TRUE(Import(File("new.xml", kFile.arg(QString()))));
+    const int catId = CatId(QStringLiteral("Allergi"));
+    EXPECT_EQ(
+        Column(QStringLiteral("SELECT analysis FROM lab_analyses WHERE cat_id = %1 AND result_only ORDER BY sort_no").arg(catId)),
+        QStringList{"S-Tryptas"});
+    const QString before = Contents(catId);
+    const QString without = File("without.xml", kFile.arg(QStringLiteral("<LabAnalysis><Analysis>S-Histamin</Analysis>"
+                                                                         "</LabAnalysis>")));
+    EXPECT_EQ(ImportError(without), QStringLiteral("XML error: Element \"ResultOnly\": \"\" is not a Boolean"));
     EXPECT_EQ(Contents(catId), before) << "neither cleared nor written";
 }
 

@@ -552,7 +552,8 @@ TEST_F(RegisterRoundTripTest, ABackgroundsImageDataTravelsAndAFileWithoutItKeeps
     EXPECT_EQ(Scalar(imageData.arg(mapped)).toString(), QStringLiteral("<ImageData/>"));
 
     const QString broken = File("broken.xml", QStringLiteral("<RegDrawImage><DrawImage><Name>%1</Name><Image>%2</Image>"
-                                                             "<ImageData>%3</ImageData></DrawImage></RegDrawImage>")
+                                                             "<ImageType>0</ImageType><ImageData>%3</ImageData></DrawImage>"
+                                                             "</RegDrawImage>")
                                                   .arg(mapped, QString::fromLatin1(QByteArray("png").toBase64()),
                                                        QString::fromLatin1(QByteArray("\xff\xfe<").toBase64())));
     try {

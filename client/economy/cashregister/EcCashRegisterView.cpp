@@ -542,9 +542,6 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_middleSplitter->addWidget(m_paymentSummary);
     m_middleSplitter->setStretchFactor(0, 3);
     m_middleSplitter->setStretchFactor(1, 2);
-    m_lastReceipt = new QLabel(column);
-    m_lastReceipt->setObjectName(QStringLiteral("LabelLastReceipt"));
-    layout->addWidget(m_lastReceipt);
 
     m_favouriteGrid->viewport()->setAcceptDrops(true);
     m_favouriteGrid->viewport()->installEventFilter(this);
@@ -1816,7 +1813,6 @@ bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int paying
     TTrMain receipt(*m_session, *paid, m_newReceipt.get(), Party());
     if (receipt.Save(payingPart) < 0)
         return false;
-    m_lastReceipt->setText(tr("Receipt number: %1").arg(receipt.Number));
     FillActivePatientPage();
     // The receipt is stored: a failure to show the new levels is told and changes nothing else.
     if (receipt.AgreementLevels && !receipt.AgreementLevels->IsEmpty())
@@ -1901,7 +1897,6 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
         // A receipt refused keeps the lines, so the patients after it are not registered.
         if (receipts.back()->Save(payingPart) < 0)
             return;
-        m_lastReceipt->setText(tr("Receipt number: %1").arg(receipts.back()->Number));
     }
     receipts.clear();
     ResetNewReceipt();

@@ -409,8 +409,6 @@ public:
     // The chosen unit's agreement, shown for "SWEPRIVATE" modules.
     QLabel& AgreementLabel() const { return *m_agreementLabel; }
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
-    // The number of the receipt stored last.
-    QLabel& LastReceiptLabel() const { return *m_lastReceipt; }
     // "Preliminary claim": the claims of new lines are made preliminary ("SWEPRIVATE" only).
     QCheckBox& PreliminaryClaimBox() const { return *m_prelClaim; }
     TEcPatientPanel& PatientPanel() const { return *m_patientPanel; }
@@ -748,7 +746,6 @@ private:
     QLabel* m_paymentSum;
     QWidget* m_paymentSummary;
     QPushButton* m_registerButton;
-    QLabel* m_lastReceipt;
     QCheckBox* m_prelClaim;
     QTreeWidget* m_itemGrid;
     QWidget* m_itemPanel;

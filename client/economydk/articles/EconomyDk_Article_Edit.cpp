@@ -5,6 +5,7 @@
 #include "EDkArticleRules.h"
 #include "EDkDataSetCombo.h"
 #include "EDkFieldCodecs.h"
+#include "EDkPercentDisplay.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
@@ -73,13 +74,6 @@ QValidator* AmountValidator(QObject* owner)
     return new QRegularExpressionValidator(QRegularExpression(pattern), owner);
 }
 
-std::optional<double> ParsePercent(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale().toDouble(WithoutGroups(text.trimmed()), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 } // namespace
 
 TfrmEconomyDkEditArticle::TfrmEconomyDkEditArticle(TZVEconomyDkData& module, QWidget* owner)
@@ -140,6 +134,8 @@ void TfrmEconomyDkEditArticle::BuildControls()
     cedTaxPercentage = Named(new QLineEdit(panel), QStringLiteral("cedTaxPercentage"));
     AddLabelledRow(*form, Tr("PatientFee"), cedPatientFee);
     AddLabelledRow(*form, Tr("TaxPercentage"), cedTaxPercentage);
+    for (QLineEdit* percent : {cedReimbursementFactor, cedTaxPercentage})
+        new TPercentDisplay(*percent);
     BuildCodeGrid(*panel);
     AddLabelledRow(*form, Tr("ArticleCodes"), sgArticleCodes);
 
@@ -524,9 +520,10 @@ void TfrmEconomyDkEditArticle::WriteArticle()
     article.Set(A::Local, cbLocal->isChecked());
     article.SetReimbursementBaseText(WithoutGroups(cedReimbursementBase->text()));
     article.Set(A::ReimbursementFactor,
-                article.Has(A::ReimbursementBase) ? ParsePercent(cedReimbursementFactor->text()).value_or(0) : 0.0);
+                article.Has(A::ReimbursementBase) ? TPercentDisplay::Value(cedReimbursementFactor->text()).value_or(0) : 0.0);
     article.SetPatientFeeText(WithoutGroups(cedPatientFee->text()));
-    article.Set(A::TaxPercentage, article.Has(A::PatientFee) ? ParsePercent(cedTaxPercentage->text()).value_or(0) : 0.0);
+    article.Set(A::TaxPercentage,
+                article.Has(A::PatientFee) ? TPercentDisplay::Value(cedTaxPercentage->text()).value_or(0) : 0.0);
     rows.Post();
 
     DataSet& codes = m_articleCodes->Rows();

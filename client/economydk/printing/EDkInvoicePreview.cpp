@@ -99,7 +99,7 @@ QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreV
         table.SetText(row, 2, QLocale().toString(quantity), true);
         table.SetText(row, 3, QString::number(lines.Get(Line::ArticleNr)), true);
         table.SetText(row, 4, lines.Get(Line::ArticleText));
-        if (lines.ChargedFee() != 0)
+        if (lines.Has(Line::PatientFee) || lines.ChargedFee() != 0)
             table.SetText(row, 5, CurrencyText(AmountTimes(lines.ChargedFeeIncludingTax(), quantity)), true);
         if (lines.Get(Line::TaxPercentage) != 0)
             table.SetText(row, 6, QStringLiteral("*"));

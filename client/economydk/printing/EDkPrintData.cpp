@@ -264,7 +264,7 @@ std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals)
     AddDefs(*data, {Def("Received", FieldType::DateTime), Def("ReferralDate", FieldType::DateTime),
                     Def("ReferralType", FieldType::Integer), Def("ReferralTypeDescription", FieldType::String, 50),
                     Def("ReferralTypeText", FieldType::Memo), Def("PatientCodeNr", FieldType::String, 38),
-                    Def("PatientName", FieldType::String, 100), Def("AgreementNr", FieldType::String, 20),
+                    Def("PatientName", FieldType::String, 100), Def("AgreementNr", FieldType::String, 25),
                     Def("Careliable", FieldType::String, 40), Def("Speciality", FieldType::String, 10),
                     Def("Summary", FieldType::Memo)});
     for (referrals.Rows().First(); !referrals.Rows().Eof(); referrals.Rows().Next()) {

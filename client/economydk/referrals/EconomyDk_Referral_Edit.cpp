@@ -36,8 +36,7 @@ using R = TReferrals;
 constexpr int kSaveButtonTag = 7;
 constexpr int kReferralsChanged = 3;
 constexpr int kTypeRows = 10;
-// The stored agreement number takes twenty characters.
-constexpr int kAgreementNrLength = 20;
+constexpr int kAgreementNrLength = 25;
 constexpr int kCareliableLength = 40;
 // Room for the card's six lines.
 constexpr int kCardWidth = 230;

@@ -354,7 +354,10 @@ QWidget* TfrmTalonEdit::BuildAdditionalPage()
     m_referral[0]->setChecked(true);
     m_comboSender = Named(new QComboBox(referral), QStringLiteral("ComboSender"));
     SetTab(m_comboSender, kAdditionalTab);
-    connect(m_comboSender, &QComboBox::activated, this, &TfrmTalonEdit::ApplyReferralPreset);
+    connect(m_comboSender, &QComboBox::activated, this, [this](int index) {
+        ApplyReferralPreset(index);
+        SomethingChanged();
+    });
     auto* referralForm = new QFormLayout(referral);
     referralForm->addRow(m_comboSender);
     referralForm->addRow(tr("Physician code:"), m_editSenderCode);

@@ -442,11 +442,6 @@ void TfrmMailOverView::DoDataRowAdded(TModuleID, int)
     Refresh();
 }
 
-void TfrmMailOverView::DoModuleNotify(int)
-{
-    Refresh();
-}
-
 void TfrmMailOverView::DoWorkForChanged(const TZVParty*)
 {
     UpdateButtons();

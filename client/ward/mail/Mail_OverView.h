@@ -53,7 +53,6 @@ public:
     void RefreshData() override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoModuleNotify(int value) override;
     void DoWorkForChanged(const TZVParty* party) override;
     void DoPartyActivated(const TZVParty* party) override;
     bool CanCopy(bool& decided) override;

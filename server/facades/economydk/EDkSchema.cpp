@@ -1,8 +1,10 @@
 #include "EDkStore.h"
 
+#include "Database.h"
 #include "EDkAdminFacade.h"
 #include "EditableTable.h"
 #include "LookupRows.h"
+#include "SqlQuery.h"
 
 #include <QHash>
 
@@ -12,6 +14,8 @@ namespace {
 
 // The migration that gives the stored validation libraries their description.
 constexpr int kValidationDescriptionMigration = 7;
+// The migration that lets the referrer's number take 25 characters.
+constexpr int kReferrerNrMigration = 11;
 // The agreement columns of the catalogue migration.
 const QStringList kLaterAgreementColumns{QStringLiteral("respite"), QStringLiteral("vat"), QStringLiteral("showbillstatistics")};
 
@@ -28,6 +32,17 @@ EditableTable TableOf(const QString& name, const QList<FieldDef>& fields, const 
         table.columns.append(column);
     }
     return table;
+}
+
+// A fresh table is made with the columns' present sizes; SQLite keeps any length already.
+void WidenReferrerNumbers(Database& database)
+{
+    if (database.Kind() != DatabaseKind::PostgreSQL)
+        return;
+    for (const auto& [table, column] : {std::pair{"edk_referrals", "agreementnr"}, std::pair{"edk_bills", "referralagreementnr"}})
+        SqlQuery(database, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(25)")
+                               .arg(QLatin1StringView(table), QLatin1StringView(column)))
+            .Exec();
 }
 
 } // namespace
@@ -287,7 +302,12 @@ QList<Migration> EDkMigrations()
                              "VARCHAR(10) NOT NULL, PRIMARY KEY (listid, specialitytype, specialitynr), FOREIGN KEY "
                              "(specialitytype, specialitynr) REFERENCES edk_specialities (specialitytype, "
                              "specialitynr))")},
-             {}}};
+             {}},
+            {QString(kEDkSchemaArea),
+             kReferrerNrMigration,
+             QStringLiteral("the referrer's number of a referral and of its bill takes 25 characters"),
+             {},
+             WidenReferrerNumbers}};
 }
 
 } // namespace qor

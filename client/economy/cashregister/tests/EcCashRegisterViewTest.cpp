@@ -2140,7 +2140,7 @@ protected:
     test::FirstPrintoutList m_printouts;
 };
 
-TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedShownAndPrinted)
+TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedAndPrintedWithItsNumber)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
     ASSERT_NE(view, nullptr);
@@ -2153,7 +2153,7 @@ TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedShownAndPrinted
     const int paymentType = SqlQuery(Db(), QStringLiteral("SELECT ec_payment_type FROM tr_mains")).ExecScalar().toInt();
     EXPECT_GT(number, 0);
     EXPECT_EQ(paymentType, kPaymentCard);
-    EXPECT_TRUE(view->LastReceiptLabel().text().contains(QString::number(number)));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelLastReceipt")), nullptr) << "the printed receipt tells it";
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
     const QString printed = PrintedPdfText(0);
     EXPECT_TRUE(printed.contains(QString::number(number))) << printed.toStdString();

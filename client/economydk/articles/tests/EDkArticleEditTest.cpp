@@ -5,6 +5,8 @@
 #include "EconomyDk.h"
 #include "EconomyDk_Article_Edit.h"
 #include "EconomyDk_Data.h"
+#include "EDkPercentDisplay.h"
+#include "ScopedDefaultLocale.h"
 #include "SqlQuery.h"
 
 #include <QApplication>
@@ -52,6 +54,24 @@ TEST(EDkArticleRulesTest, CodesAreCheckedTrimmedAndWithoutRegardToCase)
     EXPECT_EQ(ArticlesChangedText(QStringLiteral("New"), 1, QString()), "Module|EconomyDk:Part|Articles:Action|New:Count|1:");
     EXPECT_EQ(ArticlesChangedText(QStringLiteral("Delete"), 2, QStringLiteral("ignored")),
               "Module|EconomyDk:Part|Articles:Action|Delete:Count|2");
+}
+
+TEST(EDkPercentDisplayTest, APercentageShowsWithUpToTwoDecimalsAndItsSignAndReadsBackInEitherForm)
+{
+    const test::ScopedDefaultLocale danish("da_DK");
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {{25, "25 %"},   {12.5, "12,5 %"}, {12.25, "12,25 %"}, {0, "0 %"},
+                          {100, "100 %"}, {-3, "-3,00 %"},  {-0.5, "-0,50 %"},  {1234.5, "1.234,5 %"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TPercentDisplay::DisplayText(c.value), QString::fromUtf8(c.shown)) << c.value;
+        EXPECT_EQ(TPercentDisplay::Value(QString::fromUtf8(c.shown)), c.value) << c.shown;
+    }
+    EXPECT_EQ(TPercentDisplay::Value(QStringLiteral("12,50")), 12.5) << "the edited form";
+    EXPECT_FALSE(TPercentDisplay::Value(QStringLiteral("%")).has_value());
+    EXPECT_FALSE(TPercentDisplay::Value(QString()).has_value());
 }
 
 // Märta in Anna's casebook; the price list has the groups "1" and "P", the codes
@@ -136,6 +156,36 @@ TEST_P(EDkArticleEditTest, ANewLocalArticleInTheServiceRangeTakesTheLocalCodeAnd
     EXPECT_EQ(stored->Get(TArticleSet::ArticleGroup), QLatin1Char('P'));
     EXPECT_EQ(StoredCodes(12000, QStringLiteral("000")), QStringList{"L12=Local service"});
     EXPECT_FALSE(editor->SaveButton().isEnabled());
+}
+
+TEST_P(EDkArticleEditTest, ThePercentFieldsShowTheirSignUnlessEditedAndSaveTheValue)
+{
+    const test::ScopedDefaultLocale danish("da_DK");
+    auto editor = Open(TViewState::vsNew);
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    Type(editor->ArticleNrEdit(), QStringLiteral("12000"));
+    SetCodeRow(*editor, 0, QStringLiteral("L12"), QStringLiteral("Local service"));
+    Type(editor->PatientFeeEdit(), QStringLiteral("75"));
+    QLineEdit& tax = editor->TaxPercentageEdit();
+    EXPECT_EQ(tax.text(), "0 %");
+
+    tax.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(tax.hasFocus());
+    EXPECT_EQ(tax.text(), "0,00") << "the plain value while it is edited";
+    tax.selectAll();
+    QTest::keyClicks(&tax, QStringLiteral("12,5"));
+    EXPECT_EQ(tax.text(), "12,5");
+    editor->PatientFeeEdit().setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(tax.text(), "12,5 %");
+
+    ASSERT_TRUE(editor->Save());
+    auto stored = Anna().GetArticles(12000, QStringLiteral("000"), QStringLiteral("SPC"), QStringLiteral("80"));
+    ASSERT_EQ(stored->Rows().RecordCount(), 1);
+    stored->Rows().First();
+    EXPECT_DOUBLE_EQ(stored->Get(TArticleSet::TaxPercentage), 12.5);
 }
 
 TEST_P(EDkArticleEditTest, AZeroFeeCodeEmptiesAndLocksTheFee)

@@ -127,6 +127,24 @@ protected:
     int m_empty = 0;
 };
 
+TEST_P(EDkInvoiceViewTest, ALineWithoutAPatientFeeShowsItsAlternativeFeeAndOtherwiseNoFee)
+{
+    const int alternativeBill = SaveRegionBill(QDate(2026, 12, 3), 0, 0, true);
+    const int unpricedBill = SaveRegionBill(QDate(2026, 12, 4), 0, 0, true);
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_patient_articles SET patientfee = NULL, alternativefee = CASE edkbillid WHEN "
+                                  ":alternative THEN 4000000 ELSE 0 END WHERE edkbillid IN (:alternative, :unpriced)"))
+        .Bind(QStringLiteral("alternative"), alternativeBill)
+        .Bind(QStringLiteral("unpriced"), unpricedBill)
+        .Exec();
+    const int invoice = SaveRegionInvoice({alternativeBill, unpricedBill}, m_invoiceDate);
+
+    const auto full = Preview(QString::number(invoice), TInvoicePreviewKind::Full);
+    ASSERT_EQ(Captions(full).last(), "Articles");
+    const QString articles = full.last().second;
+    EXPECT_EQ(articles.count(CurrencyText(400'0000)), 1) << articles.toStdString();
+    EXPECT_EQ(articles.count(CurrencyText(0)), 1) << "only in 400.00: the line without any fee shows none";
+}
+
 TEST_P(EDkInvoiceViewTest, ThePreviewIsCompactInListsAndFullInTheView)
 {
     const auto compact = Preview(QString::number(m_invoice), TInvoicePreviewKind::Compact);
@@ -141,7 +159,7 @@ TEST_P(EDkInvoiceViewTest, ThePreviewIsCompactInListsAndFullInTheView)
     EXPECT_TRUE(full[4].second.contains(QString::number(m_feeBill)));
     EXPECT_TRUE(full[4].second.contains(QString::number(m_reimbursedBill)));
     EXPECT_TRUE(full[4].second.contains(CurrencyText(100'0000)));
-    EXPECT_EQ(full[4].second.count(CurrencyText(0)), 1) << "only in 100.00: no fee shown for the line without one";
+    EXPECT_EQ(full[4].second.count(CurrencyText(0)), 2) << "in 100.00 and as the fee of the line whose patient fee is 0";
 
     StampInvoicePrinted(Anna(), m_invoice, QDateTime(QDate(2026, 12, 4), QTime(10, 0)));
     const auto printed = Preview(QString::number(m_invoice), TInvoicePreviewKind::Full);

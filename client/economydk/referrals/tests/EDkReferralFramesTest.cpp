@@ -3,6 +3,7 @@
 #include "EDkCasebookTest.h"
 #include "EDkDataSetCombo.h"
 #include "EDkReferralColumns.h"
+#include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Referral_Edit.h"
 #include "EconomyDk_Referral_View.h"
@@ -270,6 +271,28 @@ TEST_P(EDkReferralFramesTest, ANewReferralIsStoredForTheCasebooksPatientAndTheLi
     EXPECT_EQ(QDateTime(stored->Get(TReferrals::ReferralDate)).date(), QDate::currentDate().addDays(-1));
 }
 
+TEST_P(EDkReferralFramesTest, TheReferrersIdTakesTwentyFiveCharactersOnTheReferralAndOnItsBill)
+{
+    const QString id = QStringLiteral("ABCDEFGHIJ1234567890abcde");
+    auto editor = OpenEditor(TViewState::vsNew);
+    FillValidInput(*editor);
+    editor->AgreementNrEdit().setText(id + QStringLiteral("XYZ"));
+    EXPECT_EQ(editor->AgreementNrEdit().text(), id) << "the edit takes 25 characters";
+    ASSERT_TRUE(editor->Save());
+    const TEconomyDk economy = Anna();
+    const std::unique_ptr<TReferrals> stored = economy.GetReferral(editor->ReferralID());
+    ASSERT_EQ(stored->Rows().RecordCount(), 1);
+    EXPECT_EQ(stored->Get(TReferrals::AgreementNr), id);
+
+    const int billId = SaveRegionBill(QDate(2026, 12, 2), 100'0000, 0, false);
+    const std::unique_ptr<TBillSet> bill = economy.GetBill(billId);
+    bill->Rows().Edit();
+    TakeReferral(*bill, *stored);
+    bill->Rows().Post();
+    economy.SaveBill(*bill, nullptr);
+    EXPECT_EQ(economy.GetBill(billId)->Get(TBillSet::ReferralAgreementNr), id);
+}
+
 TEST_P(EDkReferralFramesTest, AnEditedReferralKeepsItsPatientAndStoresTheChange)
 {
     auto editor = OpenEditor(TViewState::vsEdit, m_recent);
@@ -395,7 +418,7 @@ TEST_P(EDkReferralFramesTest, ACheckedReferralThatABillUsesKeepsAllCheckedOnesAn
 TEST_P(EDkReferralFramesTest, PrintingPrintsTheCheckedReferralsOrTheList)
 {
     // The referrer's id as long as the editor lets it be.
-    SqlQuery(Db(), QStringLiteral("UPDATE edk_referrals SET agreementnr = '12345678901234567890' WHERE referralid = :id"))
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_referrals SET agreementnr = '1234567890123456789012345' WHERE referralid = :id"))
         .Bind(QStringLiteral("id"), m_recent)
         .Exec();
     auto list = OpenList();
@@ -412,7 +435,7 @@ TEST_P(EDkReferralFramesTest, PrintingPrintsTheCheckedReferralsOrTheList)
     EXPECT_EQ(m_printed.at(0).rows.size(), 2);
     ASSERT_EQ(m_printed.at(1).rows.size(), 1);
     EXPECT_EQ(m_printed.at(1).rows.first().value(QStringLiteral("Careliable")), "Dr. Holm") << "the checked one";
-    EXPECT_EQ(m_printed.at(1).rows.first().value(QStringLiteral("AgreementNr")), "12345678901234567890");
+    EXPECT_EQ(m_printed.at(1).rows.first().value(QStringLiteral("AgreementNr")), "1234567890123456789012345");
 }
 
 TEST_P(EDkReferralFramesTest, TheListRefreshesWhenReferralsChange)

@@ -565,6 +565,25 @@ TEST_P(TalonEditorTest, AReferralPresetFillsTheReferringPhysiciansCodes)
     EXPECT_EQ(Child<QComboBox>(*editor, "ComboSpecialityCodeSender").currentText(), QStringLiteral("A157"));
 }
 
+TEST_P(TalonEditorTest, ChoosingAReferralPresetMarksTheTalonModifiedThoughItsCodesAreAlreadyShown)
+{
+    bool created = true;
+    TRegItem* talonItem = m_casebook.session.Settings()->FindOrAdd(TalonSettingsPath(), created);
+    WriteTalonReferrals(*talonItem, {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"),
+                                      QStringLiteral("123456789")}});
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    auto& presets = Child<QComboBox>(*editor, "ComboSender");
+    ASSERT_EQ(presets.count(), 1);
+    emit presets.activated(0);
+    ASSERT_EQ(Child<QLineEdit>(*editor, "EditCodeSender").text(), QStringLiteral("12345678901"));
+    editor->ClearModified();
+    ASSERT_FALSE(editor->IsModified());
+
+    emit presets.activated(0);
+    EXPECT_TRUE(editor->IsModified()) << "the same preset chosen again changes no field but is a change";
+}
+
 TEST_P(TalonEditorTest, TheCommentRunsTheUsersAutoCorrections)
 {
     std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);

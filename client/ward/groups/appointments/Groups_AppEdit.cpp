@@ -513,6 +513,7 @@ void TfrmGroupsAppEdit::ChooseUsersAndResources()
     picker.SetMultiSelect(true);
     picker.SetShowUnits(false);
     picker.SetCanSelect(ViewState() != TViewState::vsView);
+    picker.SetOwnUnitsOnly(false);
     picker.SetDuplicateMessage(tr("That user is already selected"));
     picker.SetSelectedCaption(tr("&Selected users:"));
     picker.setWindowTitle(tr("Add user"));

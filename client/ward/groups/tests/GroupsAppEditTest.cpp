@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -387,6 +388,19 @@ TEST_P(GroupsAppEditTest, TheDatesShowWholeAtACasebooksWidth)
     const QTreeWidget& occasions = Find<QTreeWidget>(*edit, "cxRepeats");
     EXPECT_FALSE(occasions.horizontalScrollBar()->isVisible()) << "the occasions need no scrolling";
     EXPECT_GE(occasions.header()->sectionSize(1), occasions.fontMetrics().horizontalAdvance(occasions.topLevelItem(0)->text(1)));
+}
+
+TEST_P(GroupsAppEditTest, TheParticipantPickerDrawsOnEveryUnitNotOnlyTheUsersOwn)
+{
+    const std::unique_ptr<Edit> edit = OpenNew();
+    std::optional<bool> ownUnitsOnly;
+    test::OnNextModal<TfrmSelectUsers>([&ownUnitsOnly](TfrmSelectUsers& picker) {
+        ownUnitsOnly = picker.findChild<TframeSelectUsers*>()->UserUnitsOnly;
+        picker.reject();
+    });
+    Find<QPushButton>(*edit, "btnUsers").click();
+    ASSERT_TRUE(ownUnitsOnly.has_value()) << "the picker was shown";
+    EXPECT_FALSE(*ownUnitsOnly);
 }
 
 TEST_P(GroupsAppEditTest, TheEditorAsTheUserSeesIt)

@@ -208,6 +208,19 @@ TEST_P(MailOverviewTest, TheMainWindowsRefreshReachesTheMailbox)
     EXPECT_TRUE(Rows(*frame).contains(QStringLiteral("  late*")));
 }
 
+TEST_P(MailOverviewTest, TheModulesNotificationLeavesTheListAsItIsForTheMiniAndTheNotifier)
+{
+    m_container.kind = ContainerType::ctUser;
+    const int first = MailFromBo({.subject = QStringLiteral("first")});
+    auto frame = Open();
+    TZVTreeList& list = frame->TreeList();
+    list.GetRow(list.FindRow(TfrmMailOverView::colMailID, QString::number(first)))->SetChecked(true);
+    MailFromBo({.subject = QStringLiteral("late")});
+    frame->DoModuleNotify(TZVMailData::kSettingsChanged);
+    EXPECT_FALSE(Rows(*frame).contains(QStringLiteral("  late*"))) << "not read again";
+    EXPECT_TRUE(list.GetRow(list.FindRow(TfrmMailOverView::colMailID, QString::number(first)))->GetChecked());
+}
+
 TEST_P(MailOverviewTest, TheMiniCountsEveryUnreadMessageOfItsPatientOrAll)
 {
     MailFromBo({.subject = QStringLiteral("general"), .importance = QStringLiteral("H")});
