@@ -4,6 +4,7 @@
 #include "AdminXFacades.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "FormPlacement.h"
 #include "QorAdminUtils.h"
 #include "ZVHelpButton.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -72,17 +72,6 @@ void TZVErrorViewForm::LoadIncident()
     m_report->setPlainText(incident->FieldByName("BugReport").AsString());
 }
 
-namespace {
-
-// Moves the dialog to the middle of the screen it opens on, whoever owns it.
-void CentreOnScreen(QWidget& form)
-{
-    if (const QScreen* screen = form.screen())
-        form.move(screen->availableGeometry().center() - form.rect().center());
-}
-
-} // namespace
-
 void ShowErrorView(const QString& ticket, const QString& facadeServer, int incidentId, QWidget* owner)
 {
     TZVErrorViewForm form(ticket, facadeServer, incidentId, owner);
@@ -92,7 +81,7 @@ void ShowErrorView(const QString& ticket, const QString& facadeServer, int incid
         ShowFailure(failure);
         return;
     }
-    CentreOnScreen(form);
+    CentreOnScreen(&form);
     form.ShowModal();
 }
 
