@@ -3,6 +3,7 @@
 #include "ExchangeTest.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace qor {
 namespace {
@@ -491,6 +492,20 @@ TEST_F(RegisterRoundTripTest, SmallRegistersComeBackAsTheyWereExported)
         EXPECT_TRUE(Import(file));
         EXPECT_EQ(Lines(QLatin1String(smallRegister.rows)), Text(stored)) << smallRegister.name;
     }
+}
+
+TEST_F(RegisterRoundTripTest, AZipCodeWithoutDistrictStateOrCodesIsWrittenWithItsZipCodeAndCityAlone)
+{
+    // The texts a place lacks, as the server keeps them.
+    Exec(QStringLiteral("INSERT INTO zip_codes (zip_code, city, district, state, city_code, district_code, state_code) "
+                        "VALUES ('11111', 'Nowhere', '', '', '', '', ''), ('22222', 'Somewhere', 'Norr', '', '', '', '')"));
+    const QString file = Export([](TFormRegExport& form) { form.ExportZipCodes(); }, "zip codes");
+    const QString content = QString::fromUtf8(Read(file)).replace(QRegularExpression(QStringLiteral(">\\s+<")), "><");
+    EXPECT_TRUE(content.contains("<ZipCodeItem><ZipCode>11111</ZipCode><City>Nowhere</City></ZipCodeItem>"))
+        << content.toStdString();
+    EXPECT_TRUE(content.contains("<ZipCodeItem><ZipCode>22222</ZipCode><City>Somewhere</City><District>Norr</District>"
+                                 "</ZipCodeItem>"))
+        << "a place with a district writes it";
 }
 
 // The progress line of the zip-code and ATC exports at their last n-th row: record number and count.
