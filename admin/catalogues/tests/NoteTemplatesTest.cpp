@@ -3,7 +3,7 @@
 #include "AdminJournalTypeKeywordFacade.h"
 #include "AdminTermFacade.h"
 #include "CaseTemplateNodes.h"
-#include "OccasionTemplateFacade.h"
+#include "AdminOccasionTemplateFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
@@ -571,7 +571,7 @@ TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
     TZVCaseTemplateRootItem& node = CaseTemplates();
     const int asthma = RowID(node, "Asthma follow-up");
     ASSERT_NE(asthma, 0);
-    CoOccasionTemplate::CreateRemote("embedded").Call(Ticket(), OccasionTemplateFacade::DeleteTemplate, asthma);
+    CoAdminOccasionTemplate::CreateRemote("embedded").Call(Ticket(), AdminOccasionTemplateFacade::DeleteOccasionTemplate, asthma);
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     for (int row = 0; row < node.ResultItems().Count(); ++row)
         if (node.ResultItems().At(row).Text() == "Asthma follow-up") {

@@ -436,7 +436,7 @@ TEST_F(RegisterRoundTripTest, ACaseTemplateReplacesItselfAndLosesActivitiesOfNoO
     Exec(QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, sort_order_occ, sort_order, name) "
                         "VALUES (%1, 99, 0, 'Orphan')")
              .arg(templateId));
-    const QString file = Export([&](TFormRegExport& form) { form.ExportCaseTemplate(journalType, templateId); }, "case.xml");
+    const QString file = Export([&](TFormRegExport& form) { form.ExportCaseTemplate(templateId); }, "case.xml");
     EXPECT_FALSE(Read(file).contains("Orphan"));
     EXPECT_EQ(Listed(file, journalType), "Case template: " + name + " (Overwrite)");
     EXPECT_TRUE(Import(file, journalType));
