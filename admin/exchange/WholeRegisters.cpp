@@ -80,9 +80,12 @@ void TAtcCodeExport::Write(TFormRegExport& form, TXMLData data) const
         TRemoteFacade(kAtcCodes, form.ServerName()).Call(form.SessionTicket(), AdminATCCodeFacade::GetATCCodes);
     TXMLRegAtcCode element = data.RegAtcCode().Add();
     int number = 1;
-    for (rows->First(); !rows->Eof() && !form.Cancelled(); rows->Next(), ++number) {
+    for (rows->First(); !rows->Eof(); rows->Next(), ++number) {
         if (number % kAtcProgressStep == 0)
             form.ShowProgress(CountText(QStringLiteral("AtcCode:"), number, rows->RecordCount()));
+        // A Cancel pressed while the progress line was shown keeps this row out.
+        if (form.Cancelled())
+            break;
         TXMLAtcCodeItem item = element.Add();
         item.SetATCCode(rows->FieldByName(QStringLiteral("AtcCode")).AsString());
         item.SetDescription(rows->FieldByName(QStringLiteral("Description")).AsString());

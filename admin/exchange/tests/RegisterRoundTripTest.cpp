@@ -3,6 +3,7 @@
 #include "ExchangeTest.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace qor {
@@ -537,6 +538,22 @@ TEST_F(RegisterRoundTripTest, TheWholeRegisterExportsCountTheirRows)
         EXPECT_EQ(shown,
                   QStringLiteral("%1 %2 (%3)").arg(QLatin1String(whole.label)).arg(count / whole.step * whole.step).arg(count));
     }
+}
+
+TEST_F(RegisterRoundTripTest, ACancelSeenAtTheAtcExportsProgressLineKeepsThatRowOut)
+{
+    ASSERT_GT(Id(QStringLiteral("SELECT COUNT(*) FROM atc_codes")), 10);
+    TFormRegExport form;
+    form.SetServerName(Server().GetServerName());
+    form.SetSessionTicket(Server().GetSessionTicket());
+    form.show();
+    QMetaObject::invokeMethod(form.findChild<QPushButton*>(QStringLiteral("ButtonCancel")), &QPushButton::click,
+                              Qt::QueuedConnection);
+    form.ExportAtcCodes();
+    EXPECT_TRUE(form.Cancelled());
+    ASSERT_EQ(form.Document().Data().RegAtcCode().Count(), 1);
+    EXPECT_EQ(form.Document().Data().RegAtcCode().Items(0).Count(), 9) << "the tenth row's progress line saw the cancel";
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no save dialog after Cancel";
 }
 
 TEST_F(RegisterRoundTripTest, ABackgroundsImageDataTravelsAndAFileWithoutItKeepsWhatIsStored)
