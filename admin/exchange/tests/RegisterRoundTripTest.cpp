@@ -3,7 +3,6 @@
 #include "ExchangeTest.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
 
 namespace qor {
@@ -544,11 +543,7 @@ TEST_F(RegisterRoundTripTest, ACancelSeenAtTheAtcExportsProgressLineKeepsThatRow
 {
     ASSERT_GT(Id(QStringLiteral("SELECT COUNT(*) FROM atc_codes")), 10);
     TFormRegExport form;
-    form.SetServerName(Server().GetServerName());
-    form.SetSessionTicket(Server().GetSessionTicket());
-    form.show();
-    QMetaObject::invokeMethod(form.findChild<QPushButton*>(QStringLiteral("ButtonCancel")), &QPushButton::click,
-                              Qt::QueuedConnection);
+    test::ShowWithCancelPending(form, Server());
     form.ExportAtcCodes();
     EXPECT_TRUE(form.Cancelled());
     ASSERT_EQ(form.Document().Data().RegAtcCode().Count(), 1);
