@@ -15,12 +15,12 @@ TZVATCCodeEditX::TZVATCCodeEditX(QWidget* parent)
 
 FacadeDataSet TZVATCCodeEditX::LoadRegister()
 {
-    return CoAdminATCCode::CreateRemote(FacadeServer()).Call(Ticket(), AdminATCCodeFacade::GetAtcCodes);
+    return CoAdminATCCode::CreateRemote(FacadeServer()).Call(Ticket(), AdminATCCodeFacade::GetATCCodes);
 }
 
 void TZVATCCodeEditX::SaveChangedRows(DataSet& rows)
 {
-    CoAdminATCCode::CreateRemote(FacadeServer()).Call(Ticket(), AdminATCCodeFacade::SaveAtcCodes, FacadeDelta(rows));
+    CoAdminATCCode::CreateRemote(FacadeServer()).Call(Ticket(), AdminATCCodeFacade::UpdateATCCodes, FacadeDelta(rows));
 }
 
 QStringList TZVATCCodeEditX::Captions() const

@@ -378,7 +378,7 @@ void TZVEditInventory::LoadLookups()
     m_brand->Fill(*m_brands, QStringLiteral("BrandGUID"), {QStringLiteral("BrandName")});
     m_generics = inventory().Call(m_session.ticket, facade::GetGenerics);
     m_generic->Fill(*m_generics, QStringLiteral("GenericGUID"), {QStringLiteral("GenericName")});
-    m_atcCodes = CoAdminATCCode::CreateRemote(m_session.serverName).Call(m_session.ticket, AdminATCCodeFacade::GetAtcCodes);
+    m_atcCodes = CoAdminATCCode::CreateRemote(m_session.serverName).Call(m_session.ticket, AdminATCCodeFacade::GetATCCodes);
     m_atc->Fill(*m_atcCodes, QStringLiteral("ATCCode"), {QStringLiteral("ATCCode"), QStringLiteral("Description")});
 }
 

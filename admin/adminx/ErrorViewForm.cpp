@@ -4,6 +4,7 @@
 #include "AdminXFacades.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "FormPlacement.h"
 #include "QorAdminUtils.h"
 #include "ScreenCentredForm.h"
 #include "ZVHelpButton.h"
@@ -81,7 +82,7 @@ void ShowErrorView(const QString& ticket, const QString& facadeServer, int incid
         ShowFailure(failure);
         return;
     }
-    CentreOnScreen(form);
+    CentreOnScreen(&form);
     form.ShowModal();
 }
 

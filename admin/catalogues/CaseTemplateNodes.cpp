@@ -2,8 +2,8 @@
 
 #include "AdminFacades.h"
 #include "AdminImages.h"
+#include "AdminOccasionTemplateFacade.h"
 #include "NodeExchange.h"
-#include "OccasionTemplateFacade.h"
 #include "RegExport.h"
 
 #include <QAction>
@@ -12,7 +12,7 @@
 
 namespace qor {
 
-namespace facade = OccasionTemplateFacade;
+namespace facade = AdminOccasionTemplateFacade;
 
 namespace {
 
@@ -30,12 +30,12 @@ const TCatalogueKind& CaseTemplates()
         kind.keyField = QStringLiteral("OccasionTemplateID");
         kind.captionField = QStringLiteral("Name");
         kind.columnFields = {QStringLiteral("Description")};
-        kind.createFacade = [](const QString& serverName) { return CoOccasionTemplate::CreateRemote(serverName); };
+        kind.createFacade = [](const QString& serverName) { return CoAdminOccasionTemplate::CreateRemote(serverName); };
         kind.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
-            return remote.Call(ticket, facade::GetTemplates, journalTypeId);
+            return remote.Call(ticket, facade::GetOccasionTemplates, journalTypeId);
         };
         kind.remove = [](const TRemoteFacade& remote, const QString& ticket, int, int templateId) {
-            remote.Call(ticket, facade::DeleteTemplate, templateId);
+            remote.Call(ticket, facade::DeleteOccasionTemplate, templateId);
         };
         kind.deleteFailureType = MsgDlgType::mtCustom;
         return kind;
@@ -56,9 +56,8 @@ TZVCaseTemplateRootItem::TZVCaseTemplateRootItem(TScopeItems& collection) : TZVC
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, JournalTypeID); });
     ContextMenu = m_menu.get();
     m_rowMenu = std::make_unique<QMenu>();
-    AddRowExport(*m_rowMenu, *this, [this](TFormRegExport& form, int occasionTemplateId) {
-        form.ExportCaseTemplate(JournalTypeID, occasionTemplateId);
-    });
+    AddRowExport(*m_rowMenu, *this,
+                 [this](TFormRegExport& form, int occasionTemplateId) { form.ExportCaseTemplate(occasionTemplateId); });
     ResultItemsContextMenu = m_rowMenu.get();
 }
 

@@ -95,8 +95,6 @@ const TCatalogueKind& Diagnoses()
 TZVDiaRegisterItem::TZVDiaRegisterItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     SetText(Translated("Diagnoses-register"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
     SetHasChildren(true);
     Columns = {{Translated("Name"), 250}, {Translated("State"), 100}};
     m_menu = std::make_unique<QMenu>();

@@ -34,6 +34,12 @@ namespace {
 constexpr int kKeywordUsage = 4;
 const QString kTemplateName = QStringLiteral("TemplateName");
 
+// A keyword of this input type offers its value list.
+bool ListsValues(const QString& inputType)
+{
+    return inputType == QLatin1String("S") || inputType == QLatin1String("M");
+}
+
 // A tree entry or keyword line with the record it owns.
 class TEntryItem : public QTreeWidgetItem {
 public:
@@ -273,7 +279,7 @@ void TZVEditCBTemplate::LoadKeywords()
         record.name = keywords->FieldByName(QStringLiteral("TermName")).AsString();
         record.description = keywords->FieldByName(QStringLiteral("Description")).AsString();
         const QString inputType = inputTypeOf.value(record.termId);
-        if (inputType == QLatin1String("S") || inputType == QLatin1String("M"))
+        if (ListsValues(inputType))
             record.values = valuesOf.value(record.termId);
         AddKeywordLine(record);
     }
@@ -500,20 +506,23 @@ void TZVEditCBTemplate::AddNewKeyword(int termId)
                 ListKeywords->setCurrentRow(row);
         return;
     }
-    // The keyword list read again holds the new keyword with its input type and values.
-    QList<QListWidgetItem*> old;
-    while (ListKeywords->count() > 0)
-        old.append(ListKeywords->takeItem(0));
-    LoadKeywords();
-    QListWidgetItem* found = nullptr;
-    for (int row = 0; row < ListKeywords->count(); ++row)
-        if (RecordOf(*ListKeywords->item(row)).termId == termId)
-            found = ListKeywords->item(row);
-    qDeleteAll(old);
-    if (!found)
+    FacadeDataSet term, definition, values;
+    m_termEditor->LoadTermInto(termId, term, definition, values);
+    // A template takes active keywords only, as the list shows them.
+    if (term->IsEmpty() || !term->FieldByName(QStringLiteral("Active")).AsBoolean())
         return;
-    ListKeywords->setCurrentItem(found);
-    ListKeywords->scrollToItem(found, QAbstractItemView::PositionAtTop);
+    TTermItem record;
+    record.termId = termId;
+    record.name = term->FieldByName(QStringLiteral("TermName")).AsString();
+    record.description = term->FieldByName(QStringLiteral("Description")).AsString();
+    const QString inputType = definition->IsEmpty() ? QString() : definition->FieldByName(QStringLiteral("InputType")).AsString();
+    if (ListsValues(inputType))
+        for (values->First(); !values->Eof(); values->Next())
+            record.values.append(values->FieldByName(QStringLiteral("TermName")).AsString());
+    QListWidgetItem* line = AddKeywordLine(record);
+    ListKeywords->sortItems();
+    ListKeywords->setCurrentItem(line);
+    ListKeywords->scrollToItem(line, QAbstractItemView::PositionAtTop);
 }
 
 void TZVEditCBTemplate::RefreshKeywordFolders(TZVScopeItem& node)

@@ -282,6 +282,14 @@ void TZVEditTerm::Initialize(const QString& ticket, const QString& serverName, i
         resize(width(), height() - KeywordPanel->sizeHint().height());
 }
 
+void TZVEditTerm::LoadTermInto(int termId, FacadeDataSet& term, FacadeDataSet& definition, FacadeDataSet& values) const
+{
+    const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);
+    term = remote.Call(m_ticket, facade::GetTerm, termId);
+    definition = remote.Call(m_ticket, facade::GetTermKeyValid, termId);
+    values = remote.Call(m_ticket, facade::GetTermKeyValues, termId);
+}
+
 void TZVEditTerm::LoadTerm()
 {
     const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);

@@ -48,6 +48,9 @@ public:
     void RefreshAfterEdit(TZVScopeItem* node, bool wasNew, bool refreshValueUsage) const;
     // Appends the term to the value list.
     void AddValueTerm(int termId);
+    // Reads the term, its input definition and its values into the three datasets, in this order;
+    // facade errors pass on.
+    void LoadTermInto(int termId, FacadeDataSet& term, FacadeDataSet& definition, FacadeDataSet& values) const;
 
     QLineEdit* EditName = nullptr;
     QPlainTextEdit* MemoDescription = nullptr;

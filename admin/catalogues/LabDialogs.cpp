@@ -116,8 +116,7 @@ TZVEditLabAddInfoType::TZVEditLabAddInfoType(const QString& serverName, const QS
       m_infoTypeId(infoTypeId)
 {
     setWindowTitle(tr("Additional info types"));
-    // The register keeps names of up to 50 characters.
-    edtName = NamedEdit(this, "edtName", 50);
+    edtName = NamedEdit(this, "edtName", LabFacade::kInfoTypeNameSize);
     edtCode = NamedEdit(this, "edtCode", 25);
     rgType = new QButtonGroup(this);
     auto* types = new QVBoxLayout();

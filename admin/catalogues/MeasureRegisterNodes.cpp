@@ -49,8 +49,6 @@ QString TextOf(const DataSet& rows, const char* name)
 TZVMeasureListItem::TZVMeasureListItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     SetText(Translated("Procedure register"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
     SetHasChildren(true);
     Columns = {{Translated("Procedure register"), 250}, {Translated("State"), 100}};
     m_menu = std::make_unique<QMenu>();

@@ -189,7 +189,7 @@ void TZVATCCodeRootItem::RefreshFromSil()
     progress.setWindowTitle(Translated("ATC code register"));
     progress.show();
     progress.ShowProgress(Translated("Fetches atc code data"));
-    const FacadeDataSet codes = remote.Call(GetSessionTicket(), AdminATCCodeFacade::GetAtcCodes);
+    const FacadeDataSet codes = remote.Call(GetSessionTicket(), AdminATCCodeFacade::GetATCCodes);
     progress.ShowProgress(Translated("Deletes old atc code data"));
     while (!codes->IsEmpty()) {
         codes->Last();
@@ -221,7 +221,7 @@ void TZVATCCodeRootItem::RefreshFromSil()
     progress.ShowProgress(Translated("Saves atc code data"));
     if (progress.Cancelled())
         return;
-    remote.Call(GetSessionTicket(), AdminATCCodeFacade::SaveAtcCodes, FacadeDelta(*codes));
+    remote.Call(GetSessionTicket(), AdminATCCodeFacade::UpdateATCCodes, FacadeDelta(*codes));
     RefreshView();
 }
 

@@ -28,7 +28,8 @@ TFormEditCodeNumberType::TFormEditCodeNumberType(QWidget* owner)
     fields->addRow(cbSearhOnly);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"));
+    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"), QStringLiteral("btnHelp"),
+                                                   QStringLiteral("CancelBtn"));
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,5 +1,6 @@
 #include "AdminFacades.h"
 
+#include "AdminOccasionTemplateFacade.h"
 #include "FacadeErrors.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,9 @@ const TAdminCoClass kAdminStatusCheckClass{"CoAdminStatusCheck", "{9413F6B1-4D06
 const TAdminCoClass kAdminTimeSerieClass{"CoAdminTimeSerie", "{86D60D43-1B8B-4A32-84E8-7F297221DEDE}", {"AdminTimeSerie"}};
 const TAdminCoClass kAdminDocGroupClass{"CoAdminDocGroup", "{86DA54F5-E544-426F-AF48-5A944F5A14AA}", {"AdminDocGroup"}};
 const TAdminCoClass kAdminDocTypeClass{"CoAdminDocType", "{DFCA3020-2BAF-4DCF-876E-6D191547F8A1}", {"AdminDocType"}};
-const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
+const TAdminCoClass kAdminOccasionTemplateClass{"CoAdminOccasionTemplate",
+                                                AdminOccasionTemplateFacade::kClassId,
+                                                {"AdminOccasionTemplate"}};
 const TAdminCoClass kAdminDiaListClass{"CoAdminDiaList", "{C8C45FFC-AE00-4098-A2AE-09BED865A3B3}", {"AdminDiaList"}};
 const TAdminCoClass kAdminTmResourceClass{"CoAdminTmResource", "{398B9E4A-CD72-4AF8-95BC-2E10EF184774}", {"AdminTmResource"}};
 const TAdminCoClass kAdminTmUnitSettingsClass{"CoAdminTmUnitSettings",

@@ -86,8 +86,9 @@ void ImportRegHealthIssuesReg(TFormRegImport& form, const TRegisterItem& item)
     TXMLRegHealthIssuesReg element = item.As<TXMLRegHealthIssuesReg>();
     const TRemoteFacade remote = CoAdminHealthIssues::CreateRemote(form.Server());
     int listId = FindHealthIssuesList(form, element.Name());
+    const bool newList = listId == -1;
     FacadeDataSet issues;
-    if (listId == -1) {
+    if (newList) {
         listId = NewHealthIssuesList(form, remote, element.Name());
         issues = remote.Call(form.Session(), facade::NewHealthIssuesItem);
     } else {
@@ -101,8 +102,8 @@ void ImportRegHealthIssuesReg(TFormRegImport& form, const TRegisterItem& item)
     TXMLHealthIssuesRegItemList list = element.HealthIssuesRegItem();
     for (int i = 0; i < list.Count(); ++i) {
         TXMLHealthIssuesRegItem issue = list.Items(i);
-        // A stored issue keeps its description.
-        if (issues->Locate(QStringLiteral("Name"), issue.Name(), LocateOption::CaseInsensitive)) {
+        // A new register takes every issue of the file; a stored issue keeps its description.
+        if (!newList && issues->Locate(QStringLiteral("Name"), issue.Name(), LocateOption::CaseInsensitive)) {
             issues->Edit();
         } else {
             issues->Append();

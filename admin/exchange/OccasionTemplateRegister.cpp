@@ -1,9 +1,9 @@
 #include "AdminFacades.h"
+#include "AdminOccasionTemplateFacade.h"
 #include "CatalogueImports.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ImportHelpers.h"
-#include "OccasionTemplateFacade.h"
 #include "RegExport.h"
 
 #include <tuple>
@@ -12,13 +12,13 @@ namespace qor {
 
 namespace {
 
-namespace facade = OccasionTemplateFacade;
+namespace facade = AdminOccasionTemplateFacade;
 
 // The case template of that name in the casebook type; -1 when there is none.
 int FindOccasionTemplate(TFormRegImport& form, const QString& name)
 {
-    const FacadeDataSet templates =
-        CoOccasionTemplate::CreateRemote(form.Server()).Call(form.Session(), facade::GetTemplates, form.JournalTypeID());
+    const FacadeDataSet templates = CoAdminOccasionTemplate::CreateRemote(form.Server())
+                                        .Call(form.Session(), facade::GetOccasionTemplates, form.JournalTypeID());
     return FindIdByKey(*templates, QStringLiteral("Name"), name, QStringLiteral("OccasionTemplateID"));
 }
 
@@ -38,26 +38,21 @@ void WriteNamed(Element element, const DataSet& row)
         element.SetDescription(FieldText(row, "Description"));
 }
 
-// A case template with its occasions, each with the activities of its sort order. The server
-// reads a template's own row only in its casebook type's list.
+// A case template with its occasions, each with the activities of its sort order.
 class TOccasionTemplateExport : public TRegisterExport {
 public:
-    TOccasionTemplateExport(int journalTypeId, int occasionTemplateId)
-        : m_journalTypeId(journalTypeId), m_occasionTemplateId(occasionTemplateId)
-    {
-    }
+    explicit TOccasionTemplateExport(int occasionTemplateId) : m_occasionTemplateId(occasionTemplateId) {}
 
     void Write(TFormRegExport& form, TXMLData data) const override
     {
         form.ShowProgress(QStringLiteral("Case template"));
-        const TRemoteFacade remote = CoOccasionTemplate::CreateRemote(form.ServerName());
-        const FacadeDataSet templates = remote.Call(form.SessionTicket(), facade::GetTemplates, m_journalTypeId);
+        const TRemoteFacade remote = CoAdminOccasionTemplate::CreateRemote(form.ServerName());
+        const FacadeDataSet templateRow = remote.Call(form.SessionTicket(), facade::GetOccasionTemplate, m_occasionTemplateId);
         TXMLOccasionTemplate element = data.RegOccasionTemplate().Add().OccasionTemplate();
-        if (templates->Locate(QStringLiteral("OccasionTemplateID"), m_occasionTemplateId))
-            WriteNamed(element, *templates);
-        else
-            element.SetName(QString());
-        const auto [occasions, activities] = remote.Call(form.SessionTicket(), facade::GetTemplate, m_occasionTemplateId);
+        templateRow->First();
+        WriteNamed(element, *templateRow);
+        const auto [occasions, activities] = remote.Call(form.SessionTicket(), facade::GetOccasionTemplateTypes,
+                                                         m_occasionTemplateId);
         for (occasions->First(); !occasions->Eof(); occasions->Next()) {
             TXMLOccasionType occasion = element.OccasionType().Add();
             WriteNamed(occasion, *occasions);
@@ -74,15 +69,14 @@ public:
     }
 
 private:
-    int m_journalTypeId;
     int m_occasionTemplateId;
 };
 
 } // namespace
 
-void TFormRegExport::ExportCaseTemplate(int journalTypeId, int occasionTemplateId)
+void TFormRegExport::ExportCaseTemplate(int occasionTemplateId)
 {
-    Export(TOccasionTemplateExport(journalTypeId, occasionTemplateId));
+    Export(TOccasionTemplateExport(occasionTemplateId));
 }
 
 QString OccasionTemplateCaption(TFormRegImport& form, const TRegisterItem& item)
@@ -95,8 +89,8 @@ void ImportRegOccasionTemplate(TFormRegImport& form, const TRegisterItem& item)
 {
     TXMLOccasionTemplate element = item.As<TXMLRegOccasionTemplate>().OccasionTemplate();
     const int stored = FindOccasionTemplate(form, element.Name());
-    const TRemoteFacade remote = CoOccasionTemplate::CreateRemote(form.Server());
-    auto [templateRow, occasions, activities] = remote.Call(form.Session(), facade::NewTemplate);
+    const TRemoteFacade remote = CoAdminOccasionTemplate::CreateRemote(form.Server());
+    auto [templateRow, occasions, activities] = remote.Call(form.Session(), facade::NewOccasionTemplate);
     AppendNamed(*templateRow, element.Name(), element.Description());
     templateRow->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(form.JournalTypeID());
     templateRow->Post();
@@ -117,9 +111,10 @@ void ImportRegOccasionTemplate(TFormRegImport& form, const TRegisterItem& item)
         }
     }
     // The stored template of that name goes only once the server has kept the file's.
-    remote.Call(form.Session(), facade::SaveTemplate, FacadeRows(*templateRow), FacadeRows(*occasions), FacadeRows(*activities));
+    remote.Call(form.Session(), facade::UpdateOccasionTemplate, FacadeRows(*templateRow), FacadeRows(*occasions),
+                FacadeRows(*activities));
     if (stored != -1)
-        remote.Call(form.Session(), facade::DeleteTemplate, stored);
+        remote.Call(form.Session(), facade::DeleteOccasionTemplate, stored);
 }
 
 } // namespace qor

@@ -62,7 +62,7 @@ public:
     // A note template with its keyword entries.
     void ExportNoteTemplate(int templateId);
     // A case template of the casebook type with its occasions and their activities.
-    void ExportCaseTemplate(int journalTypeId, int occasionTemplateId);
+    void ExportCaseTemplate(int occasionTemplateId);
     // A measurement template with its measurements.
     void ExportMeasurementTemplate(int measurementTemplateId);
     void ExportZipCodes();

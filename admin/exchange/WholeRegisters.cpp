@@ -14,7 +14,8 @@ namespace {
 const TAdminCoClass kZipCodes{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
 const TAdminCoClass kAtcCodes{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
 
-// A text of a zip-code row, its field and element named alike; the first two are always written.
+// A text of a zip-code row, its field and element named alike; the first two are always written,
+// the others only when the row has that text (the server keeps a missing one as an empty text).
 struct TZipField {
     const char* name;
     QString (TXMLZipCodeItem::*read)();
@@ -62,7 +63,7 @@ void TZipCodeExport::Write(TFormRegExport& form, TXMLData data) const
         TXMLZipCodeItem item = element.Add();
         for (int i = 0; i < int(std::size(kZipFields)); ++i) {
             const Field& field = rows->FieldByName(QLatin1String(kZipFields[i].name));
-            if (i < kAlwaysWritten || !field.IsNull())
+            if (i < kAlwaysWritten || !field.AsString().isEmpty())
                 (item.*kZipFields[i].write)(field.AsString());
         }
     }
@@ -76,12 +77,15 @@ void TFormRegExport::ExportZipCodes()
 void TAtcCodeExport::Write(TFormRegExport& form, TXMLData data) const
 {
     const FacadeDataSet rows =
-        TRemoteFacade(kAtcCodes, form.ServerName()).Call(form.SessionTicket(), AdminATCCodeFacade::GetAtcCodes);
+        TRemoteFacade(kAtcCodes, form.ServerName()).Call(form.SessionTicket(), AdminATCCodeFacade::GetATCCodes);
     TXMLRegAtcCode element = data.RegAtcCode().Add();
     int number = 1;
-    for (rows->First(); !rows->Eof() && !form.Cancelled(); rows->Next(), ++number) {
+    for (rows->First(); !rows->Eof(); rows->Next(), ++number) {
         if (number % kAtcProgressStep == 0)
             form.ShowProgress(CountText(QStringLiteral("AtcCode:"), number, rows->RecordCount()));
+        // A Cancel pressed while the progress line was shown keeps this row out.
+        if (form.Cancelled())
+            break;
         TXMLAtcCodeItem item = element.Add();
         item.SetATCCode(rows->FieldByName(QStringLiteral("AtcCode")).AsString());
         item.SetDescription(rows->FieldByName(QStringLiteral("Description")).AsString());
@@ -119,7 +123,7 @@ void ImportRegZipCode(TFormRegImport& form, const TRegisterItem& item)
 void ImportRegAtcCode(TFormRegImport& form, const TRegisterItem& item)
 {
     const TRemoteFacade remote(kAtcCodes, form.Server());
-    FacadeDataSet rows = remote.Call(form.Session(), AdminATCCodeFacade::GetAtcCodes);
+    FacadeDataSet rows = remote.Call(form.Session(), AdminATCCodeFacade::GetATCCodes);
     DeleteAll(*rows);
     TXMLRegAtcCode element = item.As<TXMLRegAtcCode>();
     for (int i = 0; i < element.Count(); ++i) {
@@ -130,7 +134,7 @@ void ImportRegAtcCode(TFormRegImport& form, const TRegisterItem& item)
         rows->FieldByName(QStringLiteral("Description")).SetAsString(NormalizeText(code.Description()));
         rows->Post();
     }
-    remote.Call(form.Session(), AdminATCCodeFacade::SaveAtcCodes, FacadeDelta(*rows));
+    remote.Call(form.Session(), AdminATCCodeFacade::UpdateATCCodes, FacadeDelta(*rows));
 }
 
 } // namespace qor

@@ -96,7 +96,8 @@ TfrmExtModule::TfrmExtModule(QWidget* owner) : TZVStoredPosForm(owner, QStringLi
         fields->addRow(QString(), box);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"));
+    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"), QStringLiteral("btnHelp"),
+                                                   QStringLiteral("CancelBtn"));
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(440, 380);

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "FormPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,8 +50,9 @@ void StoreMemo(const QPlainTextEdit& memo, Field& field)
 
 } // namespace
 
-TFormTmUnitSettings::TFormTmUnitSettings(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormTmUnitSettings"))
+TFormTmUnitSettings::TFormTmUnitSettings(QWidget* owner) : TZVFixCaptionForm(owner)
 {
+    setObjectName(QStringLiteral("FormTmUnitSettings"));
     setWindowTitle(tr("eBooking unit settings"));
     seBookAfter = HoursOrDays(this, QStringLiteral("seBookAfter"));
     seBookBefore = HoursOrDays(this, QStringLiteral("seBookBefore"));
@@ -79,6 +81,8 @@ TFormTmUnitSettings::TFormTmUnitSettings(QWidget* owner) : TZVStoredPosForm(owne
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    CentreOnScreen(this);
 }
 
 void TFormTmUnitSettings::chkWebCancelationClick()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVStoredPosForm.h"
+#include "ZVDialogForms.h"
 
 class QCheckBox;
 class QComboBox;
@@ -11,9 +11,9 @@ namespace qor {
 
 class DataSet;
 
-// "eBooking unit settings": what the web booking offers of one unit. The caller reads the row
-// and the cancellation reasons and sends the row back after OK.
-class TFormTmUnitSettings : public TZVStoredPosForm {
+// "eBooking unit settings": what the web booking offers of one unit, opened in the middle of the
+// screen. The caller reads the row and the cancellation reasons and sends the row back after OK.
+class TFormTmUnitSettings : public TZVFixCaptionForm {
     Q_OBJECT
 
 public:

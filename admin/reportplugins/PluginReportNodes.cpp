@@ -85,7 +85,8 @@ TZVEditReportPlugin::TZVEditReportPlugin(QWidget* owner) : TZVStoredPosForm(owne
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"));
+    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"), QStringLiteral("btnHelp"),
+                                                   QStringLiteral("CancelBtn"));
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(420, 320);

@@ -102,7 +102,7 @@ bool SelectItems(const TPickerKind& kind, const FacadeSession& session, TNamedId
         list = dialog.Selected();
         return true;
     } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
+        ShowMessageDlg(error.Message(), MsgDlgType::mtCustom, mbOK);
         return false;
     }
 }

@@ -101,7 +101,7 @@ struct TPickerKind {
 
 // Shows the picker of the kind with the items that are not in list. On OK list becomes the
 // chosen items (alphabetical) and the result is true; Cancel leaves it alone. An error shows
-// its message and gives false.
+// its message in a plain message box and gives false.
 bool SelectItems(const TPickerKind& kind, const FacadeSession& session, TNamedIds& list, bool multiSelect = true);
 
 } // namespace qor

@@ -16,14 +16,14 @@ inline constexpr int kAtcCodeMissingCode = 1343;
 inline constexpr int kAtcCodeTakenCode = 1344;
 
 // The inserted, changed and deleted rows of the register.
-inline constexpr FacadeOp<void(FacadeDelta atcCodes)> SaveAtcCodes{kCoClass, "SaveAtcCodes", Write};
+inline constexpr FacadeOp<void(FacadeDelta atcCodes)> UpdateATCCodes{kCoClass, "UpdateATCCodes", Write};
 // Every code of the register, by code: AtcCode, Description.
-inline constexpr FacadeOp<FacadeDataSet()> GetAtcCodes{kCoClass, "GetAtcCodes", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetATCCodes{kCoClass, "GetATCCodes", Read};
 
 // The addresses of the drug-information service of the kind (URLList, TypeID), as AdminSIL
 // keeps them, for the register's refresh from the service; administrators only (197).
 inline constexpr FacadeOp<FacadeDataSet(int kind)> GetSILSettings{kCoClass, "GetSILSettings", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {SaveAtcCodes, GetAtcCodes, GetSILSettings};
+inline constexpr FacadeOperationInfo kOperations[] = {UpdateATCCodes, GetATCCodes, GetSILSettings};
 
 } // namespace qor::AdminATCCodeFacade

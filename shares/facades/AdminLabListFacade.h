@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 #include "FieldDefBuilders.h"
+#include "LabFacade.h"
 
 // The analysis registers of the laboratory module with their specimens, locations, analyses,
 // additional information types and analysis groups, and the laboratories with the registers
@@ -138,8 +139,12 @@ inline QList<FieldDef> NamedCodes()
 inline QList<FieldDef> InfoTypes()
 {
     using namespace FieldDefBuilders;
-    return {Text(QStringLiteral("Name"), 50),     Text(QStringLiteral("Code"), 25),      Text(QStringLiteral("InfoType"), 1),
-            Text(QStringLiteral("LimitLow"), 25), Text(QStringLiteral("LimitHigh"), 25), Text(QStringLiteral("LimitUnit"), 25),
+    return {Text(QStringLiteral("Name"), LabFacade::kInfoTypeNameSize),
+            Text(QStringLiteral("Code"), 25),
+            Text(QStringLiteral("InfoType"), 1),
+            Text(QStringLiteral("LimitLow"), 25),
+            Text(QStringLiteral("LimitHigh"), 25),
+            Text(QStringLiteral("LimitUnit"), 25),
             Memo(QStringLiteral("Items"))};
 }
 inline QList<FieldDef> Analyses()

@@ -72,8 +72,9 @@ QList<FieldDef> OrderItemFields()
 
 QList<FieldDef> AddInfoFields()
 {
-    return RowKey() + QList<FieldDef>{Text(kName, kNameSize),      Text(kCode, kCodeSize),       Text(kInfoType, kInfoTypeSize),
-                                      Text(kLimitLow, kLimitSize), Text(kLimitHigh, kLimitSize), Text(kLimitUnit, kLimitSize),
+    return RowKey() + QList<FieldDef>{Text(kName, kInfoTypeNameSize), Text(kCode, kCodeSize),
+                                      Text(kInfoType, kInfoTypeSize), Text(kLimitLow, kLimitSize),
+                                      Text(kLimitHigh, kLimitSize),   Text(kLimitUnit, kLimitSize),
                                       Text(kValue, kValueSize)};
 }
 

@@ -125,6 +125,8 @@ inline const QString kAnsweredStatusList = QStringLiteral(",CO,ACO,X,");
 inline constexpr int kAnalysisSize = 50;
 inline constexpr int kCodeSize = 25;
 inline constexpr int kNameSize = 50;
+// The name of an additional info type, as the catalogue keeps it and an order carries it.
+inline constexpr int kInfoTypeNameSize = 100;
 inline constexpr int kPrioritySize = 1;
 inline constexpr int kStatusSize = 3;
 

@@ -40,7 +40,7 @@ protected:
 
     QStringList Stored() const
     {
-        const FacadeDataSet rows = FacadeProxy::Call(FacadeSession{"embedded", m_ticket}, AdminATCCodeFacade::GetAtcCodes);
+        const FacadeDataSet rows = FacadeProxy::Call(FacadeSession{"embedded", m_ticket}, AdminATCCodeFacade::GetATCCodes);
         QStringList codes;
         for (rows->First(); !rows->Eof(); rows->Next())
             codes << rows->FieldByName("AtcCode").AsString();

@@ -305,7 +305,7 @@ TEST_F(InventoryItemXTest, LookupsListTheirRowsInTheirColumns)
     auto* atc = Control<TLookupBox>(editor, "lcbATCCode");
     const int row = atc->currentIndex();
     ASSERT_GE(row, 0);
-    const FacadeDataSet register_ = Read(AdminATCCodeFacade::GetAtcCodes);
+    const FacadeDataSet register_ = Read(AdminATCCodeFacade::GetATCCodes);
     const qsizetype stored = Values(register_, "ATCCode").indexOf("N02BE01");
     ASSERT_GE(stored, 0);
     EXPECT_EQ(atc->model()->index(row, 1).data().toString(), Values(register_, "Description").at(stored))

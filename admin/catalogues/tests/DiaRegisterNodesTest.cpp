@@ -103,6 +103,8 @@ protected:
 TEST_F(DiaRegisterNodesTest, TheTreeShowsRegistersWithTheirStateFoldersAndDiagnoses)
 {
     TZVDiaRegisterItem& root = Root();
+    EXPECT_EQ(root.ImageIndex(), -1) << "the root shows no image";
+    EXPECT_EQ(root.OpenImageIndex(), -1);
     EXPECT_EQ(ResultRowTexts(root, "|"), QStringList{});
     QStringList states;
     for (int i = 0; i < root.ScopeItems().Count(); ++i) {

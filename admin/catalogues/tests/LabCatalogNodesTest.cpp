@@ -344,5 +344,18 @@ TEST_F(LabCatalogNodesTest, AnInfoTypeShowsThePanelsOfItsKindAndWritesItsHiddenT
     EXPECT_EQ(RowCaptions(types), (QStringList{"Fastande", "Val"}));
 }
 
+TEST_F(LabCatalogNodesTest, AnInfoTypeTakesANameOfAHundredCharacters)
+{
+    auto& types = Below<TZVLabAddInfoRootItem>("Additional info types");
+    const QString typed = QStringLiteral("Antal timmar sedan senaste måltiden före provet, ").repeated(3);
+    test::OnNextModal<TZVEditLabAddInfoType>([&typed](TZVEditLabAddInfoType& dialog) {
+        dialog.edtName->setText(typed);
+        EXPECT_EQ(dialog.edtName->text(), typed.left(100));
+        dialog.btnOKClick();
+    });
+    Trigger(types, types.ActionNew());
+    EXPECT_TRUE(RowCaptions(types).contains(typed.left(100))) << "stored and listed whole";
+}
+
 } // namespace
 } // namespace qor

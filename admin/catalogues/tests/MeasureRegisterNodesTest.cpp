@@ -100,6 +100,8 @@ protected:
 TEST_F(MeasureRegisterNodesTest, RegistersShowTheirStateAndTheirFoldersAndProceduresLevelByLevel)
 {
     TZVMeasureListItem& root = Root();
+    EXPECT_EQ(root.ImageIndex(), -1) << "the root shows no image";
+    EXPECT_EQ(root.OpenImageIndex(), -1);
     EXPECT_EQ(root.Columns[0].Caption, "Procedure register");
     ASSERT_TRUE(ChildTexts(root).contains("Primary care procedures"));
     TZVMeasureRootItem& primary = List("Primary care procedures");

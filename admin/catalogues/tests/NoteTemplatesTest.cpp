@@ -3,7 +3,7 @@
 #include "AdminJournalTypeKeywordFacade.h"
 #include "AdminTermFacade.h"
 #include "CaseTemplateNodes.h"
-#include "OccasionTemplateFacade.h"
+#include "AdminOccasionTemplateFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
@@ -33,6 +33,7 @@
 #include "ZVAddItems.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -290,6 +291,36 @@ TEST_F(NoteTemplatesTest, ANewTemplateIsSavedThroughTheNodeAndReadByTheClient)
     EXPECT_EQ(rows, (QStringList{"1:-:Temperature:Measured at the ear:38.5", "2:1:Allergy::Penicillin"}));
 }
 
+TEST_F(NoteTemplatesTest, ANewKeywordMadeInTheEditorIsReadAloneIntoTheListAndSelected)
+{
+    const std::unique_ptr<TZVEditCBTemplate> editor = NewEditor(JournalTypeID("Child health"));
+    const int keywords = editor->ListKeywords->count();
+    const qsizetype callsBefore = m_world.Calls().size();
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& term) {
+        term.EditName->setText("Heart murmur");
+        term.MemoDescription->setPlainText("Heard at auscultation");
+        term.Confirm();
+    });
+    editor->NewKeyword();
+    ASSERT_EQ(editor->ListKeywords->count(), keywords + 1);
+    ASSERT_NE(editor->ListKeywords->currentItem(), nullptr);
+    EXPECT_EQ(editor->ListKeywords->currentItem()->text(), "Heart murmur");
+    EXPECT_EQ(editor->MemoDescription->toPlainText(), "Heard at auscultation");
+    const QStringList calls = m_world.Calls().mid(callsBefore);
+    for (const char* read : {"AdminTerm.GetTerm", "AdminTerm.GetTermKeyValid", "AdminTerm.GetTermKeyValues"})
+        EXPECT_TRUE(calls.contains(QLatin1String(read))) << read;
+    EXPECT_FALSE(calls.contains(QStringLiteral("AdminCBTemplate.GetCBKeywords"))) << "the one keyword, not the list again";
+
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& term) {
+        term.EditName->setText("Retired murmur");
+        term.cbActive->setChecked(false);
+        term.Confirm();
+    });
+    editor->NewKeyword();
+    EXPECT_TRUE(editor->ListKeywords->findItems("Retired murmur", Qt::MatchExactly).isEmpty())
+        << "a template takes active keywords only";
+}
+
 TEST_F(NoteTemplatesTest, AnEditedTemplateKeepsItsEntriesAndDropsThoseOfNoKeyword)
 {
     TZVCBTemplateRootItem& node = Templates("Primary care");
@@ -540,7 +571,7 @@ TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
     TZVCaseTemplateRootItem& node = CaseTemplates();
     const int asthma = RowID(node, "Asthma follow-up");
     ASSERT_NE(asthma, 0);
-    CoOccasionTemplate::CreateRemote("embedded").Call(Ticket(), OccasionTemplateFacade::DeleteTemplate, asthma);
+    CoAdminOccasionTemplate::CreateRemote("embedded").Call(Ticket(), AdminOccasionTemplateFacade::DeleteOccasionTemplate, asthma);
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     for (int row = 0; row < node.ResultItems().Count(); ++row)
         if (node.ResultItems().At(row).Text() == "Asthma follow-up") {

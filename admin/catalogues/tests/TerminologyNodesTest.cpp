@@ -526,5 +526,16 @@ TEST_F(TerminologyNodesTest, ValuesAreAddedFromTheValueUsageOrCreatedThere)
     EXPECT_EQ(editor.ListValues->item(0)->text(), "Hay fever");
 }
 
+TEST_F(TerminologyNodesTest, APickerThatCannotReadItsTermsShowsWhyInAPlainBoxAndPicksNothing)
+{
+    QList<TNamedId> picked = {{QStringLiteral("Pollen"), 7}};
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(SelectTerms(QStringLiteral("not-a-session"), QStringLiteral("embedded"), picked, 5));
+    EXPECT_EQ(picked, (QList<TNamedId>{{QStringLiteral("Pollen"), 7}})) << "left as it was";
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtCustom) << "a plain message box";
+    EXPECT_FALSE(m_dialogs.Calls()[0].text.isEmpty());
+}
+
 } // namespace
 } // namespace qor

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -120,6 +121,8 @@ TEST_F(CodeNumberTypeNodesTest, TheDialogShowsTheTypeAndOkStoresItsValues)
     TCodeNumberTypeRootItem& node = Node();
     TResultItem& pnrx = node.ResultItems().At(0);
     test::OnNextModal<TFormEditCodeNumberType>([](TFormEditCodeNumberType& dialog) {
+        for (const char* button : {"OKBtn", "CancelBtn", "btnHelp"})
+            EXPECT_NE(dialog.findChild<QPushButton*>(QLatin1String(button)), nullptr) << button;
         EXPECT_EQ(dialog.cxSpinEditSortOrder->value(), 0);
         EXPECT_FALSE(dialog.cbActive->isChecked());
         EXPECT_FALSE(dialog.cbSearhOnly->isChecked());

@@ -44,6 +44,7 @@ TEST(CoClassIdTest, TheConsolesCoClassesCarryTheServersClassIds)
         {kEDkAdminClass, "{730AF28F-2142-4BD5-A4EB-61DA093AA9C2}"},
         {kAdminShareClass, "{E6233B65-47BC-48C5-8E37-2FB951FE41DB}"},
         {kAdminTmWaitListClass, "{7CC0E4AE-F1B2-41C7-A6FE-6D669D1CFDB7}"},
+        {kAdminOccasionTemplateClass, "{BCDD59AB-4ABF-4D17-B3EC-A3BCEF0FB093}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QString::fromLatin1(c.coClass.classId), QString::fromLatin1(c.classId)) << c.coClass.name;
@@ -77,6 +78,7 @@ TEST(CoClassIdTest, EveryGivenClassIdIsAGuidOfOneCoClassOnly)
         &kAdminDocGroupClass,
         &kAdminDocTypeClass,
         &kAdminDiaListClass,
+        &kAdminOccasionTemplateClass,
         &kAdminTmResourceClass,
         &kAdminTmUnitSettingsClass,
         &kAdminTmAccessClass,

@@ -96,6 +96,23 @@ TEST_F(CatalogueImportTest, AHealthIssueRegisterMergesItsIssuesByNameAndInactiva
               true);
 }
 
+TEST_F(CatalogueImportTest, ANewHealthIssueRegisterTakesEveryIssueOfTheFileEvenOneNamedTwice)
+{
+    const QString file = File("twice.xml", QStringLiteral("<RegHealthIssuesReg><Name>Twice named issues</Name>"
+                                                          "<HealthIssuesRegItem><Name>Headache</Name></HealthIssuesRegItem>"
+                                                          "<HealthIssuesRegItem><Name>headache</Name>"
+                                                          "<Description>In the morning</Description></HealthIssuesRegItem>"
+                                                          "</RegHealthIssuesReg>"));
+    EXPECT_TRUE(Import(file));
+    EXPECT_EQ(Column(kChildIssues.arg(QStringLiteral("Twice named issues"))),
+              (QStringList{"Headache||on", "headache|In the morning|on"}));
+
+    // Into the stored register the file merges by name: both of its issues find the first one.
+    EXPECT_TRUE(Import(file));
+    EXPECT_EQ(Column(kChildIssues.arg(QStringLiteral("Twice named issues"))),
+              (QStringList{"Headache||on", "headache|In the morning|off"}));
+}
+
 TEST_F(CatalogueImportTest, AnUnchangedReimportLogsNoChangeAndAChangedIssueItsOwnEvent)
 {
     const int listId =

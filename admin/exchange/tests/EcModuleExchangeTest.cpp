@@ -12,6 +12,7 @@
 #include "EcProfileFacade.h"
 #include "EcReportFacade.h"
 #include "EcReportRemap.h"
+#include "ExchangeTest.h"
 #include "EconomyCoClasses.h"
 #include "FacadeErrors.h"
 #include "RegExport.h"
@@ -21,8 +22,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMetaObject>
-#include <QPushButton>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -370,11 +369,7 @@ TEST_F(EcModuleExchangeTest, CancelLetsTheExportRunToItsEndAndAsksForNoFile)
                                .toInt();
     ASSERT_GT(summations, 0);
     TFormRegExport form;
-    form.SetServerName(Server().GetServerName());
-    form.SetSessionTicket(Server().GetSessionTicket());
-    form.show();
-    QMetaObject::invokeMethod(form.findChild<QPushButton*>(QStringLiteral("ButtonCancel")), &QPushButton::click,
-                              Qt::QueuedConnection);
+    test::ShowWithCancelPending(form, Server());
     form.ExportEcModule(ModuleId(kDemoModule));
 
     EXPECT_TRUE(form.Cancelled());

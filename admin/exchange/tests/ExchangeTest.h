@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QMetaObject>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,17 @@
 #include <optional>
 
 namespace qor::test {
+
+// Shows the export form on the server with its Cancel pressed as soon as events run, that is at
+// the first progress line.
+inline void ShowWithCancelPending(TFormRegExport& form, TZVComputerItem& server)
+{
+    form.SetServerName(server.GetServerName());
+    form.SetSessionTicket(server.GetSessionTicket());
+    form.show();
+    QMetaObject::invokeMethod(form.findChild<QPushButton*>(QStringLiteral("ButtonCancel")), &QPushButton::click,
+                              Qt::QueuedConnection);
+}
 
 // The console on an embedded demo server with a folder for register files: registers exported,
 // written by the test, imported without a window, and the database read back.

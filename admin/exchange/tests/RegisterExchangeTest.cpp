@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Error.h"
+#include "ExchangeTest.h"
 #include "ExtModuleRegister.h"
 #include "FacadeErrors.h"
 #include "FormRegSave.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -266,11 +266,7 @@ TEST_F(RegisterExchangeTest, CancelDuringTheExportAsksForNoFileAndLeavesTheFileA
     ASSERT_FALSE(before.isEmpty());
 
     TFormRegExport form;
-    form.SetServerName(Server().GetServerName());
-    form.SetSessionTicket(Server().GetSessionTicket());
-    form.show();
-    QMetaObject::invokeMethod(form.findChild<QPushButton*>(QStringLiteral("ButtonCancel")), &QPushButton::click,
-                              Qt::QueuedConnection);
+    test::ShowWithCancelPending(form, Server());
     EXPECT_FALSE(form.Cancelled());
     form.ExportExtModule(chart);
     EXPECT_TRUE(form.Cancelled());

@@ -3,6 +3,7 @@
 #include "ExchangeTest.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace qor {
 namespace {
@@ -435,7 +436,7 @@ TEST_F(RegisterRoundTripTest, ACaseTemplateReplacesItselfAndLosesActivitiesOfNoO
     Exec(QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, sort_order_occ, sort_order, name) "
                         "VALUES (%1, 99, 0, 'Orphan')")
              .arg(templateId));
-    const QString file = Export([&](TFormRegExport& form) { form.ExportCaseTemplate(journalType, templateId); }, "case.xml");
+    const QString file = Export([&](TFormRegExport& form) { form.ExportCaseTemplate(templateId); }, "case.xml");
     EXPECT_FALSE(Read(file).contains("Orphan"));
     EXPECT_EQ(Listed(file, journalType), "Case template: " + name + " (Overwrite)");
     EXPECT_TRUE(Import(file, journalType));
@@ -493,6 +494,20 @@ TEST_F(RegisterRoundTripTest, SmallRegistersComeBackAsTheyWereExported)
     }
 }
 
+TEST_F(RegisterRoundTripTest, AZipCodeWithoutDistrictStateOrCodesIsWrittenWithItsZipCodeAndCityAlone)
+{
+    // The texts a place lacks, as the server keeps them.
+    Exec(QStringLiteral("INSERT INTO zip_codes (zip_code, city, district, state, city_code, district_code, state_code) "
+                        "VALUES ('11111', 'Nowhere', '', '', '', '', ''), ('22222', 'Somewhere', 'Norr', '', '', '', '')"));
+    const QString file = Export([](TFormRegExport& form) { form.ExportZipCodes(); }, "zip codes");
+    const QString content = QString::fromUtf8(Read(file)).replace(QRegularExpression(QStringLiteral(">\\s+<")), "><");
+    EXPECT_TRUE(content.contains("<ZipCodeItem><ZipCode>11111</ZipCode><City>Nowhere</City></ZipCodeItem>"))
+        << content.toStdString();
+    EXPECT_TRUE(content.contains("<ZipCodeItem><ZipCode>22222</ZipCode><City>Somewhere</City><District>Norr</District>"
+                                 "</ZipCodeItem>"))
+        << "a place with a district writes it";
+}
+
 // The progress line of the zip-code and ATC exports at their last n-th row: record number and count.
 TEST_F(RegisterRoundTripTest, TheWholeRegisterExportsCountTheirRows)
 {
@@ -522,6 +537,18 @@ TEST_F(RegisterRoundTripTest, TheWholeRegisterExportsCountTheirRows)
         EXPECT_EQ(shown,
                   QStringLiteral("%1 %2 (%3)").arg(QLatin1String(whole.label)).arg(count / whole.step * whole.step).arg(count));
     }
+}
+
+TEST_F(RegisterRoundTripTest, ACancelSeenAtTheAtcExportsProgressLineKeepsThatRowOut)
+{
+    ASSERT_GT(Id(QStringLiteral("SELECT COUNT(*) FROM atc_codes")), 10);
+    TFormRegExport form;
+    test::ShowWithCancelPending(form, Server());
+    form.ExportAtcCodes();
+    EXPECT_TRUE(form.Cancelled());
+    ASSERT_EQ(form.Document().Data().RegAtcCode().Count(), 1);
+    EXPECT_EQ(form.Document().Data().RegAtcCode().Items(0).Count(), 9) << "the tenth row's progress line saw the cancel";
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no save dialog after Cancel";
 }
 
 TEST_F(RegisterRoundTripTest, ABackgroundsImageDataTravelsAndAFileWithoutItKeepsWhatIsStored)

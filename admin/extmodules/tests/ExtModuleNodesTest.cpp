@@ -104,6 +104,8 @@ TEST_F(ExtModuleNodesTest, AnEditShowsAndStoresEveryValue)
 {
     AddFromMenu("Dental chart");
     test::OnNextModal<TfrmExtModule>([](TfrmExtModule& dialog) {
+        for (const char* button : {"OKBtn", "CancelBtn", "btnHelp"})
+            EXPECT_NE(dialog.findChild<QPushButton*>(QLatin1String(button)), nullptr) << button;
         EXPECT_EQ(dialog.EditName->text(), "Dental chart");
         EXPECT_TRUE(dialog.cbMywork->isChecked());
         dialog.EditName->setText("Dental charts");

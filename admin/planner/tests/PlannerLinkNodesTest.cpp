@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,19 @@ TEST_F(PlannerLinkNodesTest, EditingStoresTheDialogsValuesAndNoneForWhatIsLeftEm
     const qsizetype callsBefore = m_world.Calls().size();
     node.OnResultProperties(Row(node, kRiga));
     EXPECT_EQ(m_world.Calls().mid(callsBefore), QStringList{"AdminTmUnitSettings.GetUnitSettings"});
+}
+
+TEST_F(PlannerLinkNodesTest, TheSettingsDialogOpensInTheMiddleOfTheScreenNotOfItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 150);
+    owner.show();
+    TFormTmUnitSettings dialog(&owner);
+    dialog.show();
+    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+    EXPECT_LE((dialog.frameGeometry().center() - screenCentre).manhattanLength(), 4)
+        << "not over its owner at " << owner.frameGeometry().center().x() << "," << owner.frameGeometry().center().y();
+    dialog.close();
 }
 
 TEST_F(PlannerLinkNodesTest, RemovingAUnitsSettingsAsksFirst)

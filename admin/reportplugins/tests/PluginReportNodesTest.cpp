@@ -199,6 +199,8 @@ TEST_F(PluginReportNodesTest, ARowShowsItsDescriptionOnOneLineAndAnEditStoresThe
     EXPECT_EQ(row->PluginReportID(), kGrowthId);
 
     test::OnNextModal<TZVEditReportPlugin>([](TZVEditReportPlugin& dialog) {
+        for (const char* button : {"OKBtn", "CancelBtn", "btnHelp"})
+            EXPECT_NE(dialog.findChild<QPushButton*>(QLatin1String(button)), nullptr) << button;
         EXPECT_EQ(dialog.windowTitle(), "Plugin report");
         EXPECT_EQ(dialog.PageControl->currentIndex(), 0);
         EXPECT_EQ(dialog.EditName->text(), "Growth");

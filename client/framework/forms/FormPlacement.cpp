@@ -102,6 +102,11 @@ void CentreOnMainWindow(QWidget* form)
     }
 }
 
+void CentreOnScreen(QWidget* form)
+{
+    form->move(ScreenOf(form)->availableGeometry().center() - form->rect().center());
+}
+
 void PlaceAsPageOverScreenHeight(QWidget* form, int widthParts, int heightParts)
 {
     form->setWindowState(Qt::WindowNoState);

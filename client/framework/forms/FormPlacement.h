@@ -19,6 +19,9 @@ void SaveFormPlacement(const QWidget* form);
 // Moves the window over the middle of the program's visible main window, when there is one.
 void CentreOnMainWindow(QWidget* form);
 
+// Moves the window to the middle of the available area of the screen it opens on, whoever owns it.
+void CentreOnScreen(QWidget* form);
+
 // Shows the window in normal state as tall as the available area of the primary screen less 50
 // pixels and height * widthParts / heightParts wide (a page's proportions), centred on the main
 // window as far as the screen allows; a stored placement gives way to it.

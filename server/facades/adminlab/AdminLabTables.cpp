@@ -1,5 +1,6 @@
 #include "AdminLabTables.h"
 
+#include "LabFacade.h"
 #include "LookupRows.h"
 
 namespace qor::AdminLabTables {
@@ -125,7 +126,7 @@ const EditableTable& InfoTypes()
     static const EditableTable table = {QStringLiteral("lab_addinfo_types"),
                                         {{QStringLiteral("info_type_id"), IntegerField("InfoTypeID")},
                                          CatId(),
-                                         Name(),
+                                         {QStringLiteral("name"), TextField("Name", LabFacade::kInfoTypeNameSize), {}, true},
                                          Code(),
                                          {QStringLiteral("info_type"), TextField("InfoType", 1), {}, true},
                                          {QStringLiteral("limit_low"), TextField("LimitLow", 25)},

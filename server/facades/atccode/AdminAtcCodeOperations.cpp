@@ -31,7 +31,7 @@ QString StoredCode(const QVariant& value)
     if (code.isEmpty())
         throw FacadeError(facade::kAtcCodeMissingCode);
     if (code.size() > ATCCodeFacade::kAtcCodeSize)
-        throw FacadeProtocolError(QStringLiteral("SaveAtcCodes: ATC code longer than %1").arg(ATCCodeFacade::kAtcCodeSize));
+        throw FacadeProtocolError(QStringLiteral("UpdateATCCodes: ATC code longer than %1").arg(ATCCodeFacade::kAtcCodeSize));
     return code;
 }
 
@@ -40,7 +40,7 @@ QString StoredDescription(const QVariant& value)
     const QString description = value.toString();
     if (description.size() > ATCCodeFacade::kDescriptionSize)
         throw FacadeProtocolError(
-            QStringLiteral("SaveAtcCodes: description longer than %1").arg(ATCCodeFacade::kDescriptionSize));
+            QStringLiteral("UpdateATCCodes: description longer than %1").arg(ATCCodeFacade::kDescriptionSize));
     return description;
 }
 
@@ -51,10 +51,10 @@ bool CodeTaken(Database& database, const QString& code)
 }
 
 // The code is the key: deleted and renamed codes go first, so that a code may move to another row.
-void SaveAtcCodes(CallContext& context, const DataSet& atcCodes)
+void StoreAtcCodes(CallContext& context, const DataSet& atcCodes)
 {
     if (!atcCodes.FindField(kAtcCode) || !atcCodes.FindField(kDescription))
-        throw FacadeProtocolError(QStringLiteral("SaveAtcCodes: the rows have no AtcCode or Description"));
+        throw FacadeProtocolError(QStringLiteral("UpdateATCCodes: the rows have no AtcCode or Description"));
     const int codeField = atcCodes.FieldByName(kAtcCode).Index();
     const int descriptionField = atcCodes.FieldByName(kDescription).Index();
     const QList<DeltaRow> rows = atcCodes.DeltaRows();
@@ -82,9 +82,9 @@ void SaveAtcCodes(CallContext& context, const DataSet& atcCodes)
 
 void RegisterAdminAtcCodeFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetAtcCodes, FacadeCaller::Administrator, AtcCodes);
-    dispatcher.Register(facade::SaveAtcCodes, FacadeCaller::SystemAdministrator,
-                        [](CallContext& context, const FacadeDataSet& rows) { SaveAtcCodes(context, *rows); });
+    dispatcher.Register(facade::GetATCCodes, FacadeCaller::Administrator, AtcCodes);
+    dispatcher.Register(facade::UpdateATCCodes, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { StoreAtcCodes(context, *rows); });
 }
 
 } // namespace qor

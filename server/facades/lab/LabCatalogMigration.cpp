@@ -1,6 +1,7 @@
 #include "LabCatalogMigration.h"
 
 #include "Database.h"
+#include "LabFacade.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -137,12 +138,31 @@ void ContinueIds(Database& database)
             .Exec();
 }
 
+// SQLite keeps any length already.
+void WidenInfoTypeNames(Database& database)
+{
+    if (database.Kind() != DatabaseKind::PostgreSQL)
+        return;
+    // The order lines' table names its columns after their fields.
+    for (const auto& [table, column] : {std::pair{"lab_addinfo_types", "name"}, std::pair{"lab_order_addinfo", "c_name"}})
+        SqlQuery(database, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)")
+                               .arg(QLatin1StringView(table), QLatin1StringView(column))
+                               .arg(LabFacade::kInfoTypeNameSize))
+            .Exec();
+}
+
 } // namespace
 
 Migration SharedLabCatalogsMigration(const QString& area, int version)
 {
     return {area, version, QStringLiteral("catalogues shared by laboratories, with specimens and locations of their own"),
             Statements(), ContinueIds};
+}
+
+Migration LongInfoTypeNamesMigration(const QString& area, int version)
+{
+    return {
+        area, version, QStringLiteral("names of additional information types of up to 100 characters"), {}, WidenInfoTypeNames};
 }
 
 } // namespace qor

@@ -11,4 +11,8 @@ namespace qor {
 // numbered across catalogues.
 Migration SharedLabCatalogsMigration(const QString& area, int version);
 
+// Names of additional information types of up to 100 characters, in the catalogue and in the
+// orders that carry them.
+Migration LongInfoTypeNamesMigration(const QString& area, int version);
+
 } // namespace qor

@@ -52,8 +52,8 @@ const CatalogPart kCatalogParts[] = {
     {{Integer(kGroupID), Text(kAnalysis, kAnalysisSize)},
      "SELECT group_id AS GroupId, analysis AS Analysis FROM lab_group_members WHERE cat_id = :cat "
      "ORDER BY group_id, sort_no, analysis"},
-    {{Integer(kInfoTypeID), Text(kName, kNameSize), Text(kCode, kCodeSize), Text(kInfoType, 1), Text(kLimitLow, kCodeSize),
-      Text(kLimitHigh, kCodeSize), Text(kLimitUnit, kCodeSize), Memo(kItems)},
+    {{Integer(kInfoTypeID), Text(kName, kInfoTypeNameSize), Text(kCode, kCodeSize), Text(kInfoType, 1),
+      Text(kLimitLow, kCodeSize), Text(kLimitHigh, kCodeSize), Text(kLimitUnit, kCodeSize), Memo(kItems)},
      "SELECT info_type_id AS InfoTypeID, name AS Name, code AS Code, info_type AS InfoType, limit_low AS LimitLow, "
      "limit_high AS LimitHigh, limit_unit AS LimitUnit, items AS Items FROM lab_addinfo_types WHERE cat_id = :cat "
      "ORDER BY info_type_id"},

@@ -11,6 +11,7 @@ namespace {
 
 // The lead renumbers it here alone.
 constexpr int kSharedLabCatalogsVersion = 3;
+constexpr int kLongInfoTypeNamesVersion = 4;
 
 } // namespace
 
@@ -33,7 +34,8 @@ QList<Migration> LabMigrations()
                              QStringLiteral("the sender of a received result kept without an address of the register"),
                              LabRows::TypedSenderStatements(),
                              {}},
-                            SharedLabCatalogsMigration(QString(kLabSchemaArea), kSharedLabCatalogsVersion)};
+                            SharedLabCatalogsMigration(QString(kLabSchemaArea), kSharedLabCatalogsVersion),
+                            LongInfoTypeNamesMigration(QString(kLabSchemaArea), kLongInfoTypeNamesVersion)};
 }
 
 } // namespace qor

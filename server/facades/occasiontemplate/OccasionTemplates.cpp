@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Dispatcher.h"
+#include "AdminOccasionTemplateFacade.h"
 #include "FacadeError.h"
 #include "OccasionTemplateFacade.h"
 #include "QueryToDataSet.h"
@@ -93,15 +94,27 @@ TemplateItems Template(CallContext& context, int templateId)
     return {ExecToDataSet(occasions, TemplateOccasionFields()), ExecToDataSet(activities, TemplateActivityFields())};
 }
 
+// The template rows that the condition selects by :key.
+FacadeDataSet TemplateRows(CallContext& context, const QString& condition, int key)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT occasion_template_id AS OccasionTemplateID, journal_type_id AS "
+                                                "JournalTypeID, name AS Name, description AS Description FROM "
+                                                "occasion_templates WHERE %1 ORDER BY name, occasion_template_id")
+                                     .arg(condition));
+    query.Bind(QStringLiteral("key"), key);
+    return ExecToDataSet(query, TemplateFields());
+}
+
 FacadeDataSet Templates(CallContext& context, int journalTypeId)
 {
     RequireTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT occasion_template_id AS OccasionTemplateID, journal_type_id AS "
-                                                "JournalTypeID, name AS Name, description AS Description FROM "
-                                                "occasion_templates WHERE journal_type_id = :type ORDER BY name, "
-                                                "occasion_template_id"));
-    query.Bind(QStringLiteral("type"), journalTypeId);
-    return ExecToDataSet(query, TemplateFields());
+    return TemplateRows(context, QStringLiteral("journal_type_id = :key"), journalTypeId);
+}
+
+FacadeDataSet TemplateRow(CallContext& context, int templateId)
+{
+    TemplateJournalType(context, templateId, JournalAccess::Read);
+    return TemplateRows(context, QStringLiteral("occasion_template_id = :key"), templateId);
 }
 
 QString TextOf(const DataSet& rows, const QString& field)
@@ -222,19 +235,29 @@ void RemoveTemplateActivity(CallContext& context, int templateId, int sortOrderO
 // unit reaches.
 void RegisterOccasionTemplateFacade(Dispatcher& dispatcher)
 {
+    const auto newTemplate = [](CallContext&) {
+        return TemplateRecordsets{EmptySet(TemplateFields()), EmptySet(TemplateOccasionFields()),
+                                  EmptySet(TemplateActivityFields())};
+    };
+    const auto saveTemplate = [](CallContext& context, const FacadeDataSet& templateRow, const FacadeDataSet& occasions,
+                                 const FacadeDataSet& activities) {
+        return StoreTemplate(context, *templateRow, *occasions, *activities);
+    };
     dispatcher.Register(GetUserJournalTypes, FacadeCaller::UnitData, UserJournalTypes);
     dispatcher.Register(GetTemplate, FacadeCaller::UnitData, Template);
     dispatcher.Register(GetTemplates, FacadeCaller::UnitData, Templates);
-    dispatcher.Register(NewTemplate, FacadeCaller::AnyUser, [](CallContext&) {
-        return TemplateRecordsets{EmptySet(TemplateFields()), EmptySet(TemplateOccasionFields()),
-                                  EmptySet(TemplateActivityFields())};
-    });
-    dispatcher.Register(SaveTemplate, FacadeCaller::Administrator,
-                        [](CallContext& context, const FacadeDataSet& templateRow, const FacadeDataSet& occasions,
-                           const FacadeDataSet& activities) {
-                            return StoreTemplate(context, *templateRow, *occasions, *activities);
-                        });
+    dispatcher.Register(NewTemplate, FacadeCaller::AnyUser, newTemplate);
+    dispatcher.Register(SaveTemplate, FacadeCaller::Administrator, saveTemplate);
     dispatcher.Register(DeleteTemplate, FacadeCaller::Administrator, RemoveTemplate);
+
+    // The console's case templates: the same templates, for administrators only.
+    namespace admin = AdminOccasionTemplateFacade;
+    dispatcher.Register(admin::GetOccasionTemplateTypes, FacadeCaller::Administrator, Template);
+    dispatcher.Register(admin::GetOccasionTemplates, FacadeCaller::Administrator, Templates);
+    dispatcher.Register(admin::NewOccasionTemplate, FacadeCaller::Administrator, newTemplate);
+    dispatcher.Register(admin::UpdateOccasionTemplate, FacadeCaller::Administrator, saveTemplate);
+    dispatcher.Register(admin::DeleteOccasionTemplate, FacadeCaller::Administrator, RemoveTemplate);
+    dispatcher.Register(admin::GetOccasionTemplate, FacadeCaller::Administrator, TemplateRow);
     dispatcher.Register(DeleteTemplateOccasion, FacadeCaller::Administrator, RemoveTemplateOccasion);
     dispatcher.Register(DeleteTemplateActivity, FacadeCaller::Administrator, RemoveTemplateActivity);
 }

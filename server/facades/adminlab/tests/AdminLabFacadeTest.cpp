@@ -259,6 +259,16 @@ TEST_P(AdminLabFacadeTest, RowsThatNameNothingOfTheRegisterAreRefused)
     EXPECT_TRUE(Column(FacadeProxy::Call(m_eva, facade::GetLabAddInfoTypes, m_kemi), "Name").isEmpty());
 }
 
+// The console takes names of up to 100 characters; the register and the ordering client keep them whole.
+TEST_P(AdminLabFacadeTest, AnInfoTypeNameOfAHundredCharactersIsKeptWhole)
+{
+    const QString name = QStringLiteral("Fastande sedan kvällen före provtagningen, ").repeated(3).left(100);
+    ASSERT_EQ(name.size(), 100);
+    const int infoType = AddInfoType(m_kemi, name, QStringLiteral("K"));
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabAddInfoType, infoType), "Name"), QStringList{name});
+    EXPECT_EQ(Column(std::get<5>(OrderCatalog()), "Name"), QStringList{name}) << "as the order dialog reads it";
+}
+
 TEST_P(AdminLabFacadeTest, GroupsAndMembersKeepTheirSortOrderAndAGroupsDeleteTakesItsMembers)
 {
     const int first = NewGroup(QStringLiteral("Diabetes"));

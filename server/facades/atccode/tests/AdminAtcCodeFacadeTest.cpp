@@ -59,10 +59,10 @@ protected:
             .Exec();
     }
 
-    FacadeDataSet Register() const { return FacadeProxy::Call(m_eva, facade::GetAtcCodes); }
+    FacadeDataSet Register() const { return FacadeProxy::Call(m_eva, facade::GetATCCodes); }
     void Save(const FacadeSession& session, DataSet& rows) const
     {
-        FacadeProxy::Call(session, facade::SaveAtcCodes, FacadeDelta(rows));
+        FacadeProxy::Call(session, facade::UpdateATCCodes, FacadeDelta(rows));
     }
 
     FacadeSession m_eva;
@@ -120,8 +120,8 @@ TEST_P(AdminAtcCodeFacadeTest, ARefusedSaveWritesNothing)
 
 TEST_P(AdminAtcCodeFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdministrator)
 {
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::GetAtcCodes); }), kAdminRightsRequiredCode);
-    FacadeDataSet rows = FacadeProxy::Call(m_dora, facade::GetAtcCodes);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::GetATCCodes); }), kAdminRightsRequiredCode);
+    FacadeDataSet rows = FacadeProxy::Call(m_dora, facade::GetATCCodes);
     rows->First();
     rows->Delete();
     EXPECT_EQ(FacadeErrorCodeOf([&] { Save(m_dora, *rows); }), kAdminRightsRequiredCode);

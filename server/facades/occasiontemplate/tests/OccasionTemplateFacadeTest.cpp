@@ -1,3 +1,4 @@
+#include "AdminOccasionTemplateFacade.h"
 #include "CasebookWorld.h"
 #include "CoreSchema.h"
 #include "DataSet.h"
@@ -20,7 +21,7 @@ class OccasionTemplateFacadeTest : public test::CasebookWorld<test::EmbeddedFaca
 protected:
     OccasionTemplateFacadeTest() : CasebookWorld({.norrby = {.primary = 1, .school = 2}, .soderby = {.child = 3}}) {}
 
-    QList<Migration> Migrations() const override { return CoreMigrations(); }
+    QList<Migration> Migrations() const override { return CoreMigrations() + OccasionTemplateMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterOccasionTemplateFacade(dispatcher); }
 
     FacadeSession Anna() const { return {kEmbeddedServerName, m_anna}; }
@@ -57,6 +58,45 @@ TEST_P(OccasionTemplateFacadeTest, AnotherUserOrAUnitOfWhichTheCallerIsNoMemberI
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), occasion::GetUserJournalTypes, c.unitId, c.userId); }),
                   c.code)
             << c.what;
+}
+
+// The console's case templates: an administrator makes, reads and deletes them; a user who is no
+// administrator reads none.
+TEST_P(OccasionTemplateFacadeTest, TheConsolesCaseTemplatesAreTheTemplatesOfTheCasebookTypeForAdministratorsOnly)
+{
+    namespace admin = AdminOccasionTemplateFacade;
+    const FacadeSession administrator{kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby, kUnitAdminLevel, m_annaDataId)};
+    auto [templateRow, occasions, activities] = FacadeProxy::Call(administrator, admin::NewOccasionTemplate);
+    templateRow->Append();
+    templateRow->FieldByName(kName).SetAsString(QStringLiteral("Asthma follow-up"));
+    templateRow->FieldByName(kJournalTypeID).SetAsInteger(m_school);
+    templateRow->FieldByName(kDescription).SetAsString(QStringLiteral("Twice a year"));
+    templateRow->Post();
+    occasions->Append();
+    occasions->FieldByName(kName).SetAsString(QStringLiteral("Spirometry"));
+    occasions->FieldByName(kSortOrder).SetAsInteger(0);
+    occasions->Post();
+    const int templateId = FacadeProxy::Call(administrator, admin::UpdateOccasionTemplate, FacadeRows(*templateRow),
+                                             FacadeRows(*occasions), FacadeRows(*activities));
+
+    const FacadeDataSet stored = FacadeProxy::Call(administrator, admin::GetOccasionTemplate, templateId);
+    EXPECT_EQ(test::ColumnTexts(*stored, kName), QStringList{"Asthma follow-up"});
+    EXPECT_EQ(test::ColumnTexts(*stored, kDescription), QStringList{"Twice a year"});
+    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(administrator, admin::GetOccasionTemplates, m_school), kName),
+              QStringList{"Asthma follow-up"});
+    const auto [storedOccasions, storedActivities] = FacadeProxy::Call(administrator, admin::GetOccasionTemplateTypes,
+                                                                       templateId);
+    EXPECT_EQ(test::ColumnTexts(*storedOccasions, kName), QStringList{"Spirometry"});
+    const FacadeSession bo{kEmbeddedServerName, m_bo};
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(bo, admin::GetOccasionTemplates, m_child); }), 197)
+        << "no administrator";
+    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Anna(), occasion::GetTemplates, m_school), kName),
+              QStringList{"Asthma follow-up"})
+        << "the unit's own read of the same templates";
+
+    FacadeProxy::Call(administrator, admin::DeleteOccasionTemplate, templateId);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(administrator, admin::GetOccasionTemplate, templateId); }),
+              occasion::kTemplateNotFoundCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OccasionTemplateFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
