@@ -6,7 +6,6 @@
 #include "DateUtils.h"
 #include "FormPlacement.h"
 #include "QorAdminUtils.h"
-#include "ScreenCentredForm.h"
 #include "ZVHelpButton.h"
 
 #include <QFormLayout>

@@ -1,14 +1,8 @@
 #include "ScreenCentredForm.h"
 
-#include <QScreen>
+#include "FormPlacement.h"
 
 namespace qor {
-
-void CentreOnScreen(QWidget& form)
-{
-    if (const QScreen* screen = form.screen())
-        form.move(screen->availableGeometry().center() - form.rect().center());
-}
 
 TZVScreenCentredForm::TZVScreenCentredForm(QWidget* owner, const QString& name) : QDialog(owner)
 {
@@ -20,7 +14,7 @@ void TZVScreenCentredForm::setVisible(bool visible)
     if (visible && !isVisible()) {
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
-        CentreOnScreen(*this);
+        CentreOnScreen(this);
     }
     QDialog::setVisible(visible);
 }

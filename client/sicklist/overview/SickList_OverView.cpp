@@ -12,6 +12,7 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
+#include "OverviewRows.h"
 #include "ParamList.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
@@ -270,15 +271,9 @@ const TZVTreeListRow* TfrmSickListOverView::FocusedRow() const
     return m_list->GetRow(m_list->GetSelectedIndex());
 }
 
-QString TfrmSickListOverView::Cell(const TZVTreeListRow* row, int column) const
-{
-    return row && row->GetCell(column) ? row->GetCell(column)->GetText() : QString();
-}
-
 int TfrmSickListOverView::FocusedDataRowID() const
 {
-    const QString id = Cell(FocusedRow(), colDataRowID);
-    return id.isEmpty() ? -1 : id.toInt();
+    return DataRowIdOf(FocusedRow(), colDataRowID);
 }
 
 void TfrmSickListOverView::UpdateToolBar()
@@ -296,7 +291,7 @@ void TfrmSickListOverView::UpdateToolBar()
     for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
         if (const int tag = button->property("Tag").toInt(); tag > 0)
             button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
-    SetCanCopyLink(hasRows && FocusedDataRowID() >= 0 && !Cell(row, colOwnedBy).isEmpty());
+    SetCanCopyLink(hasRows && FocusedDataRowID() >= 0 && !CellText(row, colOwnedBy).isEmpty());
 }
 
 void TfrmSickListOverView::Run(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& params)
@@ -322,8 +317,8 @@ void TfrmSickListOverView::EditCertificate()
     TZVParamList params;
     const TZVTreeListRow* row = FocusedRow();
     // A period row stands for the certificate above it.
-    const TZVTreeListRow* certificate = Cell(row, colOwnedBy).isEmpty() ? row->GetParent() : row;
-    params.AddParam(QStringLiteral("XSLVersion"), Cell(certificate, colCertificateVersion));
+    const TZVTreeListRow* certificate = CellText(row, colOwnedBy).isEmpty() ? row->GetParent() : row;
+    params.AddParam(QStringLiteral("XSLVersion"), CellText(certificate, colCertificateVersion));
     Run(TModuleCommand::mcEdit, TViewState::vsEdit, FocusedDataRowID(), params.GetText());
 }
 
@@ -346,7 +341,7 @@ QList<const TZVTreeListRow*> TfrmSickListOverView::CheckedRows() const
     QSet<QString> ids;
     for (int index = 0; index < m_list->GetRowCount(); ++index) {
         const TZVTreeListRow* row = m_list->GetRow(index);
-        const QString id = Cell(row, colDataRowID);
+        const QString id = CellText(row, colDataRowID);
         if (row->GetChecked() && !id.isEmpty() && !ids.contains(id)) {
             ids.insert(id);
             rows << row;
@@ -362,8 +357,8 @@ void TfrmSickListOverView::SignCertificates()
         rows << FocusedRow();
     const FacadeSession session = SessionFrameData().Facade();
     for (const TZVTreeListRow* row : std::as_const(rows)) {
-        const int id = Cell(row, colDataRowID).toInt();
-        FacadeProxy::Call(session, kRows.SignDataRow, id, Cell(row, colVersion).toInt());
+        const int id = CellText(row, colDataRowID).toInt();
+        FacadeProxy::Call(session, kRows.SignDataRow, id, CellText(row, colVersion).toInt());
         PostDataRowSigned(id);
     }
     Reload();
@@ -386,7 +381,7 @@ void TfrmSickListOverView::DeleteChecked(const QList<const TZVTreeListRow*>& row
     FacadeDataSet all = Certificates();
     QList<int> deleted;
     for (const TZVTreeListRow* row : rows) {
-        const int id = Cell(row, colDataRowID).toInt();
+        const int id = CellText(row, colDataRowID).toInt();
         if (!all->Locate(QStringLiteral("DataRowID"), id))
             continue;
         all->Delete();
@@ -424,11 +419,11 @@ void TfrmSickListOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
     const TZVTreeListRow* row = FocusedRow();
-    if (!row || Cell(row, colDataRowID).isEmpty())
+    if (!row || CellText(row, colDataRowID).isEmpty())
         return;
     TZVDataRowLink& link = links.AddLink();
-    link.DataRowID = Cell(row, colDataRowID).toInt();
-    link.JournalTypeID = Cell(row, colJournalTypeID).toInt();
+    link.DataRowID = CellText(row, colDataRowID).toInt();
+    link.JournalTypeID = CellText(row, colJournalTypeID).toInt();
 }
 
 void TfrmSickListOverView::RefreshData()

@@ -75,7 +75,6 @@ private:
     void ShowPreview();
     void UpdateToolBar();
     QList<const TZVTreeListRow*> CheckedRows() const;
-    QString Cell(const TZVTreeListRow* row, int column) const;
     const TZVTreeListRow* FocusedRow() const;
     void Run(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& params);
     void DeleteChecked(const QList<const TZVTreeListRow*>& rows);
