@@ -64,6 +64,7 @@ TEST_P(SummaryFramesTest, ANewSummaryIsSavedForTheCasebookType)
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "no summary yet: nothing asked";
     EXPECT_EQ(edit->Caption(), QStringLiteral("New summary"));
     EXPECT_TRUE(edit->Strip()->isHidden());
+    EXPECT_EQ(Text(*edit)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << "the memo has its vertical scroll bar";
     Text(*edit)->setPlainText(QStringLiteral("Hypertension"));
     ASSERT_TRUE(edit->Save());
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary);
