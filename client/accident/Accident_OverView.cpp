@@ -97,7 +97,7 @@ void TfrmAccidentOverView::AddLine(DataSet& data)
     row.SetEnabled(data.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
 }
 
-void TfrmAccidentOverView::DeleteRows(const std::set<int>& ids, bool, const std::function<void(int dataRowId)>& deleted)
+void TfrmAccidentOverView::DeleteRows(const TRowIds& ids, bool, const std::function<void(int dataRowId)>& deleted)
 {
     DeleteRowByRow(
         ids,

@@ -43,7 +43,7 @@ protected:
     void AddListLinks(TZVDataRowLinkList& links) override;
     bool ReportsFailures() const override { return true; }
     // Each accident still stored deleted by its own save, which keeps its body parts.
-    void DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted) override;
+    void DeleteRows(const TRowIds& ids, bool checked, const std::function<void(int dataRowId)>& deleted) override;
 
 private:
     TZVAccidentData& Module() const;

@@ -389,7 +389,7 @@ void TfrmAidOverView::SignSelection()
 
 void TfrmAidOverView::DeleteSelection()
 {
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
     for (int dataRowId : ids) {
         auto [header, items] = FacadeProxy::Call(Module().Session(), GetAidProv, dataRowId);
         if (header->IsEmpty())

@@ -505,7 +505,7 @@ void TfrmDiagnoseOverView::DeleteRows()
         ShowMessageDlg(tr("You cannot delete complementary diagnosis."), MsgDlgType::mtInformation, mbOK);
         return;
     }
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
     if (ids.empty())
         return;
     for (const int id : ids)

@@ -125,9 +125,12 @@ QWidget* TfrmMeasureNew::BuildPickers()
     m_memMeasureFullName->setReadOnly(true);
     m_memMeasureFullName->setMaximumHeight(60);
     column->addWidget(m_memMeasureFullName);
-    auto* lists = new QFormLayout;
+    // The list box with its label, so that both are disabled while no list is offered.
+    auto* listPanel = Named(new QWidget(pickers), QStringLiteral("pnlMeasureLists"));
+    auto* lists = new QFormLayout(listPanel);
+    lists->setContentsMargins(0, 0, 0, 0);
     lists->addRow(tr("R&egister:"), m_cbMeasureLists);
-    column->addLayout(lists);
+    column->addWidget(listPanel);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_bbtnAdd, m_bbtnRemove, m_bbtnFreeReg})
         buttons->addWidget(button);
@@ -207,7 +210,7 @@ void TfrmMeasureNew::InitializeFrame()
     AutoCorrection().Attach(m_memComment);
     LoadMeasureLists();
     const bool offered = m_currentListID > 0;
-    for (QWidget* picker : std::initializer_list<QWidget*>{m_pgcMeasure, m_cbMeasureLists, m_cbFulltextSearch})
+    for (QWidget* picker : std::initializer_list<QWidget*>{m_pgcMeasure, m_cbMeasureLists->parentWidget(), m_cbFulltextSearch})
         picker->setEnabled(offered);
     if (offered) {
         LoadListItems();

@@ -88,7 +88,7 @@ void TfrmMedicalAdviceOverView::AddLine(DataSet& rows)
     line.SetEnabled(IntOf(rows, QStringLiteral("JournalTypeID")) == Party()->JournalTypeID());
 }
 
-void TfrmMedicalAdviceOverView::DeleteRows(const std::set<int>& ids, bool, const std::function<void(int dataRowId)>& deleted)
+void TfrmMedicalAdviceOverView::DeleteRows(const TRowIds& ids, bool, const std::function<void(int dataRowId)>& deleted)
 {
     const TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);
     DeleteRowByRow(

@@ -42,7 +42,7 @@ protected:
     void AddLine(DataSet& rows) override;
     // Each row by the advice's own save, one after the other, so its deleted version keeps the
     // entries of the version before.
-    void DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted) override;
+    void DeleteRows(const TRowIds& ids, bool checked, const std::function<void(int dataRowId)>& deleted) override;
 
 private:
     QString HealthIssueName(int dataRowId);

@@ -28,7 +28,7 @@ TfrmSummaryEdit::TfrmSummaryEdit(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetHelpContext(this, kHelpContext);
     m_text->setFrameShape(QFrame::NoFrame);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* paper = new QVBoxLayout(BackPanel());
     paper->setContentsMargins(0, 0, 0, 0);
     paper->addWidget(m_text);

@@ -1,6 +1,7 @@
 #include "Summary_OverView.h"
 
 #include "ControlHelpers.h"
+#include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "HelpService.h"
@@ -11,10 +12,13 @@
 #include "Summary_Data.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QLayout>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace qor {
@@ -43,6 +47,22 @@ TfrmSummaryOverView::TfrmSummaryOverView(QWidget* owner, TZVBusDispatcher& bus)
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
     PlaceList();
+    PlacePreviewBelowList();
+}
+
+// The list keeps its height at the top of the paper; the preview takes the rest below it, in a
+// window-coloured panel that scrolls a long text.
+void TfrmSummaryOverView::PlacePreviewBelowList()
+{
+    TreeList().setFixedHeight(kListHeight);
+    auto* panel = Named(new QScrollArea(BackPanel()), QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panel->setBackgroundRole(QPalette::Base);
+    panel->setWidgetResizable(true);
+    panel->setWidget(Preview());
+    BackPanel()->layout()->addWidget(panel);
+    PreViewSlide()->hide();
 }
 
 std::unique_ptr<DataSet> TfrmSummaryOverView::FetchRows()

@@ -8,12 +8,13 @@ namespace qor {
 // selected one in the preview. Rows can be checked: Print, Delete and Sign act on the checked
 // rows, else on the selected one. A summary of another casebook type or unit is listed disabled;
 // New is off while the casebook type has a summary of the session's unit. The preview always
-// shows: it cannot be minimised and keeps no state.
+// shows, below the list: it cannot be minimised and keeps no state.
 class TfrmSummaryOverView : public TZVDataRowOverview {
     Q_OBJECT
 
 public:
     static constexpr int kHelpContext = 10001;
+    static constexpr int kListHeight = 112;
     enum Column {
         colDate,
         colOwner,
@@ -50,6 +51,8 @@ protected:
     std::unique_ptr<DataSet> RowsToDeleteFrom() override;
 
 private:
+    void PlacePreviewBelowList();
+
     bool m_newAllowed = true;
 };
 

@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -184,10 +185,17 @@ void TfrmVaccinationEdit::BuildControls()
     // The list takes the height the information and the entries leave, a few rows at least.
     m_treeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_treeList->setMinimumHeight(kListMinimumRows * m_treeList->fontMetrics().height());
-    auto* page = new QVBoxLayout(BackPanel());
+    auto* pages = new QTabWidget(BackPanel());
+    pages->setObjectName(QStringLiteral("PageControl2"));
+    auto* sheet = new QWidget(pages);
+    sheet->setObjectName(QStringLiteral("TabSheet3"));
+    auto* page = new QVBoxLayout(sheet);
     page->addWidget(m_treeList, 1);
     page->addWidget(m_infoSlide);
     page->addWidget(BuildEntries());
+    pages->addTab(sheet, tr("Vaccination"));
+    auto* back = new QVBoxLayout(BackPanel());
+    back->addWidget(pages);
 }
 
 QWidget* TfrmVaccinationEdit::BuildEntries()

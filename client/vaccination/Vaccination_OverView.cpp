@@ -354,7 +354,7 @@ void TfrmVaccinationOverView::SignRows()
 
 void TfrmVaccinationOverView::DeleteRows()
 {
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
     if (ids.empty())
         return;
     const std::unique_ptr<DataSet> rows = Module().Facade().GetDataRows();

@@ -162,9 +162,19 @@ bool TfrmYellowNotePopUp::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Wheel)
         return TZVStoredPosForm::eventFilter(watched, event);
-    // Half the delta, truncated towards zero; a positive delta scrolls up.
-    ScrollBy(-(static_cast<QWheelEvent*>(event)->angleDelta().y() / 2));
+    ScrollByWheel(*static_cast<QWheelEvent*>(event));
     return true;
+}
+
+void TfrmYellowNotePopUp::wheelEvent(QWheelEvent* event)
+{
+    ScrollByWheel(*event);
+    event->accept();
+}
+
+void TfrmYellowNotePopUp::ScrollByWheel(const QWheelEvent& event)
+{
+    ScrollBy(-(event.angleDelta().y() / 2));
 }
 
 } // namespace qor

@@ -55,11 +55,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // The wheel over the box.
+    // The wheel over the box, and over the rest of the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ScrollBy(int pixels);
+    // Half the delta, truncated towards zero; a positive delta scrolls up.
+    void ScrollByWheel(const QWheelEvent& event);
 
     QScrollArea* m_scrollBox;
     QVBoxLayout* m_notes;

@@ -124,8 +124,9 @@ TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)
     Button(*overview, "btnDelete").click();
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 3 registrations?"));
     EXPECT_TRUE(Stored().isEmpty());
-    EXPECT_EQ(Posted(), (QStringList{QStringLiteral("1043:%1").arg(m_first), QStringLiteral("1043:%1").arg(m_second),
-                                     QStringLiteral("1043:%1").arg(m_third)}));
+    EXPECT_EQ(Posted(), (QStringList{QStringLiteral("1043:%1").arg(m_second), QStringLiteral("1043:%1").arg(m_first),
+                                     QStringLiteral("1043:%1").arg(m_third)}))
+        << "in the order of the list, by date";
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
 }
 

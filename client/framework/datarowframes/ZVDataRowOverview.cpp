@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <set>
+
 namespace qor {
 
 TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption, TDataRowListColumns columns,
@@ -182,7 +184,7 @@ std::unique_ptr<DataSet> TZVDataRowOverview::RowsToDeleteFrom()
 void TZVDataRowOverview::btnDeleteClick()
 {
     const bool checked = !CheckedDataRows(*m_list, m_columns.dataRowID).isEmpty();
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.dataRowID);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, m_columns.dataRowID);
     if (ids.empty())
         return;
     // The rows deleted before a save fails are announced and leave the list.
@@ -195,7 +197,7 @@ void TZVDataRowOverview::btnDeleteClick()
     Reload();
 }
 
-void TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted)
+void TZVDataRowOverview::DeleteRows(const TRowIds& ids, bool checked, const std::function<void(int dataRowId)>& deleted)
 {
     const TZVDRFacade& facade = Module().Facade();
     if (checked) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "OverviewRows.h"
 #include "ZVDataRowOverviewBase.h"
 
 #include <functional>
 #include <memory>
-#include <set>
 
 class QToolButton;
 
@@ -76,7 +76,7 @@ protected:
     // Deletes the checked or selected rows the user confirmed (never none), announcing each deleted
     // row through `deleted` as soon as it is gone; in the base all of them, the checked ones in one
     // save of RowsToDeleteFrom, a selected one alone by the facade.
-    virtual void DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted);
+    virtual void DeleteRows(const TRowIds& ids, bool checked, const std::function<void(int dataRowId)>& deleted);
 
     int SelectedRowID() const override;
     // A selected line that is enabled.

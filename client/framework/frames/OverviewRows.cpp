@@ -146,19 +146,22 @@ bool ConfirmDeleting(int checkedRows)
     return MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) == mrOk;
 }
 
-std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn)
+TRowIds ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn)
 {
     const bool anyChecked = !CheckedDataRows(list, idColumn).isEmpty();
     const QList<const TZVTreeListRow*> rows = RowsToActOn(list, idColumn);
     if (rows.isEmpty() || !ConfirmDeleting(anyChecked ? int(rows.size()) : 0))
         return {};
-    std::set<int> ids;
-    for (const TZVTreeListRow* row : rows)
-        ids.insert(CellText(row, idColumn).toInt());
+    TRowIds ids;
+    for (const TZVTreeListRow* row : rows) {
+        const int id = CellText(row, idColumn).toInt();
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
     return ids;
 }
 
-void DeleteRowByRow(const std::set<int>& ids, const std::function<bool(int dataRowId)>& deleteOne,
+void DeleteRowByRow(const TRowIds& ids, const std::function<bool(int dataRowId)>& deleteOne,
                     const std::function<void(int dataRowId)>& announce)
 {
     for (const int id : ids)

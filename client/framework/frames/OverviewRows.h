@@ -7,8 +7,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <set>
 #include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -54,14 +54,16 @@ void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColum
 // checked rows, with none "Do you want to delete selected registration?" (OK and Cancel, Cancel
 // the default).
 bool ConfirmDeleting(int checkedRows);
+// Distinct data row ids, in the order of the list.
+using TRowIds = std::vector<int>;
 // The distinct data row ids of the rows to act on once the user confirmed deleting them ("Do you
 // want to delete %1 registrations?" for checked rows, else "Do you want to delete selected
 // registration?", OK and Cancel, Cancel the default); none after Cancel.
-std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn);
-// Deletes the rows in id order, each in a save of its own: deleteOne answers whether the row was
+TRowIds ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn);
+// Deletes the rows in list order, each in a save of its own: deleteOne answers whether the row was
 // still stored to delete. Each deleted row is announced before the next is tried, so a save that
 // fails leaves every row deleted before it announced.
-void DeleteRowByRow(const std::set<int>& ids, const std::function<bool(int dataRowId)>& deleteOne,
+void DeleteRowByRow(const TRowIds& ids, const std::function<bool(int dataRowId)>& deleteOne,
                     const std::function<void(int dataRowId)>& announce);
 // Selects the row whose cell in that column holds the text (an empty text names no row), else
 // the row at the index limited to the last row; nothing for a negative index.

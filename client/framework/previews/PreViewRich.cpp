@@ -271,7 +271,9 @@ void TfrmPreViewRich::UpdateHeight()
         height += documentHeight;
         PlaceControls();
     }
-    setFixedHeight(height + 2 * frameWidth());
+    // A margin (the space a slide keeps above its preview) adds to the frame, else it cuts the rows.
+    const QMargins margins = contentsMargins();
+    setFixedHeight(height + margins.top() + margins.bottom() + 2 * frameWidth());
 }
 
 void TfrmPreViewRich::PlaceControls()

@@ -5,6 +5,9 @@
 #include "ManualTimers.h"
 #include "Measure_New.h"
 #include "ModuleParamCommand.h"
+#include "SqlQuery.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +131,37 @@ TEST_P(MeasureNewTest, SignSavesThePlainTextRowsWithANameAndSignsThemAsTheSessio
     EXPECT_EQ(Child<QListWidget>(*frame, "cxGridChoosen").count(), 2);
     Child<QToolButton>(*frame, "btnSign").click();
     EXPECT_EQ(Saved(), QStringList{"X1:Ear irrigation:::signed"}) << "the row without a name is dropped";
+}
+
+// With no active list for the casebook type, every picker and its label is disabled; Plaintext still adds.
+TEST_P(MeasureNewTest, WithNoListOfferedOnlyPlaintextAddsAndThePickersAndTheirLabelsAreDisabled)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE measure_lists SET active = :active WHERE measure_list_id = :id"))
+        .Bind(QStringLiteral("active"), false)
+        .Bind(QStringLiteral("id"), m_wounds)
+        .Exec();
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    EXPECT_EQ(Child<QComboBox>(*frame, "cbMeasureLists").count(), 0);
+    EXPECT_EQ(Child<QTabWidget>(*frame, "pgcMeasure").currentIndex(), TfrmMeasureNew::kRegisterPage);
+    QStringList enabled;
+    for (const QLabel* label : frame->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("R&egister:") || label->text() == QStringLiteral("Searchresults:"))
+            enabled << QStringLiteral("%1 %2").arg(label->text()).arg(label->isEnabled());
+    enabled << QStringLiteral("pgcMeasure %1").arg(Child<QTabWidget>(*frame, "pgcMeasure").isEnabled())
+            << QStringLiteral("cbMeasureLists %1").arg(Child<QComboBox>(*frame, "cbMeasureLists").isEnabled())
+            << QStringLiteral("cbFulltextSearch %1").arg(Child<QCheckBox>(*frame, "cbFulltextSearch").isEnabled())
+            << QStringLiteral("btnSeek %1").arg(Child<QPushButton>(*frame, "btnSeek").isEnabled())
+            << QStringLiteral("bbtnFreeReg %1").arg(Child<QPushButton>(*frame, "bbtnFreeReg").isEnabled());
+    std::sort(enabled.begin(), enabled.end());
+    EXPECT_EQ(
+        enabled.join(QStringLiteral(", ")),
+        QStringLiteral(
+            "R&egister: 0, Searchresults: 0, bbtnFreeReg 1, btnSeek 0, cbFulltextSearch 0, cbMeasureLists 0, pgcMeasure 0"));
+    Child<QPushButton>(*frame, "bbtnFreeReg").click();
+    Child<QLineEdit>(*frame, "memName").setText(QStringLiteral("Ear irrigation"));
+    emit Child<QLineEdit>(*frame, "memName").textEdited(QStringLiteral("Ear irrigation"));
+    EXPECT_TRUE(frame->Save());
+    EXPECT_EQ(Saved(), QStringList{":Ear irrigation:::unsigned"}) << "a plain-text row has no list";
 }
 
 TEST_P(MeasureNewTest, RepeatedRowsComeInOrderAndARowOfAListNoLongerOfferedAsPlainText)

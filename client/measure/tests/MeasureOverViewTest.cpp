@@ -132,7 +132,7 @@ TEST_P(MeasureOverViewTest, CheckedRowsAreDeletedInOneSaveAfterTheUserConfirms)
     EXPECT_EQ(overview->TreeList().GetRowCount(), 3);
     m_dialogs.AnswerMessage(ModalResult::mrOk);
     Child<QToolButton>(*overview, "btnDelete").click();
-    EXPECT_EQ(Posted(WM_DATAROW_DELETED), (QList<qintptr>{m_first, m_second, m_third}));
+    EXPECT_EQ(Posted(WM_DATAROW_DELETED), (QList<qintptr>{m_second, m_first, m_third})) << "in the order of the list, by date";
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
     EXPECT_TRUE(FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary)->IsEmpty());
 }

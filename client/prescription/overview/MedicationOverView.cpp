@@ -363,7 +363,7 @@ void TfrmMedicationFormsOverView::SignRows()
 
 void TfrmMedicationFormsOverView::DeleteRows()
 {
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.id);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, m_columns.id);
     if (ids.empty())
         return;
     const FacadeSession session = MedicationModule().Session();

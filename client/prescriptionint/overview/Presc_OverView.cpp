@@ -293,7 +293,7 @@ void TfrmPrescOverView::SignRows()
 
 void TfrmPrescOverView::DeleteRows()
 {
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
     const FacadeSession session = Module().Session();
     DeleteRowByRow(
         ids,

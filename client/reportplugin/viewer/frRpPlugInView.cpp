@@ -198,11 +198,17 @@ void TRpPlugInView::ShowPage()
 bool TRpPlugInView::HandleKey(const QKeyEvent& key)
 {
     const bool ctrl = (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    // Plus and minus zoom on the number pad only.
+    const bool keypad = key.modifiers().testFlag(Qt::KeypadModifier);
     switch (key.key()) {
     case Qt::Key_Plus:
+        if (!keypad)
+            return false;
         ZoomBigger();
         return true;
     case Qt::Key_Minus:
+        if (!keypad)
+            return false;
         ZoomSmaller();
         return true;
     case Qt::Key_Return:

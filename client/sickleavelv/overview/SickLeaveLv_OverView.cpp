@@ -297,7 +297,7 @@ void TfrmSickLeaveLvOverView::CloseSelected()
     Reload();
 }
 
-void TfrmSickLeaveLvOverView::DeleteRows(const std::set<int>& ids, bool, const std::function<void(int dataRowId)>& deleted)
+void TfrmSickLeaveLvOverView::DeleteRows(const TRowIds& ids, bool, const std::function<void(int dataRowId)>& deleted)
 {
     const FacadeSession session = SickLeaveModule().Session();
     DeleteRowByRow(

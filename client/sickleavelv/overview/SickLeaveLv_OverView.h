@@ -70,7 +70,7 @@ protected:
     void AdjustButtons() override;
     bool ReportsFailures() const override { return true; }
     // Each certificate by a save of its own: a save holds one certificate.
-    void DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted) override;
+    void DeleteRows(const TRowIds& ids, bool checked, const std::function<void(int dataRowId)>& deleted) override;
 
 private:
     // What the list keeps of each listed certificate besides its cells.

@@ -64,9 +64,8 @@ void WriteAssessment(TXMLMedbed medbed, const SickListCertificate& certificate)
 
 // Every child but those of point 9, which only the 2007 document has.
 template <class Root>
-SickListCertificate ReadShared(Root root)
+void ReadShared(Root root, SickListCertificate& certificate)
 {
-    SickListCertificate certificate;
     certificate.sml = root.Sml() == 1;
     TXMLDiagnos diagnos = root.Diagnos();
     certificate.diagnosisCode = diagnos.Nr();
@@ -112,7 +111,6 @@ SickListCertificate ReadShared(Root root)
     certificate.travel = ChoiceOf<TXMLSicklistRoot, &TXMLSicklistRoot::Resor>(root, "resor");
     certificate.contactFK = ChoiceOf<TXMLSicklistRoot, &TXMLSicklistRoot::Kontakt>(root, "kontakt");
     certificate.otherInformation = root.Ovrigt();
-    return certificate;
 }
 
 XmlError NoCertificate()
@@ -220,15 +218,23 @@ QString WriteSickListCertificate(const SickListCertificate& certificate)
 
 SickListCertificate ReadSickListCertificate(const QString& text)
 {
+    SickListCertificate certificate;
+    ReadSickListCertificate(text, certificate);
+    return certificate;
+}
+
+void ReadSickListCertificate(const QString& text, SickListCertificate& certificate)
+{
     switch (CertificateFormOf(text)) {
     case CertificateForm::Form2007: {
         TXMLSicklist_2007 root = LoadSickListDocument2007(text);
-        SickListCertificate certificate = ReadShared(root);
+        ReadShared(root, certificate);
         certificate.workCapacity = root.Workcapacity();
-        return certificate;
+        return;
     }
     case CertificateForm::Older:
-        return ReadShared(LoadSickListDocument(text));
+        ReadShared(LoadSickListDocument(text), certificate);
+        return;
     case CertificateForm::None:
         break;
     }

@@ -83,6 +83,9 @@ QString WriteSickListCertificate(const SickListCertificate& certificate);
 // Either document from its text as the record field holds it (one decoding for every reader):
 // XmlError for text that is not well-formed or that is no certificate; a missing choice reads 0.
 SickListCertificate ReadSickListCertificate(const QString& text);
+// The same into the certificate, which holds what was read before an error in the document's
+// order (a date that is no date); nothing is read from text that is not well-formed.
+void ReadSickListCertificate(const QString& text, SickListCertificate& certificate);
 // Either document's text with its dates written as dateText gives them, for showing the
 // certificate; a date text not of the document's format stays as it is. XmlError as the reader.
 QString CertificateWithDatesShownAs(const QString& text, const std::function<QString(const QDate&)>& dateText);

@@ -135,12 +135,17 @@ std::optional<QString> ReadCertificateXml(const QString& text, TSickListCertific
 {
     if (CertificateFormOf(text) == CertificateForm::None)
         return QStringLiteral("Sjukintyget är inte giltigt. Avbryter...");
+    // An error keeps the points read before it.
+    SickListCertificate read;
+    std::optional<QString> failure;
     try {
-        ReadPoints(ReadSickListCertificate(text), fields, copy);
+        ReadSickListCertificate(text, read);
     } catch (const Exception& error) {
-        return error.Message();
+        failure = error.Message();
     }
-    return std::nullopt;
+    if (!failure || read != SickListCertificate{})
+        ReadPoints(read, fields, copy);
+    return failure;
 }
 
 } // namespace qor

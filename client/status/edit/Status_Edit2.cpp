@@ -314,8 +314,12 @@ void TfrmStatusEdit1::SetDefaultValues()
         const Field& defaultValue = m_templateItems->FieldByName(TemplateFields::kDefaultValue);
         if (!term || term->inputKind != TermInputKind::SingleChoice || defaultValue.IsNull())
             continue;
-        m_grid->item(row, colValue)->setText(TermName(defaultValue.Value()));
-        ApplyRemarkRule(row);
+        const QString value = TermName(defaultValue.Value());
+        m_grid->item(row, colValue)->setText(value);
+        // A default that is the remark value marks the item; no default clears a mark.
+        const Field& remarkValue = m_templateItems->FieldByName(TemplateFields::kRemarkValue);
+        if (!remarkValue.IsNull() && TermName(remarkValue.Value()) == value)
+            m_grid->item(row, colRemark)->setCheckState(Qt::Checked);
     }
 }
 

@@ -397,7 +397,7 @@ void TfrmStatusOverView::SignRows()
 
 void TfrmStatusOverView::DeleteRows()
 {
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
     DeleteRowByRow(
         ids,
         [this](int id) {

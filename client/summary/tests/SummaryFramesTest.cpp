@@ -19,8 +19,10 @@
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimeEdit>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -64,6 +66,7 @@ TEST_P(SummaryFramesTest, ANewSummaryIsSavedForTheCasebookType)
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "no summary yet: nothing asked";
     EXPECT_EQ(edit->Caption(), QStringLiteral("New summary"));
     EXPECT_TRUE(edit->Strip()->isHidden());
+    EXPECT_EQ(Text(*edit)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << "the memo has its vertical scroll bar";
     Text(*edit)->setPlainText(QStringLiteral("Hypertension"));
     ASSERT_TRUE(edit->Save());
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary);
@@ -242,6 +245,27 @@ TEST_P(SummaryFramesTest, TheOverviewsPreviewAlwaysShowsTheSelectedSummary)
     EXPECT_FALSE(slide.IsMiniMized()) << "no stored state minimises it";
     overview->RefreshData();
     EXPECT_TRUE(shown().contains(QStringLiteral("allergic to penicillin"))) << "the selected summary shows";
+}
+
+// The list keeps 112 pixels at the top of the paper and the preview takes the rest below it.
+TEST_P(SummaryFramesTest, TheOverviewsPreviewTakesThePaperBelowTheList)
+{
+    AddSummary(Anna(), m_primary, QStringLiteral("allergic to penicillin"));
+    auto overview = Open<TfrmSummaryOverView>(TViewState::vsNone);
+    overview->resize(900, 600);
+    overview->show();
+    QCoreApplication::processEvents();
+    const TZVTreeList& list = overview->TreeList();
+    auto* panel = overview->findChild<QScrollArea*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(list.height(), TfrmSummaryOverView::kListHeight);
+    EXPECT_TRUE(panel->isAncestorOf(overview->Preview()));
+    EXPECT_TRUE(overview->BackPanel()->isAncestorOf(panel));
+    EXPECT_GE(panel->mapTo(overview->BackPanel(), QPoint()).y(), list.mapTo(overview->BackPanel(), QPoint()).y() + list.height())
+        << "the preview stands below the list";
+    EXPECT_GT(panel->height(), 3 * list.height()) << "and takes the rest of the paper";
+    EXPECT_EQ(panel->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(overview->PreViewSlide()->isVisible());
 }
 
 TEST_P(SummaryFramesTest, CheckedRowsAreDeletedSignedAndPrintedTogether)

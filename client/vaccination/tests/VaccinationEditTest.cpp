@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -154,6 +155,13 @@ TEST_P(VaccinationEditTest, TheCaptionBarNamesANewOrAnEditedVaccination)
     TfrmVaccinationEdit* edited = EditorOf(id);
     ASSERT_NE(edited, nullptr);
     EXPECT_EQ(Control<QLabel>(*edited, "lblCaption")->text(), QStringLiteral("Edit vaccination"));
+    // The entries stand on the single page "Vaccination", which is shown.
+    const auto* pages = Control<QTabWidget>(*created, "PageControl2");
+    ASSERT_EQ(pages->count(), 1);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Vaccination"));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
+    for (const char* name : {"TreeList", "edtQuantity", "memComment"})
+        EXPECT_TRUE(pages->currentWidget()->isAncestorOf(Control<QWidget>(*created, name))) << name;
 }
 
 TEST_P(VaccinationEditTest, PickingAnOlderVersionShowsItsEntries)

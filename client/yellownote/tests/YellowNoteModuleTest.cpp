@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -137,6 +138,14 @@ TEST_P(YellowNoteModuleTest, ThePopUpScrollsByPageAndByHalfTheWheel)
                       false);
     QCoreApplication::sendEvent(popUp.ScrollBox()->viewport(), &wheel);
     EXPECT_EQ(bar.value(), popUp.ScrollBox()->height() - 60) << "a positive delta scrolls up by half of it";
+    auto* close = popUp.findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(close, nullptr);
+    // A button leaves the wheel to its window.
+    const QPointF overClose = close->mapTo(&popUp, close->rect().center());
+    QWheelEvent overButton(overClose, close->mapToGlobal(close->rect().center()), QPoint(), QPoint(0, -121), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&popUp, &overButton);
+    EXPECT_EQ(bar.value(), popUp.ScrollBox()->height()) << "the wheel over a button scrolls the notes too";
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&popUp, &escape);
     EXPECT_EQ(popUp.result(), QDialog::Accepted);

@@ -350,7 +350,7 @@ void TfrmDrawOverView::btnSignClick()
 
 void TfrmDrawOverView::btnDeleteClick()
 {
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    const TRowIds ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
     if (ids.empty())
         return;
     for (const int id : ids)

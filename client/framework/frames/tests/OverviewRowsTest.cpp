@@ -1,5 +1,6 @@
 #include "OverviewRows.h"
 
+#include "ScriptedDialogs.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -24,10 +25,10 @@ TEST(DeleteRowByRowTest, EveryRowDeletedBeforeAFailingSaveIsAnnounced)
             throw std::runtime_error("save refused");
         return id != 20;
     };
-    EXPECT_THROW(DeleteRowByRow({40, 10, 30, 20}, deleteOne, [&announced](int id) { announced.push_back(id); }),
+    EXPECT_THROW(DeleteRowByRow({20, 40, 10, 30, 50}, deleteOne, [&announced](int id) { announced.push_back(id); }),
                  std::runtime_error);
-    EXPECT_EQ(tried, (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(announced, std::vector<int>{10});
+    EXPECT_EQ(tried, (std::vector<int>{20, 40, 10, 30})) << "in the order given";
+    EXPECT_EQ(announced, (std::vector<int>{40, 10}));
 }
 
 constexpr int kIdColumn = 1;
@@ -38,6 +39,23 @@ TZVTreeListRow* AddDataRow(TZVTreeList& list, const QString& id, bool checked)
     row->GetCell(kIdColumn)->SetText(id);
     row->SetChecked(checked);
     return row;
+}
+
+// The checked rows are deleted in the order of the list, a row of several lines once.
+TEST(DeleteRowByRowTest, TheConfirmedRowsComeInListOrderEachOnce)
+{
+    TZVTreeList list;
+    list.SetColumns({{QStringLiteral("Text"), 50}, {QString(), 50, false}});
+    AddGroupRow(list, QStringLiteral("Current"), true);
+    for (const char* id : {"40", "10", "40", "30"})
+        AddDataRow(list, QString::fromLatin1(id), true);
+    AddDataRow(list, QStringLiteral("20"), false);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(ConfirmedRowsToDelete(list, kIdColumn), (TRowIds{40, 10, 30}));
+    dialogs.AnswerMessage(mrCancel);
+    EXPECT_TRUE(ConfirmedRowsToDelete(list, kIdColumn).empty()) << "Cancel deletes nothing";
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
 // The ids are read only from data rows: a checked group row, a row without a number or with no

@@ -1,5 +1,6 @@
 #include "PanelHead.h"
 #include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
 
@@ -14,6 +15,7 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -208,6 +210,19 @@ TEST_F(PreViewRichTest, EndLoadSizesTheFrameToHeaderAndDocument)
     EXPECT_EQ(m_preview->height(), ExpectedHeight());
     EXPECT_GT(m_preview->height(), oneRow);
     EXPECT_EQ(m_preview->RichView()->height(), ExpectedHeight() - m_preview->Head()->height());
+}
+
+// The space a slide keeps above its preview adds to the frame's height: every row still shows.
+TEST_F(PreViewRichTest, AMarginAboveTheHeaderAddsToTheFrameAndCutsNoRow)
+{
+    PlaceBelowSlideTop(*m_preview);
+    Fill({"One", "Two", "Three", "Four"});
+    EXPECT_EQ(m_preview->height(), ExpectedHeight() + TZVPreViewSlide::kPreviewTop);
+    m_preview->show();
+    QCoreApplication::processEvents();
+    const QRect view = m_preview->RichView()->geometry();
+    EXPECT_LE(view.top() + qCeil(m_preview->RichView()->document()->size().height()), m_preview->contentsRect().bottom() + 1)
+        << "the last row lies inside the frame";
 }
 
 TEST_F(PreViewRichTest, LoadingHidesTheViewAndClearLeavesTheHeaderAlone)

@@ -128,7 +128,7 @@ TEST_F(RpPlugInViewTest, TheZoomButtonsStepByTenWithinTheirBounds)
     EXPECT_EQ(m_view.Viewer().Zoom(), ZoomMode::PageWidth);
 }
 
-TEST_F(RpPlugInViewTest, LetterAndPlusMinusKeysZoom)
+TEST_F(RpPlugInViewTest, LetterAndNumberPadPlusMinusKeysZoom)
 {
     Show(1);
     const struct {
@@ -145,6 +145,10 @@ TEST_F(RpPlugInViewTest, LetterAndPlusMinusKeysZoom)
         if (c.mode == ZoomMode::Percent) {
             EXPECT_EQ(m_view.Viewer().ZoomPercent(), c.percent) << c.key;
         }
+    }
+    for (const int key : {Qt::Key_Plus, Qt::Key_Minus}) {
+        Key(key);
+        EXPECT_EQ(m_view.Viewer().ZoomPercent(), 100) << key << " of the main keyboard leaves the zoom";
     }
 }
 

@@ -119,6 +119,28 @@ TEST(SickListCertificateXmlTest, TextsThatAreNoCertificateAreRefusedAndChangeNot
     EXPECT_EQ(fields, before);
 }
 
+// A date that is no date stops the reading there: the points before it are read, those after it are not.
+TEST(SickListCertificateXmlTest, AReadErrorKeepsThePointsReadBeforeIt)
+{
+    const TSickListCertificateFields written = Complete();
+    QString xml = BuildCertificateXml(written);
+    const QString periodEnd = QStringLiteral("datetom=\"");
+    const qsizetype at = xml.indexOf(periodEnd);
+    ASSERT_GE(at, 0) << xml.toStdString();
+    xml.insert(at + periodEnd.size(), u'x');
+    TSickListCertificateFields read;
+    const std::optional<QString> error = ReadCertificateXml(xml, read, std::nullopt);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("is not a date"))) << error->toStdString();
+    EXPECT_EQ(read.diagnosisCode, written.diagnosisCode);
+    EXPECT_EQ(read.anamnes, written.anamnes);
+    EXPECT_EQ(read.statusDates, written.statusDates);
+    EXPECT_EQ(read.begransning, written.begransning);
+    EXPECT_EQ(read.rehab, written.rehab);
+    EXPECT_EQ(read.prognosis, 0) << "the prognosis stands after the period";
+    EXPECT_TRUE(read.otherInfo.isEmpty());
+}
+
 TEST(SickListCertificateXmlTest, TheOlderDocumentFillsThePointsItHas)
 {
     const QString older = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><sicklist><sml>0</sml>"

@@ -131,9 +131,11 @@ TEST_P(StatusEditTest, TheRemarkFollowsTheValueAndDefaultValuesFillSingleChoiceI
     EXPECT_TRUE(Remark(*edit, 1)) << "an item without a remark value keeps the user's mark";
 
     SetValue(*edit, 0, QString());
+    edit->Grid()->item(0, Column::colRemark)->setCheckState(Qt::Checked);
     edit->ClearModified();
     test::Control<QToolButton>(*edit, "btnDefault")->click();
     EXPECT_EQ(Column(*edit, Column::colValue), (QStringList{"Normal", "30"})) << "only the single-choice item has one";
+    EXPECT_TRUE(Remark(*edit, 0)) << "a default that is no remark value leaves the user's mark";
     EXPECT_TRUE(edit->IsModified());
 }
 

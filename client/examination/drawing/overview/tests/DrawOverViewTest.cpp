@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace qor {
 namespace {
 
