@@ -694,9 +694,10 @@ TEST_P(AidProvFramesTest, TheFoundArticlesShowTheirNamesAndThePreviewItsInfoColo
         for (const int column : {0, 1}) {
             const QTextBlock block = table->cellAt(row, column).firstCursorPosition().block();
             EXPECT_EQ(ParaStyleOf(block.blockFormat()), RichViewStyles::kJournalTextPara) << row << "," << column;
-            if (!block.text().isEmpty())
+            if (!block.text().isEmpty()) {
                 EXPECT_EQ(TextStyleOf(block.begin().fragment().charFormat()), RichViewStyles::kNormalText)
                     << row << "," << column;
+            }
         }
 }
 

@@ -13,6 +13,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolTip>
+#include <gtest/gtest.h>
 
 namespace qor::test {
 
@@ -62,7 +63,7 @@ inline int UncoveredWidth(QWidget& frame, const TZVCustomTreeList& list, const Q
 inline QString ToolTipAt(QWidget& over, QPoint point)
 {
     QToolTip::hideText();
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "an earlier tool tip stayed shown";
     QHelpEvent help(QEvent::ToolTip, point, over.mapToGlobal(point));
     QCoreApplication::sendEvent(&over, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -301,8 +301,9 @@ TEST_P(AppointmentSeriesTest, TheFrameFitsTheScreenAndEveryControlOfThePagesScro
             QApplication::processEvents();
             EXPECT_LE(host.minimumSizeHint().height(), height) << where;
             EXPECT_EQ(host.height(), height) << where;
-            if (height == 560)
+            if (height == 560) {
                 EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << where << ": the details scroll";
+            }
             EXPECT_EQ(scroll->widget()->width(), scroll->viewport()->width()) << where;
             EXPECT_GE(scroll->widget()->width(), scroll->widget()->minimumSizeHint().width()) << where;
             for (int page = 0; page < pages->count(); ++page) {
