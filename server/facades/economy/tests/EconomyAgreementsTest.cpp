@@ -202,10 +202,7 @@ class AgreementIdMigrationTest : public EconomyAgreementsTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        const Migration withoutId = EconomyAgreementWithoutIdMigration();
-        QList<Migration> earlier = EconomyAgreementsTest::Migrations();
-        earlier.removeIf([&](const Migration& m) { return m.area == withoutId.area && m.version == withoutId.version; });
-        return earlier;
+        return MigrationsWithout(EconomyAgreementsTest::Migrations(), EconomyAgreementWithoutIdMigration());
     }
     void Insert(const QString& sql) { SqlQuery(Db(), sql).Bind(QStringLiteral("module"), m_clinic).Exec(); }
 };

@@ -334,15 +334,9 @@ class ArticleNumberMigrationTest : public EconomyCatalogueTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        const Migration withoutNumber = EconomyArticleNumberMigration();
-        QList<Migration> earlier = EconomyCatalogueTest::Migrations();
-        earlier.removeIf([&](const Migration& m) { return m.area == withoutNumber.area && m.version == withoutNumber.version; });
-        return earlier;
+        return MigrationsWithout(EconomyCatalogueTest::Migrations(), EconomyArticleNumberMigration());
     }
-    void Run(const QString& sql, int id = 0)
-    {
-        SqlQuery(Db(), sql).Bind(QStringLiteral("id"), id).Bind(QStringLiteral("module"), m_clinic).Exec();
-    }
+    void Run(const QString& sql, int id) { SqlQuery(Db(), sql).Bind(QStringLiteral("id"), id).Exec(); }
     void AddArticle(const QString& name, const QString& number)
     {
         SqlQuery(Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES (:module, :code, :name)"))
