@@ -90,6 +90,19 @@ QString ArticleWithItems(DataSet& refs, DataSet& articles, const QList<int>& ite
     return {};
 }
 
+// The stored article, when the server returns it, takes its id as its number.
+void NumberArticleById(const TRemoteFacade& facade, const QString& ticket, int ecArticleId)
+{
+    const FacadeDataSet article = facade.Call(ticket, EcAdminFacade::GetEcArticle, ecArticleId);
+    if (article->RecordCount() != 1)
+        return;
+    article->First();
+    article->Edit();
+    article->FieldByName(kEcArticleCode).SetAsString(QString::number(ecArticleId));
+    article->Post();
+    facade.Call(ticket, EcAdminFacade::SaveEcArticleUnnumbered, FacadeDelta(*article));
+}
+
 } // namespace
 
 TFormEcArticleWiz::TFormEcArticleWiz(const QString& itemTypeName, bool mainType, DataSet& items, QWidget* owner)
@@ -191,6 +204,9 @@ TZVEditArticle::TZVEditArticle(DataSet& catalogue, DataSet& itemTypes, int mainI
     cxDBCheckBoxOtherPayingParty->setObjectName(QStringLiteral("cxDBCheckBoxOtherPayingParty"));
     cxDBCheckBoxActive = new QCheckBox(tr("Active"), this);
     cxDBCheckBoxActive->setObjectName(QStringLiteral("cxDBCheckBoxActive"));
+    CheckBoxGenerateCode = new QCheckBox(tr("Generate article code"), this);
+    CheckBoxGenerateCode->setObjectName(QStringLiteral("CheckBoxGenerateCode"));
+    CheckBoxGenerateCode->setChecked(true);
     GridItems = NewGrid(this, {tr("EcItemIDX"), tr("Name"), tr("Item type"), tr("FeeX"), tr("Reimb."), tr("Ext. code")});
     GridItems->setColumnHidden(kExtCodeColumn, mainItemTypeId < 1);
     GridItems->setMinimumHeight(GridItems->fontMetrics().height() * kShownItemRows);
@@ -204,6 +220,7 @@ TZVEditArticle::TZVEditArticle(DataSet& catalogue, DataSet& itemTypes, int mainI
     fields->addRow(tr("Search code:"), DBEditShortName);
     fields->addRow(tr("VAT rate (added on net):"), MaskEditpercentage);
     fields->addRow(tr("Article no:"), DBEditEcArticleCode);
+    fields->addRow(QString(), CheckBoxGenerateCode);
     fields->addRow(tr("Account:"), DBEditAccount);
     fields->addRow(QString(), cxDBCheckBoxOtherPayingParty);
     fields->addRow(QString(), cxDBCheckBoxActive);
@@ -397,12 +414,14 @@ bool EditEcArticle(int& ecArticleId, const QString& ticket, const QString& serve
         // A stored article's items are saved before its row, a new one's after it (they need its id).
         if (!isNew)
             facade.Call(ticket, EcAdminFacade::SaveEcArticleItems, ecArticleId, dialog.ItemIds());
-        const int saved = facade.Call(ticket, EcAdminFacade::SaveEcArticle, FacadeDelta(*row));
+        const int saved = facade.Call(ticket, EcAdminFacade::SaveEcArticleUnnumbered, FacadeDelta(*row));
         if (isNew) {
             ecArticleId = saved;
             facade.Call(ticket, EcAdminFacade::SaveEcArticleItems, ecArticleId, dialog.ItemIds());
         }
         SaveEcCodeValues(codeValues, EcCodeObjectKind::eokArticle, serverName, ticket, ecArticleId, kEcArticleID);
+        if (dialog.CheckBoxGenerateCode->isChecked() && dialog.DBEditEcArticleCode->text().trimmed().isEmpty())
+            NumberArticleById(facade, ticket, ecArticleId);
         return true;
     } catch (const std::exception& failure) {
         ShowFailure(failure);

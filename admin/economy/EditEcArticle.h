@@ -91,6 +91,8 @@ public:
     QLineEdit* DBEditAccount = nullptr;
     QCheckBox* cxDBCheckBoxOtherPayingParty = nullptr;
     QCheckBox* cxDBCheckBoxActive = nullptr;
+    // Checked: an article saved without number is numbered by its id.
+    QCheckBox* CheckBoxGenerateCode = nullptr;
     QTreeWidget* GridItems = nullptr;
     QPushButton* ButtonAdd = nullptr;
     QPushButton* ButtonRemove = nullptr;

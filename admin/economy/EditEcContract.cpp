@@ -207,7 +207,6 @@ void TFormEditEcContract::LoadAgreement(int ecContractId)
         m_row->FieldByName(kStartMonth).SetAsInteger(1);
         m_row->FieldByName(kManualLevelShift).SetAsBoolean(false);
         m_row->FieldByName(kCurrentReimbLevel).SetAsInteger(1);
-        m_row->FieldByName(kAgreementID).SetAsInteger(0);
         m_row->FieldByName(kResetYear).SetAsInteger(Today().year() + 1);
         m_row->Post();
         m_ecContractId = 0;
@@ -222,8 +221,8 @@ void TFormEditEcContract::ShowStatus()
     const QDate today = Today();
     row.FieldByName(kResetYear).SetAsInteger(CurrentResetYear(row.FieldByName(kResetYear).AsInteger(), today.year()));
     cxDBTextEditName->setText(row.FieldByName(kName).AsString());
-    const int agreementId = row.FieldByName(kAgreementID).AsInteger();
-    cxMaskEditAgreementID->setText(agreementId > 0 ? QString::number(agreementId) : QString());
+    const Field& agreementId = row.FieldByName(kAgreementID);
+    cxMaskEditAgreementID->setText(agreementId.IsNull() ? QString() : QString::number(agreementId.AsInteger()));
     cxDBTextEditAgreementCode->setText(row.FieldByName(kAgreementCode).AsString());
     EditReimbursementLimit1->setText(EcMoneyEditText(row.FieldByName(kReimbursementLimit1).AsCurrencyRaw()));
     EditReimbursementLimit2->setText(EcMoneyEditText(row.FieldByName(kReimbursementLimit2).AsCurrencyRaw()));
@@ -269,7 +268,10 @@ bool TFormEditEcContract::StoreRow()
     DataSet& row = *m_row;
     try {
         const std::optional<int> agreementId = AgreementIdFromText(cxMaskEditAgreementID->text());
-        row.FieldByName(kAgreementID).SetAsInteger(agreementId.value_or(0));
+        if (agreementId)
+            row.FieldByName(kAgreementID).SetAsInteger(*agreementId);
+        else
+            row.FieldByName(kAgreementID).Clear();
         StoreEcMoney(row.FieldByName(kReimbursementLimit1), *EditReimbursementLimit1);
         StoreEcMoney(row.FieldByName(kReimbursementLimit2), *EditReimbursementLimit2);
         StoreEcMoney(row.FieldByName(kInitialReimbursement), *EditInitialReimbursement);

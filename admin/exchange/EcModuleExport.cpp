@@ -375,8 +375,7 @@ private:
             TXMLEcContract contract = m_element.EcContract().Add();
             contract.SetEcContractID(Integer(*rows, "EcContractID"));
             contract.SetName(FieldText(*rows, "Name"));
-            if (Integer(*rows, "AgreementID") != 0)
-                contract.SetAgreementID(Integer(*rows, "AgreementID"));
+            WhenSet(contract, &TXMLEcContract::SetAgreementID, *rows, "AgreementID");
             WhenText(contract, &TXMLEcContract::SetAgreementCode, *rows, "AgreementCode");
             WhenSet(contract, &TXMLEcContract::SetReimbursementLimit1, *rows, "ReimbursementLimit1");
             WhenSet(contract, &TXMLEcContract::SetReimbursementLimit2, *rows, "ReimbursementLimit2");

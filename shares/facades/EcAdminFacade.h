@@ -176,10 +176,12 @@ inline constexpr FacadeOp<int(FacadeDelta items)> SaveEcItem{kCoClass, "SaveEcIt
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecArticleId)> GetEcArticle{kCoClass, "GetEcArticle", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewEcArticle{kCoClass, "GetNewEcArticle", Read};
-// The id of the saved row; an empty article number becomes the article's id; 1515 for a number
-// another article of the module has, 1511 for deleting an article of a receipt, an article
-// list, a combined article or a payment type.
+// The id of the saved row; a new article without number is numbered by its id; 1515 for a
+// number another article of the module has, 1511 for deleting an article of a receipt, an
+// article list, a combined article or a payment type.
 inline constexpr FacadeOp<int(FacadeDelta articles)> SaveEcArticle{kCoClass, "SaveEcArticle", Write};
+// As SaveEcArticle, but a new article without number stays without.
+inline constexpr FacadeOp<int(FacadeDelta articles)> SaveEcArticleUnnumbered{kCoClass, "SaveEcArticleUnnumbered", Write};
 // The article's items in order with the article's prices: EcItemID, Name, Fee, Compensation,
 // EcItemTypeID.
 inline constexpr FacadeOp<FacadeDataSet(int ecArticleId)> GetEcArticleItems{kCoClass, "GetEcArticleItems", Read};
@@ -270,6 +272,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {GetEcItemTypes,
                                                       GetEcArticle,
                                                       GetNewEcArticle,
                                                       SaveEcArticle,
+                                                      SaveEcArticleUnnumbered,
                                                       GetEcArticleItems,
                                                       SaveEcArticleItems,
                                                       GetEcArticleItemRefs,

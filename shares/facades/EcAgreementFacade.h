@@ -39,7 +39,7 @@ inline const QString kSettings = QStringLiteral("Settings");
 inline constexpr int kAgreementNameSize = 100;
 inline constexpr int kAgreementCodeSize = 20;
 
-// One agreement: EcContractID, EcModuleID, Name, AgreementID (0 for none), AgreementCode,
+// One agreement: EcContractID, EcModuleID, Name, AgreementID (null for none), AgreementCode,
 // ReimbursementLimit1, ReimbursementLimit2, InitialReimbursement, StartMonth, ResetYear, Active,
 // ManualLevelShift, CurrentReimbLevel, AckReimbursement, AddressID, Settings (text the register
 // exchange carries); no row for id 0.

@@ -25,7 +25,7 @@ inline constexpr int kClaimVersionOtherFeeCode = 2393;
 inline constexpr int kClaimVersionOtherModuleCode = 2394;
 inline constexpr int kClaimVersionChangedMeanwhileCode = 2395;
 
-// EcContractID, AgreementID, Name, AgreementCode, AddressID (0 for none), CurrentReimbLevel,
+// EcContractID, AgreementID (null for none), Name, AgreementCode, AddressID (0 for none), CurrentReimbLevel,
 // AckReimbursement, InitialReimbursement (Currency), ManualLevelShift, ReimbursementLimit1,
 // ReimbursementLimit2 (Currency).
 QList<FieldDef> AgreementFields();

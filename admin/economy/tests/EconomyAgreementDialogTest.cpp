@@ -196,6 +196,34 @@ TEST_F(EconomyAgreementDialogTest, AnAgreementIdThatIsNoNumberSavesNothing)
               QStringLiteral("County"));
 }
 
+TEST_F(EconomyAgreementDialogTest, AnEmptyAgreementIdStoresNoneAndATypedZeroReadsBackAsZero)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {{"", "none"}, {"  ", "none"}, {"0", "0"}, {" 17 ", "17"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TFormEditEcContract created(m_session, 0, m_module);
+        EXPECT_TRUE(created.cxMaskEditAgreementID->text().isEmpty());
+        created.cxDBTextEditName->setText(QStringLiteral("Region"));
+        created.cxMaskEditAgreementID->setText(QString::fromLatin1(c.typed));
+        created.accept();
+        ASSERT_EQ(created.result(), QDialog::Accepted);
+        const QString storedId = QStringLiteral("SELECT COALESCE(CAST(agreement_id AS VARCHAR(20)), 'none') FROM "
+                                                "ec_contracts WHERE ec_contract_id = :id");
+        EXPECT_EQ(Scalar(storedId, created.EcContractID()).toString(), QString::fromLatin1(c.stored));
+
+        TFormEditEcContract stored(m_session, created.EcContractID(), m_module);
+        EXPECT_EQ(stored.cxMaskEditAgreementID->text(), QString::fromLatin1(c.typed).trimmed());
+        // Clearing the id stores none again.
+        stored.cxMaskEditAgreementID->clear();
+        stored.Apply();
+        EXPECT_EQ(Scalar(storedId, created.EcContractID()).toString(), QStringLiteral("none"));
+    }
+}
+
 TEST_F(EconomyAgreementDialogTest, AUnitOfAnotherAgreementMovesOnlyAfterYes)
 {
     const int agreement = AddAgreement(QStringLiteral("Region"));

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHash>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -495,6 +496,55 @@ TEST_F(EconomyCatalogueTest, ANewArticleWithTheItemsOfAnotherIsOnlyMadeAfterYes)
                   .toLongLong(),
               200'0000)
         << "priced as its item";
+}
+
+TEST_F(EconomyCatalogueTest, GenerateArticleCodeNumbersAnArticleWithoutNumberByItsIdAndKeepsATypedOne)
+{
+    const TEcWizardItems items{{ItemId(QStringLiteral("Läkarbesök")), ItemTypeId(QStringLiteral("Besök"))}};
+    const auto edit = [&](int articleId, const QString& name, bool generate, const QString& typed) {
+        test::OnNextModal<TZVEditArticle>([&](TZVEditArticle& dialog) {
+            EXPECT_TRUE(dialog.CheckBoxGenerateCode->isChecked()) << "checked when the dialog opens";
+            dialog.DBEditEcArticleName->setText(name);
+            dialog.DBEditEcArticleCode->setText(typed);
+            dialog.CheckBoxGenerateCode->setChecked(generate);
+            dialog.accept();
+        });
+        const bool isNew = articleId == 0;
+        if (isNew)
+            m_dialogs.AnswerMessage(mrYes); // "Läkarbesök" has this one item too
+        EXPECT_TRUE(EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), isNew, Module().EcModuleID(),
+                                  isNew ? items : TEcWizardItems()));
+        return articleId;
+    };
+    const auto number = [&](const QString& name) {
+        return Stored(QStringLiteral("SELECT code FROM ec_articles WHERE name = :name"), name).toString();
+    };
+    struct Case {
+        const char* name;
+        bool generate;
+        const char* typed;
+        bool numberedById;
+    };
+    const Case cases[] = {
+        {"Generated", true, "", true},
+        {"Without number", false, " ", false},
+        {"Also without number", false, "", false},
+        {"Typed", true, "701", false},
+        {"Typed without generating", false, "702", false},
+    };
+    QHash<QString, int> ids;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        ids[name] = edit(0, name, c.generate, QString::fromLatin1(c.typed));
+        EXPECT_EQ(number(name), c.numberedById ? QString::number(ids[name]) : QString::fromLatin1(c.typed).trimmed());
+    }
+    // A stored article without number is numbered when saved with the box checked; a cleared
+    // number stays cleared without it.
+    edit(ids[QStringLiteral("Without number")], QStringLiteral("Without number"), true, QString());
+    EXPECT_EQ(number(QStringLiteral("Without number")), QString::number(ids[QStringLiteral("Without number")]));
+    edit(ids[QStringLiteral("Typed")], QStringLiteral("Typed"), false, QString());
+    EXPECT_EQ(number(QStringLiteral("Typed")), QString());
 }
 
 TEST_F(EconomyCatalogueTest, ASoldArticleIsInactivatedAndMovesToInactive)

@@ -129,6 +129,14 @@ TEST_F(EconomyProfileTest, ANewAgreementIsListedAndDoubleClickEditsOne)
     EXPECT_EQ(Rows(inactive), QStringList({"Region Syd|13"}));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ec_contracts WHERE name = 'Region Syd'")).toInt(), 1);
     EXPECT_TRUE(m_dialogs.Calls().empty());
+
+    // An agreement saved without id lists none.
+    test::OnNextModal<TFormEditEcContract>([](TFormEditEcContract& dialog) {
+        dialog.cxDBTextEditName->setText(QStringLiteral("Region Väst"));
+        dialog.accept();
+    });
+    TriggerNew(agreements);
+    EXPECT_EQ(Rows(agreements), QStringList({"Region Norr|1001", "Region Väst|"}));
 }
 
 TEST_F(EconomyProfileTest, AProfileIncludesActiveArticlesOfItsApplicationOnly)

@@ -246,7 +246,8 @@ protected:
     }
 
     // What the demo application lacks to show every part of its export: a printout definition
-    // on a payment item and on a report, a file export, an agreement of a unit, and inactive rows.
+    // on a payment item and on a report, a file export, an agreement of a unit, one with the
+    // agreement id 0 beside one without id, and inactive rows.
     void CompleteDemoModule()
     {
         const QString module = QStringLiteral("(SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby')");
@@ -272,6 +273,8 @@ protected:
                             "'Regional agreement', 'RA-7', 12500000, 3000000, 7, 2026, TRUE, 'Zone=north\r\nLevel=2')")
                  .arg(module));
         Exec(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, active) VALUES (%1, 'Old agreement', FALSE)")
+                 .arg(module));
+        Exec(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id) VALUES (%1, 'Agreement zero', 0)")
                  .arg(module));
         Exec(QStringLiteral("UPDATE ec_units SET ec_contract_id = (SELECT ec_contract_id FROM ec_contracts WHERE name = "
                             "'Regional agreement') WHERE ec_module_id = %1")

@@ -19,6 +19,8 @@ Migration EconomyAdminMigration();
 Migration EconomyItemTypeMigration();
 // Item prices, functions and reimbursement details; combined articles and their article lists.
 Migration EconomyCatalogueMigration();
+// Articles without number: an article number is unique among the module's numbered articles.
+Migration EconomyArticleNumberMigration();
 void RegisterEconomyAdminOperations(Dispatcher& dispatcher);
 
 namespace EconomyAdmin {

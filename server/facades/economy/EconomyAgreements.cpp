@@ -1,6 +1,7 @@
 #include "EconomyAgreements.h"
 
 #include "CallContext.h"
+#include "Database.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Dispatcher.h"
@@ -21,8 +22,10 @@ using namespace EcAgreementFacade;
 
 namespace {
 
-// The version of the economy migration that adds the agreements' settings text.
+// The versions of the economy migrations that add the agreements' settings text and let an
+// agreement be stored without agreement id.
 constexpr int kEconomyAgreementSettingsVersion = 25;
+constexpr int kEconomyAgreementWithoutIdVersion = 26;
 
 const EditableTable kAgreements = {
     QStringLiteral("ec_contracts"),
@@ -30,7 +33,7 @@ const EditableTable kAgreements = {
         {QStringLiteral("ec_contract_id"), IntegerField(kEcContractID)},
         {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
         {QStringLiteral("name"), TextField(kName, kAgreementNameSize), QString()},
-        {QStringLiteral("agreement_id"), IntegerField(kAgreementID), 0},
+        {QStringLiteral("agreement_id"), IntegerField(kAgreementID)},
         {QStringLiteral("agreement_code"), TextField(kAgreementCode, kAgreementCodeSize), QString()},
         {QStringLiteral("reimbursement_limit1"), FieldDef{kReimbursementLimit1, FieldType::Currency}, 0},
         {QStringLiteral("reimbursement_limit2"), FieldDef{kReimbursementLimit2, FieldType::Currency}, 0},
@@ -90,6 +93,20 @@ void SetUnitAgreement(CallContext& context, int ecUnitId, int ecContractId)
         .Exec();
 }
 
+// The id was stored as 0 when none was given; 0 is an id of its own now.
+void AllowAgreementsWithoutId(Database& database)
+{
+    if (database.Kind() == DatabaseKind::PostgreSQL) {
+        SqlQuery(database, QStringLiteral("ALTER TABLE ec_contracts ALTER COLUMN agreement_id DROP NOT NULL")).Exec();
+        SqlQuery(database, QStringLiteral("ALTER TABLE ec_contracts ALTER COLUMN agreement_id DROP DEFAULT")).Exec();
+    } else {
+        EconomySchema::RewriteColumnOnSqlite(database, QStringLiteral("ec_contracts"),
+                                             QStringLiteral("agreement_id INTEGER NOT NULL DEFAULT 0"),
+                                             QStringLiteral("agreement_id INTEGER"));
+    }
+    SqlQuery(database, QStringLiteral("UPDATE ec_contracts SET agreement_id = NULL WHERE agreement_id = 0")).Exec();
+}
+
 } // namespace
 
 FacadeDataSet AgreementUnits(CallContext& context, int ecContractId)
@@ -117,6 +134,15 @@ Migration EconomyAgreementSettingsMigration()
             QStringLiteral("the settings text of agreements, carried between servers by the register exchange"),
             {kAgreements.AddColumnStatement(QStringLiteral("settings"))},
             {}};
+}
+
+Migration EconomyAgreementWithoutIdMigration()
+{
+    return {QString(kEconomySchemaArea),
+            kEconomyAgreementWithoutIdVersion,
+            QStringLiteral("agreements without agreement id: the id null instead of 0"),
+            {},
+            AllowAgreementsWithoutId};
 }
 
 void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)

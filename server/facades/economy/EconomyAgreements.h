@@ -15,6 +15,7 @@ inline constexpr int kEconomyAgreementVersion = 14;
 // The agreements of the console and the economy units under them (shares/facades/EcAgreementFacade.h).
 Migration EconomyAgreementMigration();
 Migration EconomyAgreementSettingsMigration();
+Migration EconomyAgreementWithoutIdMigration();
 void RegisterEconomyAgreementOperations(Dispatcher& dispatcher);
 // The economy units under the agreement by name: EcUnitID, Name. The caller checks the rights.
 FacadeDataSet AgreementUnits(CallContext& context, int ecContractId);

@@ -1,6 +1,8 @@
 #include "EconomyAdmin.h"
 
 #include "CallContext.h"
+#include "Database.h"
+#include "Error.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Dispatcher.h"
@@ -246,14 +248,13 @@ qint64 ModuleOf(CallContext& context, const QString& moduleOf, int id)
     return module.toLongLong();
 }
 
-// The rows of the column left empty get the prefix and their key, "P12": numbers and tags stay
-// unique within the module.
+// The rows of the column left empty get the prefix and their key, "P12": tags stay unique within
+// the module.
 void NumberEmpty(CallContext& context, const EditableTable& table, const QString& column, const QString& prefix)
 {
     const QString key = table.columns.first().column;
     Run(context,
-        QStringLiteral("UPDATE %1 SET %2 = %3 CAST(%4 AS VARCHAR(20)) WHERE %2 = ''")
-            .arg(table.table, column, prefix.isEmpty() ? QString() : QStringLiteral("'%1' ||").arg(prefix), key),
+        QStringLiteral("UPDATE %1 SET %2 = '%3' || CAST(%4 AS VARCHAR(20)) WHERE %2 = ''").arg(table.table, column, prefix, key),
         {});
 }
 
@@ -309,7 +310,9 @@ void RequireUniqueArticleCodes(CallContext& context, DataSet& articles)
     }
 }
 
-int SaveArticles(CallContext& context, DataSet& articles)
+// A new article without number is numbered by its id when `numbered`; a stored one keeps the
+// number it is given, none included.
+int SaveArticles(CallContext& context, DataSet& articles, bool numbered)
 {
     RequireSystemAdmin(context);
     RequireUniqueArticleCodes(context, articles);
@@ -323,10 +326,14 @@ int SaveArticles(CallContext& context, DataSet& articles)
         Exec(context, QStringLiteral("DELETE FROM ec_article_items WHERE ec_article_id = :id"), id);
         Exec(context, QStringLiteral("DELETE FROM ec_cash_register_excluded_articles WHERE ec_article_id = :id"), id);
     }
-    const int id = SavedId(articles, kEcArticleID, ApplyEditedRows(context.Db(), kEcArticles, articles));
-    NumberEmpty(context, kEcArticles, QStringLiteral("code"), QString());
+    const QList<qint64> newIds = ApplyEditedRows(context.Db(), kEcArticles, articles);
+    for (const qint64 newId : numbered ? newIds : QList<qint64>())
+        Exec(context,
+             QStringLiteral("UPDATE ec_articles SET code = CAST(ec_article_id AS VARCHAR(20)) WHERE ec_article_id = :id "
+                            "AND code = ''"),
+             newId);
     NumberEmptyTags(context, kEcArticles);
-    return id;
+    return SavedId(articles, kEcArticleID, newIds);
 }
 
 // The article's items become these, in this order. A kept item keeps its price; a new one is
@@ -477,7 +484,78 @@ void RegisterRecord(Dispatcher& dispatcher, const EditableTable& table, const Re
                         [saver](CallContext& context, const FacadeDataSet& rows) { return saver(context, *rows); });
 }
 
+// The version of the economy migration that lets articles be stored without number.
+constexpr int kArticleNumberVersion = 27;
+
+const QString kArticleNumberConstraint = QStringLiteral("UNIQUE (ec_module_id, code)");
+
+QVariant ScalarOf(Database& database, const QString& select)
+{
+    return SqlQuery(database, select).ExecScalar();
+}
+
+// SQLite drops no constraint, and the articles' table is referred to by many: it is made again
+// under its name without the constraint while the references wait for the end of the
+// transaction, its rows put back, its indexes and triggers made again and its numbering kept.
+void DropArticleNumberConstraintOnSqlite(Database& database)
+{
+    const QString table = ScalarOf(database,
+                                   QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'ec_articles'"))
+                              .toString();
+    const QString constraint = QStringLiteral(", ") + kArticleNumberConstraint;
+    if (table.count(constraint) != 1)
+        throw Exception(QStringLiteral("The articles' table is not as expected"));
+    const QVariant numbered = ScalarOf(database, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'ec_articles'"));
+    SqlQuery dependants(database, QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND "
+                                                 "tbl_name = 'ec_articles' AND sql IS NOT NULL"));
+    dependants.Exec();
+    QStringList remade;
+    while (dependants.Next())
+        remade << dependants.Value(0).toString();
+    for (const QString& statement : QStringList{QStringLiteral("PRAGMA defer_foreign_keys = ON"),
+                                                QStringLiteral("CREATE TABLE ec_articles_kept AS SELECT * FROM ec_articles"),
+                                                QStringLiteral("DROP TABLE ec_articles"), QString(table).remove(constraint),
+                                                QStringLiteral("INSERT INTO ec_articles SELECT * FROM ec_articles_kept"),
+                                                QStringLiteral("DROP TABLE ec_articles_kept")} +
+                                        remade)
+        SqlQuery(database, statement).Exec();
+    if (numbered.isValid())
+        SqlQuery(database, QStringLiteral("UPDATE sqlite_sequence SET seq = :seq WHERE name = 'ec_articles'"))
+            .Bind(QStringLiteral("seq"), numbered)
+            .Exec();
+}
+
+void DropArticleNumberConstraintOnPostgreSql(Database& database)
+{
+    SqlQuery query(database, QStringLiteral("SELECT conname FROM pg_constraint WHERE conrelid = 'ec_articles'::regclass "
+                                            "AND contype = 'u' AND pg_get_constraintdef(oid) = :definition"));
+    query.Bind(QStringLiteral("definition"), kArticleNumberConstraint).Exec();
+    if (!query.Next())
+        throw Exception(QStringLiteral("The articles' table is not as expected"));
+    SqlQuery(database, QStringLiteral("ALTER TABLE ec_articles DROP CONSTRAINT \"%1\"").arg(query.Value(0).toString())).Exec();
+}
+
+void AllowArticlesWithoutNumber(Database& database)
+{
+    if (database.Kind() == DatabaseKind::PostgreSQL)
+        DropArticleNumberConstraintOnPostgreSql(database);
+    else
+        DropArticleNumberConstraintOnSqlite(database);
+    SqlQuery(database, QStringLiteral("CREATE UNIQUE INDEX ec_articles_by_number ON ec_articles (ec_module_id, code) "
+                                      "WHERE code <> ''"))
+        .Exec();
+}
+
 } // namespace
+
+Migration EconomyArticleNumberMigration()
+{
+    return {QString(kEconomySchemaArea),
+            kArticleNumberVersion,
+            QStringLiteral("articles without number: the number unique among the numbered articles of the module"),
+            {},
+            AllowArticlesWithoutNumber};
+}
 
 Migration EconomyCatalogueMigration()
 {
@@ -502,7 +580,9 @@ void EconomyAdmin::RegisterCatalogueOperations(Dispatcher& dispatcher)
     });
     RegisterRecord(dispatcher, kEcArticles, EcAdminFacade::GetEcArticles,
                    QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_article_id"), GetEcArticle, GetNewEcArticle,
-                   SaveEcArticle, SaveArticles);
+                   SaveEcArticle, [](CallContext& context, DataSet& rows) { return SaveArticles(context, rows, true); });
+    dispatcher.Register(SaveEcArticleUnnumbered, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return SaveArticles(context, *rows, false); });
     dispatcher.Register(GetEcArticleItems, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecArticleId) {
         return Rows(context,
                     QStringLiteral("SELECT l.ec_item_id AS EcItemID, i.name AS Name, l.fee AS Fee, l.compensation AS "

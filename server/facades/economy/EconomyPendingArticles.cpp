@@ -3,7 +3,6 @@
 #include "DataSetField.h"
 #include "Database.h"
 #include "EconomyStore.h"
-#include "Error.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
@@ -32,46 +31,13 @@ const QStringList kRebateIssueColumns = {
 
 const QString kMainColumn = QStringLiteral("tr_main_id INTEGER NOT NULL");
 
-void Run(Database& database, const QString& statement)
-{
-    SqlQuery(database, statement).Exec();
-}
-
-QStringList Definitions(Database& database, const QString& select)
-{
-    SqlQuery query(database, select);
-    query.Exec();
-    QStringList definitions;
-    while (query.Next())
-        definitions << query.Value(0).toString();
-    return definitions;
-}
-
-// SQLite changes no column in place, and rebuilding the lines would mean rebuilding every table
-// that refers to them. Dropping a NOT NULL constraint leaves the stored rows as they are, so the
-// table's definition is rewritten in the schema (SQLite's documented way for such changes) and
-// the schema version raised so every connection reads it again.
-void DropMainRequirementOnSqlite(Database& database)
-{
-    const QStringList table =
-        Definitions(database, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tr_articles'"));
-    if (table.size() != 1 || !table.first().contains(kMainColumn))
-        throw Exception(QStringLiteral("The article lines' table is not as expected"));
-    const int schemaVersion = Definitions(database, QStringLiteral("PRAGMA schema_version")).value(0).toInt();
-    Run(database, QStringLiteral("PRAGMA writable_schema = ON"));
-    SqlQuery(database, QStringLiteral("UPDATE sqlite_master SET sql = :sql WHERE type = 'table' AND name = 'tr_articles'"))
-        .Bind(QStringLiteral("sql"), QString(table.first()).replace(kMainColumn, QStringLiteral("tr_main_id INTEGER")))
-        .Exec();
-    Run(database, QStringLiteral("PRAGMA schema_version = %1").arg(schemaVersion + 1));
-    Run(database, QStringLiteral("PRAGMA writable_schema = OFF"));
-}
-
 void AllowLinesWithoutReceipt(Database& database)
 {
     if (database.Kind() == DatabaseKind::PostgreSQL)
-        Run(database, QStringLiteral("ALTER TABLE tr_articles ALTER COLUMN tr_main_id DROP NOT NULL"));
+        SqlQuery(database, QStringLiteral("ALTER TABLE tr_articles ALTER COLUMN tr_main_id DROP NOT NULL")).Exec();
     else
-        DropMainRequirementOnSqlite(database);
+        EconomySchema::RewriteColumnOnSqlite(database, QStringLiteral("tr_articles"), kMainColumn,
+                                             QStringLiteral("tr_main_id INTEGER"));
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 #include "EconomySummations.h"
 #include "EconomyUpdateTags.h"
 
+#include "Database.h"
+#include "Error.h"
+#include "SqlQuery.h"
+
 namespace qor {
 
 namespace {
@@ -146,7 +150,34 @@ const QStringList kArticleLineTables = {
                    "PRIMARY KEY (ec_article_id, ec_item_id))"),
 };
 
+QStringList Column(Database& database, const QString& select)
+{
+    SqlQuery query(database, select);
+    query.Exec();
+    QStringList values;
+    while (query.Next())
+        values << query.Value(0).toString();
+    return values;
+}
+
 } // namespace
+
+void EconomySchema::RewriteColumnOnSqlite(Database& database, const QString& table, const QString& from, const QString& to)
+{
+    SqlQuery definition(database, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :table"));
+    definition.Bind(QStringLiteral("table"), table).Exec();
+    const QString sql = definition.Next() ? definition.Value(0).toString() : QString();
+    if (sql.count(from) != 1)
+        throw Exception(QStringLiteral("The table %1 is not as expected").arg(table));
+    const int schemaVersion = Column(database, QStringLiteral("PRAGMA schema_version")).value(0).toInt();
+    SqlQuery(database, QStringLiteral("PRAGMA writable_schema = ON")).Exec();
+    SqlQuery(database, QStringLiteral("UPDATE sqlite_master SET sql = :sql WHERE type = 'table' AND name = :table"))
+        .Bind(QStringLiteral("sql"), QString(sql).replace(from, to))
+        .Bind(QStringLiteral("table"), table)
+        .Exec();
+    SqlQuery(database, QStringLiteral("PRAGMA schema_version = %1").arg(schemaVersion + 1)).Exec();
+    SqlQuery(database, QStringLiteral("PRAGMA writable_schema = OFF")).Exec();
+}
 
 QList<Migration> EconomyMigrations()
 {
@@ -183,7 +214,9 @@ QList<Migration> EconomyMigrations()
             Transactions::DomicileMigration(),
             Transactions::DomicileCodesMigration(),
             EconomyClaimVersionBasisMigration(),
-            EconomyAgreementSettingsMigration()};
+            EconomyAgreementSettingsMigration(),
+            EconomyAgreementWithoutIdMigration(),
+            EconomyArticleNumberMigration()};
 }
 
 } // namespace qor

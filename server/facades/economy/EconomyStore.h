@@ -24,6 +24,15 @@ inline constexpr auto kEconomySchemaArea = QLatin1StringView("economy");
 // (ec_cash_sessions, at most one open per cash register) and their cash events.
 QList<Migration> EconomyMigrations();
 
+namespace EconomySchema {
+// SQLite changes no column in place, and rebuilding a table others refer to would mean rebuilding
+// them too. Where the change leaves the stored rows valid (a NOT NULL or a default dropped), the
+// table's definition is rewritten in the schema, SQLite's documented way for such changes: the
+// column's definition `from` becomes `to`, and the schema version is raised so every connection
+// reads it again. An Exception when the definition does not hold `from` once.
+void RewriteColumnOnSqlite(Database& database, const QString& table, const QString& from, const QString& to);
+} // namespace EconomySchema
+
 // The co-classes "EcClient", "EcAdmin" and "EcReport" (shares/facades/EcClientFacade.h, EcAdminFacade.h,
 // EcReportFacade.h). A cash register is used by its
 // users who are members of its unit; a module is read by the users of its cash registers.

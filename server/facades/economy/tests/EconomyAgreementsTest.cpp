@@ -1,7 +1,9 @@
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
 #include "EcAgreementFacade.h"
+#include "EconomyAgreements.h"
 #include "EconomyWorld.h"
+#include "Migrations.h"
 #include "ServerTestData.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -78,6 +80,24 @@ TEST_P(EconomyAgreementsTest, AgreementKeepsItsLimitsStartAndCounterParty)
     stored->Post();
     EXPECT_EQ(FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*stored)), id);
     EXPECT_TRUE(FacadeProxy::Call(Admin(), GetEcContract, id)->FieldByName(kAddressID).IsNull());
+}
+
+TEST_P(EconomyAgreementsTest, AnAgreementWithoutIdStoresNoneAndZeroIsAnIdOfItsOwn)
+{
+    const int none = SaveAgreement(QStringLiteral("Region"), m_clinic);
+    const int zero = SaveAgreement(QStringLiteral("County"), m_clinic,
+                                   [](DataSet& row) { row.FieldByName(kAgreementID).SetAsInteger(0); });
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetEcContract, none)->FieldByName(kAgreementID).IsNull());
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcContract, zero);
+    ASSERT_FALSE(stored->FieldByName(kAgreementID).IsNull());
+    EXPECT_EQ(stored->FieldByName(kAgreementID).AsInteger(), 0);
+
+    // Clearing a stored id stores none.
+    stored->Edit();
+    stored->FieldByName(kAgreementID).Clear();
+    stored->Post();
+    FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*stored));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_contracts WHERE agreement_id IS NULL")), QStringList({"2"}));
 }
 
 TEST_P(EconomyAgreementsTest, SaveRefusesValuesOutsideTheirRangeAndUnknownModules)
@@ -177,6 +197,41 @@ TEST_P(EconomyAgreementsTest, EveryOperationNeedsASystemAdministrator)
               QStringList{QStringLiteral("0")});
 }
 
+// The database as it stood while an agreement without id was stored with the id 0.
+class AgreementIdMigrationTest : public EconomyAgreementsTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return MigrationsWithout(EconomyAgreementsTest::Migrations(), EconomyAgreementWithoutIdMigration());
+    }
+    void Insert(const QString& sql) { SqlQuery(Db(), sql).Bind(QStringLiteral("module"), m_clinic).Exec(); }
+};
+
+TEST_P(AgreementIdMigrationTest, StoredZerosBecomeNoIdAndOtherIdsStay)
+{
+    Insert(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (:module, 'Without')"));
+    Insert(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id) VALUES (:module, 'Region', 4711)"));
+    EXPECT_ANY_THROW(
+        Insert(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id) VALUES (:module, 'Null', NULL)")))
+        << "an id was required before";
+    const QString stored = QStringLiteral("SELECT name, COALESCE(CAST(agreement_id AS VARCHAR(20)), 'none'), agreement_code "
+                                          "FROM ec_contracts ORDER BY name");
+    ASSERT_EQ(Rows(stored), QStringList({"Region|4711|", "Without|0|"}));
+
+    RunMigrations(Db(), EconomyAgreementsTest::Migrations());
+
+    EXPECT_EQ(Rows(stored), QStringList({"Region|4711|", "Without|none|"}));
+    Insert(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (:module, 'Later')"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COALESCE(CAST(agreement_id AS VARCHAR(20)), 'none') FROM ec_contracts WHERE "
+                                  "name = 'Later'")),
+              QStringList({"none"}))
+        << "no default id";
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetEcContract, SaveAgreement(QStringLiteral("Saved"), m_clinic))
+                    ->FieldByName(kAgreementID)
+                    .IsNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AgreementIdMigrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyAgreementsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "EconomyAdmin.h"
 #include "EconomyWorld.h"
+#include "Migrations.h"
 #include "ServerTestData.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -155,6 +157,42 @@ TEST_P(EconomyCatalogueTest, ArticleNumbersAreUniqueAndAnEmptyOneBecomesTheId)
               0);
 }
 
+TEST_P(EconomyCatalogueTest, AnArticleSavedUnnumberedHasNoNumberAndSeveralMayHaveNone)
+{
+    const auto saveUnnumbered = [&](const QString& name, const QString& number) {
+        return SaveNew(GetNewEcArticle, SaveEcArticleUnnumbered, [&](DataSet& row) {
+            row.FieldByName(kName).SetAsString(name);
+            row.FieldByName(kEcArticleCode).SetAsString(number);
+        });
+    };
+    const QString number = QStringLiteral("SELECT code FROM ec_articles WHERE ec_article_id = :id");
+    const int nurse = saveUnnumbered(QStringLiteral("Nurse"), QString());
+    const int lab = saveUnnumbered(QStringLiteral("Lab"), QString());
+    const int doctor = saveUnnumbered(QStringLiteral("Doctor"), QStringLiteral("100"));
+    EXPECT_EQ(Scalar(number, nurse).toString(), QString());
+    EXPECT_EQ(Scalar(number, lab).toString(), QString());
+    EXPECT_EQ(Scalar(number, doctor).toString(), QStringLiteral("100"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { saveUnnumbered(QStringLiteral("Copy"), QStringLiteral("100")); }),
+              kArticleCodeUsedCode);
+
+    // A numbering save numbers its own new article only.
+    const int visit = SaveArticle(QStringLiteral("Visit"));
+    EXPECT_EQ(Scalar(number, visit).toString(), QString::number(visit));
+    EXPECT_EQ(Scalar(number, nurse).toString(), QString());
+    // A stored article keeps the number it is given, none included.
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcArticle, visit);
+    stored->Edit();
+    stored->FieldByName(kEcArticleCode).SetAsString(QString());
+    stored->Post();
+    FacadeProxy::Call(Admin(), SaveEcArticle, FacadeDelta(*stored));
+    EXPECT_EQ(Scalar(number, visit).toString(), QString());
+    EXPECT_ANY_THROW(SqlQuery(Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES (:id, '100', "
+                                                   "'Twin')"))
+                         .Bind(QStringLiteral("id"), m_clinic)
+                         .Exec())
+        << "the database keeps numbers unique too";
+}
+
 TEST_P(EconomyCatalogueTest, RecordsInUseAreNotDeletedUnusedOnesGoWithTheirLinks)
 {
     const int item = SaveItem(QStringLiteral("Doctor"), 100'0000);
@@ -291,6 +329,62 @@ TEST_P(EconomyCatalogueTest, OnlyASystemAdministratorKeepsTheCatalogue)
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcArticleItems, article)->RecordCount(), 0);
 }
 
+// The database as it stood while every article of a module needed a number of its own.
+class ArticleNumberMigrationTest : public EconomyCatalogueTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return MigrationsWithout(EconomyCatalogueTest::Migrations(), EconomyArticleNumberMigration());
+    }
+    void Run(const QString& sql, int id) { SqlQuery(Db(), sql).Bind(QStringLiteral("id"), id).Exec(); }
+    void AddArticle(const QString& name, const QString& number)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES (:module, :code, :name)"))
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Bind(QStringLiteral("code"), number)
+            .Bind(QStringLiteral("name"), name)
+            .Exec();
+    }
+};
+
+TEST_P(ArticleNumberMigrationTest, StoredArticlesKeepTheirRowsLinksAndNumbering)
+{
+    const int item = SaveItem(QStringLiteral("Visit"), 100'0000);
+    const int doctor = SaveArticle(QStringLiteral("Doctor"), QStringLiteral("100"));
+    const int nurse = SaveArticle(QStringLiteral("Nurse"), QStringLiteral("200"));
+    const int removed = SaveArticle(QStringLiteral("Removed"), QStringLiteral("300"));
+    FacadeProxy::Call(Admin(), SaveEcArticleItems, doctor, QList<int>{item});
+    const int list = SaveNamed(GetNewEcCategory, SaveEcCategory, QStringLiteral("Everyday"));
+    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{nurse, doctor}, QList<int>{});
+    ASSERT_EQ(DeleteCode(GetEcArticle, SaveEcArticle, removed), test::kNoFacadeError);
+    AddArticle(QStringLiteral("Unnumbered"), QString());
+    EXPECT_ANY_THROW(AddArticle(QStringLiteral("Also unnumbered"), QString())) << "one article without number before";
+    const QString articles = QStringLiteral("SELECT ec_article_id, code, name, tax_percentage, active, tag FROM ec_articles "
+                                            "ORDER BY ec_article_id");
+    const QString links = QStringLiteral("SELECT 'item', ec_article_id, ec_item_id, fee, sort_order FROM ec_article_items "
+                                         "UNION ALL SELECT 'list', ec_article_id, ec_category_id, 0, sort_order FROM "
+                                         "ec_category_articles ORDER BY 1, 2, 3");
+    const QStringList storedArticles = Rows(articles);
+    const QStringList storedLinks = Rows(links);
+    ASSERT_EQ(storedArticles.size(), 3);
+    ASSERT_EQ(storedLinks.size(), 3);
+
+    RunMigrations(Db(), EconomyCatalogueTest::Migrations());
+
+    EXPECT_EQ(Rows(articles), storedArticles);
+    EXPECT_EQ(Rows(links), storedLinks);
+    AddArticle(QStringLiteral("Also unnumbered"), QString());
+    EXPECT_ANY_THROW(AddArticle(QStringLiteral("Twin"), QStringLiteral("100"))) << "numbers stay unique";
+    EXPECT_GT(SaveArticle(QStringLiteral("Lab")), removed) << "numbers of removed articles are not used again";
+    EXPECT_ANY_THROW(Run(QStringLiteral("INSERT INTO ec_article_items (ec_article_id, ec_item_id, fee, sort_order) VALUES "
+                                        "(99999, :id, 0, 0)"),
+                         item))
+        << "the items still refer to the articles";
+    EXPECT_ANY_THROW(Run(QStringLiteral("DELETE FROM ec_articles WHERE ec_article_id = :id"), doctor))
+        << "an article with items is not deleted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ArticleNumberMigrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyCatalogueTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -19,6 +19,12 @@ QList<Migration> EconomyServer::Migrations() const
            EconomyMigrations();
 }
 
+QList<Migration> EconomyServer::MigrationsWithout(QList<Migration> migrations, const Migration& left)
+{
+    migrations.removeIf([&](const Migration& m) { return m.area == left.area && m.version == left.version; });
+    return migrations;
+}
+
 void EconomyServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     RegisterEconomyFacade(dispatcher);

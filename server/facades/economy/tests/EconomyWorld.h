@@ -13,6 +13,8 @@ namespace qor::test {
 class EconomyServer : public EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override;
+    // The migrations but the given one of the economy area: the database as it stood before it.
+    static QList<Migration> MigrationsWithout(QList<Migration> migrations, const Migration& left);
     void RegisterFacades(Dispatcher& dispatcher) const override;
 };
 

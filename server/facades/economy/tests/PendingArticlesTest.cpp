@@ -420,10 +420,7 @@ class PendingLinesMigrationTest : public PendingArticlesTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        const Migration pending = PendingArticles::Migration();
-        QList<Migration> earlier = PendingArticlesTest::Migrations();
-        earlier.removeIf([&](const Migration& m) { return m.area == pending.area && m.version == pending.version; });
-        return earlier;
+        return MigrationsWithout(PendingArticlesTest::Migrations(), PendingArticles::Migration());
     }
 };
 
