@@ -110,6 +110,11 @@ QString EcAmountText(qint64 raw)
     return QLocale().toString(double(raw) / 10000.0, 'f', 2);
 }
 
+QString EcCurrencyText(qint64 raw)
+{
+    return QLocale().toCurrencyString(double(raw) / 10000.0, QString(), 2);
+}
+
 std::optional<qint64> ParseEcAmount(const QString& text)
 {
     constexpr int kDecimals = 4;

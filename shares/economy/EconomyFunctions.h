@@ -31,6 +31,8 @@ void CloneFieldDefs(const DataSet& source, DataSet& target);
 qint64 TaxOfGross(double taxPercentage, qint64 amount);
 // An amount of ten-thousandths as shown in the economy's grids: 2 decimals in the user's locale.
 QString EcAmountText(qint64 raw);
+// An amount of ten-thousandths in the user's locale's currency format, with 2 decimals.
+QString EcCurrencyText(qint64 raw);
 // An amount written with at most four decimals, in the user's locale or with a point, as
 // ten-thousandths; nothing for an empty or malformed text.
 std::optional<qint64> ParseEcAmount(const QString& text);
