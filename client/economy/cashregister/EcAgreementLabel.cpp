@@ -54,7 +54,7 @@ TAgreementLabel AgreementLabel(DataSet* agreement, const QString& companyName)
             label.Tone = TAgreementLabel::Navy;
         else if (left < 0)
             label.Tone = TAgreementLabel::Red;
-        levelText = QStringLiteral("  ") + Tr("Amount left to limit") + QStringLiteral(": ") + EcAmountText(left).trimmed();
+        levelText = QStringLiteral("  ") + Tr("Amount left to limit") + QStringLiteral(": ") + EcCurrencyText(left).trimmed();
     }
     label.Text = agreementText + agreement->FieldByName(QStringLiteral("Name")).AsString().trimmed();
     if (!companyName.isEmpty())

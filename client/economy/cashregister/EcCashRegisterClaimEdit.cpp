@@ -138,8 +138,8 @@ bool TfrmeconomyOverView::LoadClaim(const TZVParamList& params)
     const TZVPerson owner = UserOfDataID(m_claim.OwnedByID);
     WriteOriginalClaim(tr("Original claim"), {{tr("Article no"), m_claim.EcArticleCode},
                                               {tr("Article"), m_claim.EcArticleName},
-                                              {tr("Claimed amount"), EcAmountText(m_claim.ClaimedComp)},
-                                              {tr("Fee"), EcAmountText(m_claim.Fee)},
+                                              {tr("Claimed amount"), EcCurrencyText(m_claim.ClaimedComp)},
+                                              {tr("Fee"), EcCurrencyText(m_claim.Fee)},
                                               {tr("Resp. care provider"), owner.Name()},
                                               {tr("Specialty"), m_ecUnits->Locate(kEcUnitID, m_claim.EcUnitID)
                                                                     ? m_ecUnits->FieldByName(kEcUnitName).AsString()
@@ -257,8 +257,8 @@ void TfrmeconomyOverView::ShowClaimVersionSummary()
     const TTrArticle& line = m_newReceipt->Line(0);
     WriteOriginalClaim(tr("New version saved"), {{tr("Article no"), line.EcArticleCode},
                                                  {tr("Article"), line.ArticleName},
-                                                 {tr("Claimed amount"), EcAmountText(line.ClaimAmount())},
-                                                 {tr("Fee"), EcAmountText(line.Fee)},
+                                                 {tr("Claimed amount"), EcCurrencyText(line.ClaimAmount())},
+                                                 {tr("Fee"), EcCurrencyText(line.Fee)},
                                                  {tr("Resp. care provider"), m_liable->currentText()},
                                                  {tr("Specialty"), GetEcUnitText()}});
 }

@@ -110,7 +110,7 @@ void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const 
         row->setText(colDate, DateToShortStr(false, date));
         row->setText(colArticle, pending.FieldByName(kEcArticleCode).AsString().trimmed() + QLatin1Char(' ') +
                                      pending.FieldByName(kArticleName).AsString());
-        row->setText(colFee, EcAmountText(pending.FieldByName(kSubFee).AsCurrencyRaw()));
+        row->setText(colFee, EcCurrencyText(pending.FieldByName(kSubFee).AsCurrencyRaw()));
         row->setTextAlignment(colFee, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(colInit, pending.FieldByName(kOwnedByInit).AsString());
         row->setText(colCompany, otherPayer ? QStringLiteral("C") : QString());

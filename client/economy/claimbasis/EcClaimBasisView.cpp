@@ -348,12 +348,12 @@ void TfrmEcClaimBasisView::RenderHeader()
         qint64 accumulated = 0;
         const int level = ReimbursementLevel(editable, accumulated);
         contract << tr("Current reimb level:") + QLatin1Char(' ') + QString::number(level)
-                 << tr("Ack reimbursement:") + QLatin1Char(' ') + EcAmountText(accumulated);
+                 << tr("Ack reimbursement:") + QLatin1Char(' ') + EcCurrencyText(accumulated);
     }
     QStringList totals = {tr("Count:") + QLatin1Char(' ') + QString::number(summary.Count),
-                          tr("Reimb (Ackumulate):") + QLatin1Char(' ') + EcAmountText(summary.ReimbAccumulated),
-                          tr("Reimb (No ack):") + QLatin1Char(' ') + EcAmountText(summary.ReimbNotAccumulated),
-                          tr("Claim total:") + QLatin1Char(' ') + EcAmountText(summary.ClaimTotal)};
+                          tr("Reimb (Ackumulate):") + QLatin1Char(' ') + EcCurrencyText(summary.ReimbAccumulated),
+                          tr("Reimb (No ack):") + QLatin1Char(' ') + EcCurrencyText(summary.ReimbNotAccumulated),
+                          tr("Claim total:") + QLatin1Char(' ') + EcCurrencyText(summary.ClaimTotal)};
     if (summary.Units > 0)
         totals << tr("Units:") + QLatin1Char(' ') + QLocale().toString(summary.Units, 'f', 2);
     if (!isNew)

@@ -213,7 +213,7 @@ QString TfrmEcClaimView::GeneralTable()
         TextOf(*module, "Name").toHtmlEscaped(),
         TextOf(*cashRegister, "Name").toHtmlEscaped(),
         (QStringLiteral("#") + QLatin1Char(' ') + TextOf(*payment, "Number")).toHtmlEscaped(),
-        EcAmountText(payment->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw()).toHtmlEscaped(),
+        EcCurrencyText(payment->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw()).toHtmlEscaped(),
         (tr("Session: ") + QLatin1Char(' ') + TextOf(*payment, "TrSessionID")).toHtmlEscaped(),
         DateToShortStr(false, payment->FieldByName(QStringLiteral("TrDate")).AsDateTime()),
     };

@@ -62,6 +62,11 @@ QString Amount(const DataSet& row, const char* field)
     return EcAmountText(row.FieldByName(QString::fromLatin1(field)).AsCurrencyRaw());
 }
 
+QString CurrencyAmount(const DataSet& row, const char* field)
+{
+    return EcCurrencyText(row.FieldByName(QString::fromLatin1(field)).AsCurrencyRaw());
+}
+
 // The amount with two decimals and a point, rounded half away from zero.
 QString FixedAmount(const DataSet& row, const char* field)
 {
@@ -365,7 +370,7 @@ void TfrmEconomyCompanyInvoice::AddPendingRows(DataSet& articles, bool removed)
         }
         SetCellText(row, colDate, ShortDateOf(articles, QStringLiteral("ArticleDate")));
         SetCellText(row, colInit, InitialsOfUser(articles.FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
-        SetCellText(row, colAmount, Amount(articles, "SubFee"));
+        SetCellText(row, colAmount, CurrencyAmount(articles, "SubFee"));
         SetCellText(row, colArticleNo, Text(articles, "EcArticleCode"));
         SetCellText(row, colArticle, Text(articles, "ArticleName"));
         SetCellText(row, colPatient, Text(articles, "CodeNumber").trimmed() + QStringLiteral(" ") + Text(articles, "Name"));
@@ -384,7 +389,7 @@ void TfrmEconomyCompanyInvoice::AddInvoiceRows(DataSet& invoices)
         SetCellText(row, colStatus, InvoiceStatusText(invoices));
         SetCellText(row, colDate, ShortDateOf(invoices, QStringLiteral("TrDate")));
         SetCellText(row, colInit, InitialsOfUser(invoices.FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
-        SetCellText(row, colAmount, Amount(invoices, "SubFee"));
+        SetCellText(row, colAmount, CurrencyAmount(invoices, "SubFee"));
         SetCellText(row, colTax, Amount(invoices, "SubTax"));
         SetCellText(row, colTrMainID, Text(invoices, "TrMainID"));
         SetCellText(row, colReimbursement, Amount(invoices, "SubComp"));

@@ -333,20 +333,20 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             cells.second.AddParagraph(value, bold ? rtBold : rtLarge, rpRight);
             return cells;
         };
-        row(0, tr("Startup balance: "), EcAmountText(a.IncomingBalance));
-        auto [cashLabel, cashAmount] = row(2, tr("New cash payments: "), EcAmountText(a.CashTotal));
+        row(0, tr("Startup balance: "), EcCurrencyText(a.IncomingBalance));
+        auto [cashLabel, cashAmount] = row(2, tr("New cash payments: "), EcCurrencyText(a.CashTotal));
         for (const int user : a.Users) {
             cashLabel.AddParagraph(m_setup.userName(user), rtNormal, rpIndent);
-            cashAmount.AddParagraph(EcAmountText(UserCash(user)), rtNormal, rpRight);
+            cashAmount.AddParagraph(EcCurrencyText(UserCash(user)), rtNormal, rpRight);
         }
-        row(4, tr("Deposits and corrections: "), EcAmountText(a.DepositsAndCorrections));
-        row(5, tr("Current change amount: "), EcAmountText(a.ChangeAmount))
+        row(4, tr("Deposits and corrections: "), EcCurrencyText(a.DepositsAndCorrections));
+        row(5, tr("Current change amount: "), EcCurrencyText(a.ChangeAmount))
             .second.AddParagraph(QStringLiteral("__________________"), rtNormal, rpRight);
-        row(7, tr("Cash total: "), EcAmountText(a.CashRegTotal), true).first.AddParagraph(QString(), rtNormal, rpLeft);
-        row(8, tr("Card registrations: "), EcAmountText(a.CardTotal));
-        row(9, tr("Invoice total: "), EcAmountText(a.InvoiceTotal));
-        row(10, tr("Invoicebasis total: "), EcAmountText(a.InvoiceBasisTotal));
-        row(11, tr("Refunded"), EcAmountText(a.RefundedAmount));
+        row(7, tr("Cash total: "), EcCurrencyText(a.CashRegTotal), true).first.AddParagraph(QString(), rtNormal, rpLeft);
+        row(8, tr("Card registrations: "), EcCurrencyText(a.CardTotal));
+        row(9, tr("Invoice total: "), EcCurrencyText(a.InvoiceTotal));
+        row(10, tr("Invoicebasis total: "), EcCurrencyText(a.InvoiceBasisTotal));
+        row(11, tr("Refunded"), EcCurrencyText(a.RefundedAmount));
         row(12, tr("No of cancellations"), locale.toString(double(a.CancelledInSession), 'f', 2));
         row(14, tr("VAT Cash and card payments"), EcAmountText(a.CashVAT + a.CardVAT));
         row(15, tr("VAT Invoices"), EcAmountText(a.InvoiceVAT));
@@ -370,7 +370,7 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
                               rpLeft);
             out.Cell(*table, index, 1)
                 .AddParagraph(m_events->FieldByName(QStringLiteral("EventDescr")).AsString().trimmed(), rtLittle, rpLeft);
-            out.Cell(*table, index, 2).AddParagraph(amount != 0 ? EcAmountText(amount) : QString(), rtLittle, rpRight);
+            out.Cell(*table, index, 2).AddParagraph(amount != 0 ? EcCurrencyText(amount) : QString(), rtLittle, rpRight);
             out.Cell(*table, index, 3)
                 .AddParagraph(m_events->FieldByName(QStringLiteral("UserName")).AsString().trimmed(), rtLittle, rpLeft);
         }
@@ -395,8 +395,8 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             out.Cell(*table, index, 1)
                 .AddParagraph(m_reportArticles->FieldByName(QStringLiteral("Name")).AsString(), rtLittle, rpLeft);
             out.Cell(*table, index, 2).AddParagraph(QString::number(sums.count), rtLittle, rpRight);
-            out.Cell(*table, index, 3).AddParagraph(EcAmountText(sums.fee), rtLittle, rpRight);
-            out.Cell(*table, index, 4).AddParagraph(EcAmountText(sums.tax), rtLittle, rpRight);
+            out.Cell(*table, index, 3).AddParagraph(EcCurrencyText(sums.fee), rtLittle, rpRight);
+            out.Cell(*table, index, 4).AddParagraph(EcCurrencyText(sums.tax), rtLittle, rpRight);
         }
         out.Cell(*table, index, 2).AddParagraph(QString::number(total.count), rtBold, rpRight);
         out.Cell(*table, index, 3).AddParagraph(EcAmountText(total.fee), rtBold, rpRight);

@@ -315,7 +315,7 @@ void TFormPaymentType::ShowSummary()
     for (int i = 0; m_articles && i < m_articles->Count(); ++i) {
         const TTrArticle& line = m_articles->Line(i);
         if (line.PayingPart == PayingKind)
-            rows.append({CodeAndName(line.EcArticleCode, line.ArticleName), EcAmountText(line.Fee)});
+            rows.append({CodeAndName(line.EcArticleCode, line.ArticleName), EcCurrencyText(line.Fee)});
     }
     qint64 fee = FeeSum;
     qint64 tax = TaxSum;
@@ -325,15 +325,15 @@ void TFormPaymentType::ShowSummary()
         const qint64 articleFee = m_payment->FieldByName(kFeeField).AsCurrencyRaw();
         rows.append({CodeAndName(m_payment->FieldByName(kArticleCodeField).AsString(),
                                  m_payment->FieldByName(kArticleNameField).AsString()),
-                     EcAmountText(articleFee)});
+                     EcCurrencyText(articleFee)});
         fee += articleFee;
         tax += m_payment->FieldByName(kTaxField).AsCurrencyRaw();
         compensation += m_payment->FieldByName(kCompensationField).AsCurrencyRaw();
     }
     rows.append({QString(), QStringLiteral("_____________")});
-    rows.append({tr("Total:"), EcAmountText(fee), true});
-    rows.append({tr("VAT:"), EcAmountText(tax)});
-    rows.append({tr("Reimbursement:"), EcAmountText(compensation)});
+    rows.append({tr("Total:"), EcCurrencyText(fee), true});
+    rows.append({tr("VAT:"), EcCurrencyText(tax)});
+    rows.append({tr("Reimbursement:"), EcCurrencyText(compensation)});
 
     m_summary->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {

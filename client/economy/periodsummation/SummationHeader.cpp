@@ -123,15 +123,15 @@ void WriteCash(RichWriter cell, const HeaderStyles& styles, const TSummationTota
 {
     cell.AddParagraph(Text("Cash"), styles.heading, styles.left);
     AddAmountTable(cell, styles,
-                   {{Text("Opening cash balance:"), EcAmountText(totals.OpeningCash), true},
+                   {{Text("Opening cash balance:"), EcCurrencyText(totals.OpeningCash), true},
                     {},
-                    {Text("Cash registrations:"), EcAmountText(totals.CashRegistrations)},
-                    {Text("Deposits:"), EcAmountText(totals.Deposits)},
-                    {Text("Corrected difference:"), EcAmountText(totals.CorrectedDifference)},
+                    {Text("Cash registrations:"), EcCurrencyText(totals.CashRegistrations)},
+                    {Text("Deposits:"), EcCurrencyText(totals.Deposits)},
+                    {Text("Corrected difference:"), EcCurrencyText(totals.CorrectedDifference)},
                     {},
-                    {Text("Closing cash balance:"), EcAmountText(totals.ClosingCash), true},
+                    {Text("Closing cash balance:"), EcCurrencyText(totals.ClosingCash), true},
                     {},
-                    {Text("Refunded:"), EcAmountText(totals.Refunded)},
+                    {Text("Refunded:"), EcCurrencyText(totals.Refunded)},
                     {Text("No of cancellations:"), QLocale().toString(totals.CancellationCount)}},
                    {175, 125});
 }
@@ -140,16 +140,16 @@ void WriteNonCash(RichWriter cell, const HeaderStyles& styles, const TSummationT
 {
     cell.AddParagraph(Text("Non cash"), styles.heading, styles.left);
     AddAmountTable(cell, styles,
-                   {{Text("Card registrations:"), EcAmountText(totals.CardRegistrations)},
-                    {Text("Invoice total:"), EcAmountText(totals.InvoiceTotal)},
-                    {Text("Invoice basis total:"), EcAmountText(totals.InvoiceBasisTotal)}},
+                   {{Text("Card registrations:"), EcCurrencyText(totals.CardRegistrations)},
+                    {Text("Invoice total:"), EcCurrencyText(totals.InvoiceTotal)},
+                    {Text("Invoice basis total:"), EcCurrencyText(totals.InvoiceBasisTotal)}},
                    {175, 75});
     cell.AddParagraph(QString(), styles.normal, styles.left);
     cell.AddParagraph(Text("VAT"), styles.heading, styles.left);
     AddAmountTable(cell, styles,
-                   {{Text("Cash and card payments:"), EcAmountText(totals.VatCard + totals.VatCash)},
-                    {Text("Invoices:"), EcAmountText(totals.VatInvoices)},
-                    {Text("Refunds:"), EcAmountText(totals.VatRefunds)}},
+                   {{Text("Cash and card payments:"), EcCurrencyText(totals.VatCard + totals.VatCash)},
+                    {Text("Invoices:"), EcCurrencyText(totals.VatInvoices)},
+                    {Text("Refunds:"), EcCurrencyText(totals.VatRefunds)}},
                    {175, 75});
 }
 

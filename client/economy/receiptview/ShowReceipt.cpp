@@ -314,7 +314,7 @@ void TFormShowReceipt::ShowPayment()
     UserCache users(facade);
     m_cashier->setText(users.ByDataID(receipt.CreatedBy).Name());
     m_date->setText(DateToShortStr(false, receipt.TrDate));
-    m_fee->setText(EcAmountText(receipt.SubFee));
+    m_fee->setText(EcCurrencyText(receipt.SubFee));
     const bool vat = receipt.SubTax > 0;
     m_vat->setText(EcAmountText(receipt.SubTax));
     m_vat->setVisible(vat);

@@ -21,6 +21,17 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TfrmEconomyDkEditBill", text);
 }
 
+// A typed amount, or a cell's currency text edited: without the locale's currency symbol and
+// group separators.
+QString PlainAmount(const QString& text)
+{
+    const QLocale locale;
+    QString plain = text;
+    plain.remove(locale.currencySymbol());
+    plain.remove(locale.groupSeparator());
+    return plain.trimmed();
+}
+
 QString IntText(double value)
 {
     return QString::number(qRound64(value));
@@ -360,7 +371,7 @@ void TBillArticleGrid::CalcRowIncludingTax(int row)
 
 bool TBillArticleGrid::SetAlternativeFee(int row, const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = PlainAmount(text);
     if (!trimmed.isEmpty()) {
         const std::optional<qint64> value = ParseMoney(trimmed);
         if (!value)

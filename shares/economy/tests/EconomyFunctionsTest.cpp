@@ -141,6 +141,36 @@ TEST(EconomyFunctionsTest, AmountsShowTwoDecimalsInTheUsersLocale)
     QLocale::setDefault(QLocale::c());
 }
 
+TEST(EconomyFunctionsTest, CurrencyAmountsShowTheLocalesSymbolAndTwoDecimals)
+{
+    const struct Case {
+        QLocale locale;
+        qint64 raw;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::Danish, QLocale::Denmark), 937500, "93,75\u00a0kr."},
+        {QLocale(QLocale::Danish, QLocale::Denmark), 12345678900, "1.234.567,89\u00a0kr."},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), 125, "0,01\u00a0kr"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), -937500,
+         "\u2212"
+         "93,75\u00a0kr"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), 0, "0,00\u00a0kr"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 937549,
+         "\u00a3"
+         "93.75"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 937551,
+         "\u00a3"
+         "93.76"},
+    };
+    const QLocale previous;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(EcCurrencyText(c.raw), QString::fromUtf8(c.text));
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST(EconomyFunctionsTest, TheTextBetweenTwoMarksIsExtracted)
 {
     const struct Case {

@@ -102,7 +102,7 @@ TEST_P(FrameAccountingTest, TheBalanceIsTheEventsAndTheSessionsPayments)
     EXPECT_EQ(HelpContextOf(m_frame.get()), 113015);
 }
 
-// Amounts are written as the rest of the economy writes them: the locale's separators, two decimals.
+// The balances are in the locale's currency format with two decimals; the event list keeps plain amounts.
 TEST_P(FrameAccountingTest, AmountsAreInTheLocalesCurrencyFormat)
 {
     const QLocale previous;
@@ -118,8 +118,9 @@ TEST_P(FrameAccountingTest, AmountsAreInTheLocalesCurrencyFormat)
             shown << static_cast<QLabel*>(caption->widget())->text() + QLatin1Char('=') +
                          static_cast<QLabel*>(amount->widget())->text();
     }
-    EXPECT_TRUE(shown.contains(QStringLiteral("New cash payments=1\u00a0000,00"))) << shown.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Incoming balance:=500,00"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("New cash payments=1\u00a0000,00\u00a0kr")))
+        << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Incoming balance:=500,00\u00a0kr"))) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Child<QTreeWidget>("cxGridEventList").topLevelItem(1)->text(2), QStringLiteral("500,00"));
 }
 

@@ -1490,6 +1490,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::
 
 TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAmountLeftToItsLimit)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
     Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
     const int company = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, state, "
@@ -1532,7 +1533,7 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAm
         QString expected = QStringLiteral("Agreement: Region") + (c.withCompany ? QStringLiteral(" (Vård AB)") : QString()) +
                            QStringLiteral("   Reimb level: ") + QString::number(c.level);
         if (c.left)
-            expected += QStringLiteral("  Amount left to limit: ") + EcAmountText(*c.left);
+            expected += QStringLiteral("  Amount left to limit: ") + EcCurrencyText(*c.left);
         EXPECT_TRUE(view->AgreementLabel().isVisibleTo(view));
         EXPECT_EQ(view->AgreementLabel().text(), expected);
         EXPECT_EQ(view->AgreementLabel().styleSheet(), QLatin1StringView(c.style));
@@ -4722,13 +4723,14 @@ protected:
 
 TEST_P(PendingArticleTest, ThePatientsPendingLinesAreTakenIntoThePaymentAndPaidByItsReceipt)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     TfrmeconomyOverView* view = OpenWithPendingLines();
     ASSERT_NE(view, nullptr);
     ShowPendingPage(*view);
     QTreeWidget& grid = PendingGrid(*view);
     ASSERT_EQ(grid.topLevelItemCount(), 2);
     EXPECT_EQ(grid.topLevelItem(0)->text(TEcPendingArticleList::colArticle), QStringLiteral("101 Doctor adult"));
-    EXPECT_EQ(grid.topLevelItem(0)->text(TEcPendingArticleList::colFee), EcAmountText(3000000));
+    EXPECT_EQ(grid.topLevelItem(0)->text(TEcPendingArticleList::colFee), QStringLiteral("300,00\u00a0kr"));
     EXPECT_TRUE(view->PendingArticleList().AddButton().isEnabled());
 
     grid.topLevelItem(1)->setCheckState(0, Qt::Checked);

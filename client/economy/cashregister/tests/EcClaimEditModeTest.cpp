@@ -18,6 +18,7 @@
 #include "ParamList.h"
 #include "RegItem.h"
 #include "ScreenshotInk.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ZVFrameData.h"
@@ -152,6 +153,7 @@ protected:
 
 TEST_P(EcClaimEditModeTest, TheClaimListsCommandOpensTheViewOnTheClaimWithOnlyWhatServesIt)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     TfrmeconomyOverView* view = Open(EditCommand(m_claim, m_region));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->Session().ClaimMode);
@@ -186,8 +188,9 @@ TEST_P(EcClaimEditModeTest, TheClaimListsCommandOpensTheViewOnTheClaimWithOnlyWh
               QStringList({QStringLiteral("Original claim"), QString(), QStringLiteral("Article no: 101"),
                            QStringLiteral("Article: Doctor adult"),
                            // The compensation less the fee: the claim is not net.
-                           QStringLiteral("Claimed amount: ") + EcAmountText(-250'0000),
-                           QStringLiteral("Fee: ") + EcAmountText(300'0000),
+                           QStringLiteral("Claimed amount: \u2212"
+                                          "250,00 kr"),
+                           QStringLiteral("Fee: 300,00 kr"),
                            QStringLiteral("Resp. care provider: ") + m_sessionData.GetUserByDataID(m_annaDataId).Name(),
                            QStringLiteral("Specialty: Lab")})
                   .join(QChar::ParagraphSeparator)
@@ -211,6 +214,7 @@ TEST_P(EcClaimEditModeTest, AClaimWhoseAgreementHasNoUnitClosesTheViewWithItsMes
 
 TEST_P(EcClaimEditModeTest, TheSameArticleAtTheSameFeeIsSavedAsTheClaimsNewVersionAfterTheUsersOk)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     TfrmeconomyOverView* view = Open(EditCommand(m_claim, m_region));
     ASSERT_NE(view, nullptr);
     {
@@ -243,6 +247,8 @@ TEST_P(EcClaimEditModeTest, TheSameArticleAtTheSameFeeIsSavedAsTheClaimsNewVersi
     EXPECT_TRUE(view->EditedClaim().Saved);
     EXPECT_EQ(view->EditedClaim().TrArticleClaimID, 0);
     EXPECT_TRUE(view->OriginalClaimView().toPlainText().startsWith(QStringLiteral("New version saved\n\nArticle no: 101")));
+    EXPECT_TRUE(view->OriginalClaimView().toPlainText().contains(QStringLiteral("\nFee: 300,00 kr\n")))
+        << view->OriginalClaimView().toPlainText().toStdString();
     EXPECT_TRUE(view->OriginalClaimView().toPlainText().contains(QStringLiteral("Specialty: Lab")));
 }
 

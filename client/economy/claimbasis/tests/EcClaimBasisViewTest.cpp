@@ -8,6 +8,7 @@
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "XmlDocument.h"
 #include "ZVCustomcxTreeList.h"
@@ -112,6 +113,7 @@ protected:
 
 TEST_P(EcClaimBasisViewTest, ANewBasisShowsTheClaimsUpToTheDateAndFollowsIt)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     const int open = AddClaim(At(3), 500'0000, 100'0000);
     const int confirmed = AddClaim(At(4), 300'0000, 0);
     Confirm(confirmed);
@@ -127,6 +129,11 @@ TEST_P(EcClaimBasisViewTest, ANewBasisShowsTheClaimsUpToTheDateAndFollowsIt)
     EXPECT_FALSE(view->Grid().GetColumn(View::colNet)->GetVisible());
     EXPECT_EQ(view->Basis().Summary().Count, 2);
     EXPECT_TRUE(view->Header().toPlainText().contains(QStringLiteral("New claim basis")));
+    for (const char* amount :
+         {"Ack reimbursement: 0,00 kr", "Reimb (Ackumulate): 800,00 kr", "Reimb (No ack): 0,00 kr", "Claim total: 700,00 kr"})
+        EXPECT_TRUE(view->Header().toPlainText().contains(QString::fromUtf8(amount)))
+            << amount << "\n"
+            << view->Header().toPlainText().toStdString();
 
     view->IncludeUpTo().setDate(At(22).date());
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colClaimID),

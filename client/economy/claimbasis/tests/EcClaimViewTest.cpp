@@ -3,6 +3,7 @@
 #include "EcClaimRows.h"
 #include "EcClaimView.h"
 #include "ManualClock.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 
 #include <QTextBrowser>
@@ -54,8 +55,14 @@ protected:
 
 TEST_P(EcClaimViewTest, TheClaimShowsItsPaymentPatientAndItemsWithCodesOnlyWhenAnyExists)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     const int item = AddItem(m_clinic, QStringLiteral("Läkare"));
     const int claim = AddClaim(At(3), 500'0000, 100'0000);
+    // The payment's own total, apart from its line's fee.
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET sub_fee = 1234500 WHERE tr_main_id = (SELECT tr_main_id FROM "
+                                  "tr_articles WHERE tr_article_id = :line)"))
+        .Bind(QStringLiteral("line"), LineOf(claim))
+        .Exec();
     SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, sub_tax) "
                                   "VALUES (:line, :item, 0, 0, 0)"))
         .Bind(QStringLiteral("line"), LineOf(claim))
@@ -88,6 +95,7 @@ TEST_P(EcClaimViewTest, TheClaimShowsItsPaymentPatientAndItemsWithCodesOnlyWhenA
         const QString text = view->RichViewMain().toPlainText();
         EXPECT_TRUE(text.contains(QStringLiteral("Original payment")));
         EXPECT_TRUE(text.contains(QStringLiteral("Desk 1")));
+        EXPECT_TRUE(text.contains(QStringLiteral("\n123,45 kr\n"))) << text.toStdString();
         EXPECT_TRUE(text.contains(c.identity)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Yes, not confirmed")));
         EXPECT_TRUE(text.contains(QStringLiteral("Läkare")));

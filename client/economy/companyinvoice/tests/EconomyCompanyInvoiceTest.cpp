@@ -9,6 +9,7 @@
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "ServerTestData.h"
 #include "TreeListModel.h"
@@ -144,6 +145,7 @@ protected:
 
 TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheirLinesAndStatusRemovedOnesOnRequest)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET patient_id = :patient WHERE tr_main_id = :main"))
         .Bind(QStringLiteral("patient"), m_marta)
         .Bind(QStringLiteral("main"), m_invoice)
@@ -167,6 +169,7 @@ TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheir
     EXPECT_EQ(CellText(pending, View::colType), QStringLiteral("P"));
     EXPECT_EQ(CellText(pending, View::colPatient), QStringLiteral("194803122383 Öberg, Märta"));
     const TZVTreeListRow* invoice = view->List().GetRow(IndexOf(view->List(), View::colTrMainID, QString::number(m_invoice)));
+    EXPECT_EQ(CellText(invoice, View::colAmount), QStringLiteral("100,00\u00a0kr"));
     EXPECT_EQ(CellText(invoice, View::colFeeFloat), QStringLiteral("100.00"));
     EXPECT_EQ(CellText(invoice, View::colTaxFloat), QStringLiteral("12.35"));
     EXPECT_EQ(CellText(invoice->GetChild(0), View::colArticle).endsWith(QStringLiteral(" 50.00")) ||

@@ -7,6 +7,7 @@
 #include "EconomyFunctions.h"
 #include "EconomyWorld.h"
 #include "ModalDialogs.h"
+#include "ScopedDefaultLocale.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -174,6 +175,7 @@ TEST_P(EcGenericReportTest, TheTickedItemsArticlesBecomeTheFilterOnlyWithTheFilt
 
 TEST_P(EcGenericReportTest, TheSessionHeadSummaryEventsAndArticleStatistics)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     // Every choice off writes nothing.
     m_report->RunSessionReport(m_accounting, true, false, false, false, false, false, nullptr);
     EXPECT_TRUE(Text().isEmpty());
@@ -198,15 +200,14 @@ TEST_P(EcGenericReportTest, TheSessionHeadSummaryEventsAndArticleStatistics)
               QStringList({QStringLiteral("Cash register: Desk 1"), QStringLiteral("Session: %1").arg(m_session)}));
     const QString text = Text().simplified();
     for (const QString& expected :
-         {QStringLiteral("No payments registered"), QStringLiteral("Startup balance: ") + EcAmountText(500 * kCrown),
+         {QStringLiteral("No payments registered"), QStringLiteral("Startup balance: 500,00 kr"),
           // The users' lines follow in the label's and the amount's cells.
-          QStringLiteral("New cash payments: Anna ") + EcAmountText(150 * kCrown) + u' ' + EcAmountText(150 * kCrown),
+          QStringLiteral("New cash payments: Anna 150,00 kr 150,00 kr"),
           QStringLiteral("No of cancellations ") + QLocale().toString(3.0, 'f', 2),
-          DateTimeToShortStr(At(2, 8)) + QStringLiteral(" Opened Anna"),
-          QStringLiteral("Deposit ") + EcAmountText(20 * kCrown) + QStringLiteral(" Anna"),
-          QStringLiteral("Statistics - articles"),
-          QStringLiteral("%1 X-ray 2 %2 %3").arg(m_xray).arg(EcAmountText(200 * kCrown), EcAmountText(40 * kCrown)),
-          QStringLiteral("5 %1 %2").arg(EcAmountText(285 * kCrown), EcAmountText(40 * kCrown))})
+          DateTimeToShortStr(At(2, 8)) + QStringLiteral(" Opened Anna"), QStringLiteral("Deposit 20,00 kr Anna"),
+          QStringLiteral("Statistics - articles"), QStringLiteral("%1 X-ray 2 200,00 kr 40,00 kr").arg(m_xray),
+          // The VAT rows and the statistics' total keep plain numbers.
+          QStringLiteral("VAT Invoices 0,00"), QStringLiteral("5 285,00 40,00")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_TRUE(m_printed.first().startsWith(QStringLiteral("Session report:")));

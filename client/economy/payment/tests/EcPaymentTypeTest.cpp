@@ -130,8 +130,8 @@ TEST_F(PaymentTypeTest, ThePatientsLinesAreSummedAndListed)
     EXPECT_EQ(m_form.PayerCaption, QStringLiteral("Patient"));
     EXPECT_EQ(m_form.PayerImage(), 1);
     EXPECT_EQ(m_totalsAsked, std::vector<int>{77});
-    const char* const rows[][2] = {{"V1 Visit", "100.00"}, {"X-ray", "50.00"}, {"", "_____________"},
-                                   {"Total:", "150.00"},   {"VAT:", "10.00"},  {"Reimbursement:", "300.00"}};
+    const char* const rows[][2] = {{"V1 Visit", "£100.00"}, {"X-ray", "£50.00"}, {"", "_____________"},
+                                   {"Total:", "£150.00"},   {"VAT:", "£10.00"},  {"Reimbursement:", "£300.00"}};
     ASSERT_EQ(m_form.Summary().rowCount(), 6);
     for (int row = 0; row < 6; ++row) {
         EXPECT_EQ(Summary(row, 0), QString::fromUtf8(rows[row][0])) << row;
@@ -149,13 +149,13 @@ TEST_F(PaymentTypeTest, APaymentTypeWithAnArticleAddsItsRowAndTotals)
     EXPECT_EQ(m_form.Payment().FieldByName(QStringLiteral("ReportDefID")).AsInteger(), 103);
     ASSERT_EQ(m_form.Summary().rowCount(), 7);
     EXPECT_EQ(Summary(2, 0), QStringLiteral("F1 Invoice fee"));
-    EXPECT_EQ(Summary(2, 1), QStringLiteral("25.00"));
-    EXPECT_EQ(Summary(4, 1), QStringLiteral("175.00"));
-    EXPECT_EQ(Summary(5, 1), QStringLiteral("15.00"));
-    EXPECT_EQ(Summary(6, 1), QStringLiteral("300.00"));
+    EXPECT_EQ(Summary(2, 1), QStringLiteral("£25.00"));
+    EXPECT_EQ(Summary(4, 1), QStringLiteral("£175.00"));
+    EXPECT_EQ(Summary(5, 1), QStringLiteral("£15.00"));
+    EXPECT_EQ(Summary(6, 1), QStringLiteral("£300.00"));
     m_form.Grid().setCurrentItem(m_form.Grid().topLevelItem(3));
     EXPECT_EQ(m_form.Summary().rowCount(), 6);
-    EXPECT_EQ(Summary(3, 1), QStringLiteral("150.00"));
+    EXPECT_EQ(Summary(3, 1), QStringLiteral("£150.00"));
 }
 
 TEST_F(PaymentTypeTest, APresetCompanyIsThePayerOnlyForTheOtherPayingPart)

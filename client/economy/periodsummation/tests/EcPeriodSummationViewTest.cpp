@@ -9,6 +9,7 @@
 #include "HelpService.h"
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
+#include "ScopedDefaultLocale.h"
 #include "SummationFrameWorld.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -111,7 +112,6 @@ protected:
             cells << CellText(list.GetRow(index), column);
         return cells;
     }
-    static QString Amount(qint64 raw) { return EcAmountText(raw); }
 };
 
 TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegistersAndOfRegistersAtTheUnit)
@@ -202,6 +202,7 @@ TEST_P(EcPeriodSummationViewTest, WithoutATypeTheOverviewCloses)
 
 TEST_P(EcPeriodSummationViewTest, TheViewTotalsTheSummationsSessionsAndShowsThemInItsHead)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     // Desk 1 opened its first session with 500.00 and deposited 20.00 in it; desk 2 had 300.00.
     AddCashEvent(m_first, 2, 5000000, At(5, 8));
     AddCashEvent(m_first, 3, 200000, At(5, 9));
@@ -244,9 +245,9 @@ TEST_P(EcPeriodSummationViewTest, TheViewTotalsTheSummationsSessionsAndShowsThem
     const QString head = view->Header().toPlainText();
     for (const QString& text :
          {QStringLiteral("Summation info"), QStringLiteral("# %1, Daily").arg(summation), QStringLiteral("Clinic"),
-          QStringLiteral("No files created"), QStringLiteral("Opening cash balance:"), Amount(8000000), Amount(9060000),
-          QStringLiteral("Refunded:"), Amount(125000), QStringLiteral("Cash and card payments:"), Amount(80000 + 200000 - 25025),
-          QStringLiteral("Invoice basis total:")})
+          QStringLiteral("No files created"), QStringLiteral("Opening cash balance:"), QStringLiteral("800,00 kr"),
+          QStringLiteral("906,00 kr"), QStringLiteral("Refunded:"), QStringLiteral("12,50 kr"),
+          QStringLiteral("Cash and card payments:"), QStringLiteral("25,50 kr"), QStringLiteral("Invoice basis total:")})
         EXPECT_TRUE(head.contains(text)) << text.toStdString();
     // No export definition: no "Create file(s)".
     EXPECT_TRUE(view->CreateFilesButton().isHidden());

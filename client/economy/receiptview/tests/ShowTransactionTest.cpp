@@ -4,6 +4,7 @@
 #include "MnemonicLabels.h"
 #include "ModalDialogs.h"
 #include "ReceiptFixture.h"
+#include "ScopedDefaultLocale.h"
 #include "Refund.h"
 #include "ShowCodeSys.h"
 #include "ShowReceipt.h"
@@ -131,14 +132,15 @@ TEST_P(ShowTransactionTest, ThePatientsNameOfTheMorePanelIsHighEnoughForTheMarks
 
 TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesDetails)
 {
+    const test::ScopedDefaultLocale swedish("sv_SE");
     const auto dialog = ShownReceipt(m_paid);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Previous registration"));
     EXPECT_EQ(Text(*dialog, "LabelNumber"), QStringLiteral("# 1"));
     EXPECT_EQ(Text(*dialog, "LabelPayer"), QStringLiteral("194803122383  Öberg, Märta"));
     EXPECT_EQ(Text(*dialog, "LabelPaymentType"), QStringLiteral("Cash"));
     EXPECT_EQ(Text(*dialog, "LabelCashRegister"), QStringLiteral("Desk 1"));
-    EXPECT_EQ(Text(*dialog, "LabelFeeTotal"), EcAmountText(300'0000));
-    EXPECT_EQ(Text(*dialog, "LabelVAT"), EcAmountText(60'0000));
+    EXPECT_EQ(Text(*dialog, "LabelFeeTotal"), QStringLiteral("300,00\u00a0kr"));
+    EXPECT_EQ(Text(*dialog, "LabelVAT"), QStringLiteral("60,00"));
     EXPECT_FALSE(RowShown(*dialog, "LabelInvoiceStatus")) << "a cash payment has no invoice status";
     EXPECT_TRUE(RowShown(*dialog, "LabelVAT"));
     EXPECT_TRUE(dialog->StateText().isEmpty());

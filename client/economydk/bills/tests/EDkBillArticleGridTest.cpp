@@ -154,6 +154,32 @@ TEST_F(BillArticleGridTest, TheAlternativeFeeIsRoundedToCentsAndZeroEmptiesIt)
     EXPECT_EQ(m_grid.Money(0, G::colAlternativeFee), 7'0000);
 }
 
+TEST_F(BillArticleGridTest, TheAlternativeFeeShowsTheCurrencyFormatAndReadsItsOwnTextEdited)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    Fill({{.code = QStringLiteral("AF"), .patientFee = 80'0000, .benefitValue = 80'0000, .tax = 25}});
+    const struct Case {
+        const char* typed;
+        qint64 stored;
+        const char* shown;
+    } cases[] = {
+        {"12,34", 12'3400, "12,34\u00a0kr."},
+        {"15,34\u00a0kr.", 15'3400, "15,34\u00a0kr."},
+        {"1.234,5 kr.", 1234'5000, "1.234,50\u00a0kr."},
+        {"  7 kr. ", 7'0000, "7,00\u00a0kr."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(m_grid.SetAlternativeFee(0, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(m_grid.Money(0, G::colAlternativeFee), c.stored);
+        EXPECT_EQ(m_grid.Text(0, G::colAlternativeFee), QString::fromUtf8(c.shown));
+    }
+    EXPECT_FALSE(m_grid.SetAlternativeFee(0, QStringLiteral("7 kr. 50")));
+    EXPECT_EQ(m_grid.Money(0, G::colAlternativeFee), 7'0000) << "a refused text leaves the fee";
+    QLocale::setDefault(previous);
+}
+
 TEST_F(BillArticleGridTest, TheTimeColumnShowsHoursAndMinutesAndKeepsTheWholeMoment)
 {
     const QLocale previous;
