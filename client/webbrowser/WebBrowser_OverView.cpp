@@ -16,9 +16,11 @@
 #include "frmAddURL.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QStackedWidget>
@@ -29,6 +31,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
+#include <memory>
 #include <optional>
 
 namespace qor {
@@ -258,8 +261,24 @@ void TfrmWebBrowserOverView::UpdateHistoryButtons()
 
 void TfrmWebBrowserOverView::Print()
 {
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrintTo(*m_printer);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &TfrmWebBrowserOverView::RenderPage);
+    preview.exec();
+}
+
+void TfrmWebBrowserOverView::RenderPage(QPrinter* printer)
+{
+    // The preview paints synchronously; the web engine prints asynchronously.
+    QEventLoop rendering;
+    bool done = false;
+    connect(this, &TfrmWebBrowserOverView::printed, &rendering, [&done, &rendering] {
+        done = true;
+        rendering.quit();
+    });
+    PrintTo(*printer);
+    if (!done)
+        rendering.exec();
 }
 
 void TfrmWebBrowserOverView::PrintTo(QPrinter& printer)

@@ -2,8 +2,6 @@
 
 #include "ZVToolFrame.h"
 
-#include <memory>
-
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -37,7 +35,7 @@ public:
     // The same answer; a reused frame takes the command's caption and, when it navigates, its
     // address.
     bool TakeSameCommand(const QString& paramCommand) override;
-    // Prints the page shown on the system's default printer, without a dialog.
+    // Opens the print preview of the page shown, from which the user prints it.
     void Print() override;
     // Prints the page shown on printer; the web engine prints asynchronously and emits printed.
     void PrintTo(QPrinter& printer);
@@ -61,6 +59,8 @@ private:
     void SaveLink();
     void ShowStatus(const QString& text);
     bool ShowsWebPage() const;
+    // Prints the page on printer and returns when it is done.
+    void RenderPage(QPrinter* printer);
 
     QLineEdit* m_edtURL;
     QToolButton* m_btnGo;
@@ -73,7 +73,6 @@ private:
     QLabel* m_pnlStatus;
     QProgressBar* m_gauge;
     QToolButton* m_btnFavorites;
-    std::unique_ptr<QPrinter> m_printer;
     QString m_linkCaption;
     bool m_kioskMode = false;
     // The page's scripts show no messages; "-s" among the parameters turns that off.

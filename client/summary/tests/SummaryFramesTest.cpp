@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -178,6 +179,38 @@ TEST_P(SummaryFramesTest, TheViewPrintsTheCardAndFillsTheWorkSpace)
     const std::unique_ptr<DataSet> row = Row(id);
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+// The height the view's paper is painted in its colour down from the top of the work space, at
+// the paper's left margin, with the frame shown at that height.
+int PaintedPaperHeight(TfrmSummaryView& view, int frameHeight)
+{
+    view.resize(900, frameHeight);
+    view.show();
+    QCoreApplication::processEvents();
+    const QImage space = view.WorkSpace()->viewport()->grab().toImage();
+    const QRgb paper = view.palette().color(QPalette::Base).rgb();
+    int height = 0;
+    while (height < space.height() && space.pixel(2, height) == paper)
+        ++height;
+    return height;
+}
+
+TEST_P(SummaryFramesTest, TheViewsPaperFillsTheWorkSpaceDownToTwentyPixelsAboveTheStrip)
+{
+    const int id = AddSummary(Anna(), m_primary, QStringLiteral("short"));
+    auto view = Open<TfrmSummaryView>(TViewState::vsView, id);
+    for (const int frameHeight : {700, 900}) {
+        const int painted = PaintedPaperHeight(*view, frameHeight);
+        const int shadow = view->BackPanel()->Shadow() ? view->BackPanel()->ShadowWidth() : 0;
+        EXPECT_EQ(painted, view->WorkSpace()->viewport()->height() - TfrmSummaryView::kStripGap - shadow)
+            << "frame height " << frameHeight;
+        EXPECT_GT(painted, view->Preview()->height()) << "the paper goes on below the short summary";
+    }
+    view->resize(500, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->BackPanel()->size(), QSize(TfrmSummaryView::kPaperSize.width(), TfrmSummaryView::kPaperMinimumHeight))
+        << "a small work space keeps the paper's least size and scrolls";
 }
 
 TEST_P(SummaryFramesTest, TheMiniShowsTheOpenCasebookFirstAndCutsWithMore)

@@ -44,7 +44,11 @@
 #include "ZVTreeNavigator.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QWebEngineView>
@@ -925,6 +929,32 @@ private:
     test::LoopbackHttpServer m_http;
 };
 
+// The pages the print preview that Print opens shows once the page is rendered into it; -1 when no
+// preview is shown. The preview is closed.
+int PreviewPagesOfPrint(TfrmWebBrowserOverView& browser)
+{
+    constexpr int kRenderingLimitMs = 30000;
+    int pages = -1;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        auto* sheets = preview->findChild<QPrintPreviewWidget*>();
+        if (sheets && sheets->pageCount() > 0)
+            pages = sheets->pageCount();
+        else if (waited.elapsed() < kRenderingLimitMs)
+            return;
+        watch.stop();
+        preview->reject();
+    });
+    watch.start(50);
+    browser.Print();
+    return pages;
+}
+
 TEST_P(WebBrowserModuleTest, WebPagesLoadInTheFrameWithTitleProgressAndPrint)
 {
     const LoopbackPages pages;
@@ -963,6 +993,8 @@ TEST_P(WebBrowserModuleTest, WebPagesLoadInTheFrameWithTitleProgressAndPrint)
     QFile pdf(printer.outputFileName());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    EXPECT_GE(PreviewPagesOfPrint(*browser), 1) << "Print opens the preview of the page";
 
     browser->Navigate(QStringLiteral("file:///usr/bin/xterm"));
     EXPECT_EQ(view->url().toString(), pages.Url("guide")) << "the engine does not leave the web";
