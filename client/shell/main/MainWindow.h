@@ -573,6 +573,8 @@ private:
     TStatusBarPanel* m_serverPanel = nullptr;
     // The clickable panels follow the party actions.
     bool m_statusBarClicksEnabled = true;
+    // The left edge, in status-bar pixels, of the status panel clicked last.
+    int m_clickedPanelLeft = 0;
     QMenu* m_openCaseBooksMenu = nullptr;
     QMenu* m_caseBookTypesMenu = nullptr;
     TZVfrmPopUp* m_macroPopUp = nullptr;

@@ -93,7 +93,10 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
         return false;
     if (!m_statusBarClicksEnabled)
         return true;
-    // A click on the bar between two panels counts as one on the macro panel.
+    // A click on the bar between two panels counts as one on the macro panel, at the place of
+    // the panel clicked last.
+    if (watched != statusBar())
+        m_clickedPanelLeft = static_cast<QWidget*>(watched)->mapTo(statusBar(), QPoint(0, 0)).x();
     if (watched == m_macroPanel || watched == statusBar()) {
         ShowMacroView();
         return true;
@@ -115,7 +118,7 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
     return false;
 }
 
-// The steps of the shown container's running macro, just above the macro panel.
+// The steps of the shown container's running macro, just above the panel clicked last.
 void TfrmMain::ShowMacroView()
 {
     const TZVFramesetContainer* active = HasActiveContainer() ? ActiveContainer() : nullptr;
@@ -125,8 +128,7 @@ void TfrmMain::ShowMacroView()
     }
     const TContainerMacro& macro = active->Macro();
     m_macroView->SetMacro(macro.Steps(), macro.CurrentStep(), macro.Name(), macro.MacroID());
-    const int panelLeft = m_macroPanel->mapTo(statusBar(), QPoint(0, 0)).x();
-    m_macroPopUp->ShowAt(QPoint(panelLeft, 0) + kMacroViewPlace, 0);
+    m_macroPopUp->ShowAt(QPoint(m_clickedPanelLeft, 0) + kMacroViewPlace, 0);
 }
 
 // Goes on from the chosen step through the shown casebook's command, or drops the macro.

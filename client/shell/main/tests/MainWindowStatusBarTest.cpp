@@ -7,6 +7,7 @@
 #include "ZVfrmPopUp.h"
 #include "frmMacroRunView.h"
 
+#include <QApplication>
 #include <QStatusBar>
 #include <QTest>
 
@@ -195,6 +196,16 @@ TEST_F(MacroViewTest, AClickBetweenTwoPanelsCountsAsOneOnTheMacroPanel)
     QTest::mouseClick(&bar, Qt::LeftButton, {}, between);
     EXPECT_TRUE(PopUp().isVisible());
     EXPECT_TRUE(View().HasMacro());
+    const int besideTheMacroPanel = PopUp().x();
+
+    // It opens at the place of the panel clicked last.
+    PopUp().HidePopUp();
+    QTest::mouseClick(Control<QWidget>(Window(), "StatusBarPanel3"), Qt::LeftButton);
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, between);
+    ASSERT_TRUE(PopUp().isVisible());
+    EXPECT_GT(PopUp().x(), besideTheMacroPanel) << "the casebook panel was clicked last";
 }
 
 TEST_F(MacroViewTest, AChosenStepRunsTheMacroOnFromThere)
