@@ -58,6 +58,7 @@ TfrmAudiometricOverView::TfrmAudiometricOverView(QWidget* owner, TZVBusDispatche
     }
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    list.SetOptions(tgoChecked);
     m_btnGraph = InsertButton(TPlaceBefore::Delete, QStringLiteral("btnGraph"), tr("Graph"), 0);
     connect(m_btnGraph, &QToolButton::clicked, this, [this] { Act([this] { btnGraphClick(); }); });
     AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));

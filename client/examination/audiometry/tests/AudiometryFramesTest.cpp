@@ -13,6 +13,7 @@
 #include "OverviewRows.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVShadowPanel.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -229,9 +230,8 @@ TEST_P(AudiometryFramesTest, CheckedEarAndExaminationRowsActOnTheirExaminationOn
     auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
     // Rows: second (0, 1, 2), first (3, 4, 5).
-    list.GetRow(0)->SetChecked(true);
-    list.GetRow(2)->SetChecked(true);
-    list.GetRow(4)->SetChecked(true);
+    for (int i : {0, 2, 4})
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(i))) << "examination and ear rows have check boxes";
     overview->btnSignClick();
     for (int id : {first, second}) {
         const std::unique_ptr<DataSet> row = Row(id);
@@ -240,14 +240,43 @@ TEST_P(AudiometryFramesTest, CheckedEarAndExaminationRowsActOnTheirExaminationOn
     }
     EXPECT_EQ(PostedDataRowMessages(), (QList<uint>{WM_DATAROW_SIGNED, WM_DATAROW_SIGNED})) << "each once";
 
-    list.GetRow(3)->SetChecked(true);
-    list.GetRow(4)->SetChecked(true);
+    for (int i : {3, 4})
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(i)));
     m_dialogs.AnswerMessage(mrOk);
     overview->btnDeleteClick();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"));
     EXPECT_EQ(Rows()->RecordCount(), 1);
     EXPECT_EQ(CellText(list.GetRow(0), Col::colDataRowID), QString::number(second));
+}
+
+TEST_P(AudiometryFramesTest, WithNoRowCheckedSignAndDeleteActOnTheFocusedExamination)
+{
+    const int first = AddAudiogram({.right = {{125, 10}}, .dataDate = Day(1)});
+    const int second = AddAudiogram({.right = {{125, 20}}, .dataDate = Day(2)});
+    auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
+    TZVTreeList& list = overview->TreeList();
+    // Rows: second (0, 1, 2), first (3, 4, 5).
+    list.SetSelectedIndex(4);
+    overview->btnSignClick();
+    const auto signedBy = [this](int id) {
+        const std::unique_ptr<DataSet> row = Row(id);
+        row->First();
+        return row->FieldByName(QStringLiteral("SignedBy")).AsInteger();
+    };
+    EXPECT_EQ(signedBy(first), m_annaDataId) << "the focused ear row signs its examination";
+    EXPECT_NE(signedBy(second), m_annaDataId);
+    EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_SIGNED});
+
+    list.SetSelectedIndex(0);
+    m_dialogs.AnswerMessage(mrOk);
+    overview->btnDeleteClick();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete selected registration?"));
+    const std::unique_ptr<DataSet> left = Rows();
+    ASSERT_EQ(left->RecordCount(), 1);
+    left->First();
+    EXPECT_EQ(left->FieldByName(QStringLiteral("DataRowID")).AsInteger(), first);
 }
 
 TEST_P(AudiometryFramesTest, CheckedExaminationsPrintAsCardsTheFirstThroughTheDialog)
@@ -262,7 +291,7 @@ TEST_P(AudiometryFramesTest, CheckedExaminationsPrintAsCardsTheFirstThroughTheDi
     EXPECT_EQ(m_printed[0].rows.size(), 3);
 
     for (int i : {0, 3, 6})
-        list.GetRow(i)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(i))) << "examination rows have check boxes";
     m_printed.clear();
     m_printAnswer = false;
     overview->Print();
