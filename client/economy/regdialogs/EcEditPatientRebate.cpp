@@ -36,6 +36,8 @@ TFormEditPatientRebate::TFormEditPatientRebate(DataSet& rebates, QWidget* owner)
     m_grid->setRootIsDecorated(false);
     m_grid->setHeaderLabels({tr("Name"), tr("Number/Text"), tr("Valid to"), tr("Issued here"), tr("Created by"), tr("Created")});
     // Only the number or text and the valid-to date are typed; "Issued here" is a check box.
+    // The arrow keys move from cell to cell, so that the keyboard reaches every editable column.
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_grid->setItemDelegateForColumn(colValidTo, new TZVDateItemDelegate(m_grid));
@@ -72,7 +74,7 @@ void TFormEditPatientRebate::Fill()
     }
     m_rebates.First();
     if (m_grid->topLevelItemCount() > 0)
-        m_grid->setCurrentItem(m_grid->topLevelItem(0));
+        m_grid->setCurrentItem(m_grid->topLevelItem(0), colData);
 }
 
 void TFormEditPatientRebate::PostRow(const QTreeWidgetItem* row)

@@ -220,7 +220,6 @@ TEST(EditPatientRebateTest, TheEditableCellsOpenFromTheKeyboard)
     TFormEditPatientRebate form(*rebates);
     form.show();
     QTreeWidget& grid = form.Grid();
-    QTreeWidgetItem& row = *grid.topLevelItem(1);
     const auto press = [](QWidget& target, Qt::Key key, const QString& text = {}) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(&target, &event);
@@ -231,6 +230,12 @@ TEST(EditPatientRebateTest, TheEditableCellsOpenFromTheKeyboard)
     } cases[] = {{TFormEditPatientRebate::colName, false},      {TFormEditPatientRebate::colData, true},
                  {TFormEditPatientRebate::colValidTo, true},    {TFormEditPatientRebate::colNew, false},
                  {TFormEditPatientRebate::colCreatedBy, false}, {TFormEditPatientRebate::colCreated, false}};
+    EXPECT_EQ(grid.currentColumn(), int(TFormEditPatientRebate::colData)) << "the dialog opens on the first editable cell";
+    press(grid, Qt::Key_Down);
+    press(grid, Qt::Key_Right);
+    EXPECT_EQ(grid.currentColumn(), int(TFormEditPatientRebate::colValidTo)) << "the arrow keys move from cell to cell";
+    QTreeWidgetItem& row = *grid.topLevelItem(1);
+    EXPECT_EQ(grid.currentItem(), &row);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         grid.setCurrentItem(&row, c.column);
@@ -241,6 +246,13 @@ TEST(EditPatientRebateTest, TheEditableCellsOpenFromTheKeyboard)
             press(*editor, Qt::Key_Escape);
     }
     EXPECT_EQ(row.checkState(TFormEditPatientRebate::colNew), Qt::Unchecked);
+    grid.setCurrentItem(&row, TFormEditPatientRebate::colValidTo);
+    press(grid, Qt::Key_F2);
+    ASSERT_NE(grid.itemWidget(&row, TFormEditPatientRebate::colValidTo), nullptr);
+    press(*grid.itemWidget(&row, TFormEditPatientRebate::colValidTo), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(row.data(TFormEditPatientRebate::colValidTo, Qt::EditRole).toDate().isValid())
+        << "an empty valid-to date opened and left stays empty";
 
     grid.setCurrentItem(&row, TFormEditPatientRebate::colData);
     press(grid, Qt::Key_7, QStringLiteral("7"));
