@@ -195,6 +195,12 @@ QLabel* TFrameAccounting::AddAmount(QGroupBox& group, const QString& caption, bo
 
 namespace {
 
+// A caption over the "- My registrations:" and "- Others:" lines; it carries no amount.
+void AddHeading(QGroupBox& group, const QString& caption)
+{
+    static_cast<QFormLayout*>(group.layout())->addRow(new QLabel(caption, &group));
+}
+
 QGroupBox* NewGroup(QWidget* parent, const QString& title, const QString& key)
 {
     auto* group = new QGroupBox(title, parent);
@@ -237,8 +243,10 @@ QGroupBox* TFrameAccounting::BuildShortBalance()
 QGroupBox* TFrameAccounting::BuildExtendedBalance()
 {
     QGroupBox* group = NewGroup(this, tr("Cash register balance"), kCashBalance);
-    for (const QString& caption : {tr("Incoming balance:"), tr("New cash payments"), tr("- My registrations:"), tr("- Others:"),
-                                   tr("Deposits and corrections:"), tr("Current change amount:")})
+    AddAmount(*group, tr("Incoming balance:"));
+    AddHeading(*group, tr("New cash payments"));
+    for (const QString& caption :
+         {tr("- My registrations:"), tr("- Others:"), tr("Deposits and corrections:"), tr("Current change amount:")})
         AddAmount(*group, caption);
     AddAmount(*group, tr("Cash total:"), true);
     AddAmount(*group, tr("Refunded:"));
@@ -246,8 +254,8 @@ QGroupBox* TFrameAccounting::BuildExtendedBalance()
     m_less = AddReportButtons(*group, tr("Less <<"));
 
     m_nonCash = NewGroup(this, tr("Non cash registration"), kNonCash);
-    for (const QString& caption :
-         {tr("Card registrations"), tr("- My registrations:"), tr("- Others:"), tr("Invoice total:"), tr("Invoice basis total:")})
+    AddHeading(*m_nonCash, tr("Card registrations"));
+    for (const QString& caption : {tr("- My registrations:"), tr("- Others:"), tr("Invoice total:"), tr("Invoice basis total:")})
         AddAmount(*m_nonCash, caption);
     m_vat = NewGroup(this, tr("VAT"), kVat);
     AddAmount(*m_vat, tr("Cash and card payments:"));
@@ -346,7 +354,6 @@ void TFrameAccounting::ShowBalance()
     };
     const QString cashTotal = EcCurrencyText(a.CashTotal + a.DepositsAndCorrections + a.ChangeAmount + a.IncomingBalance);
     show(kCashBalance, tr("Cash total:"), cashTotal);
-    show(kCashBalance, tr("New cash payments"), EcCurrencyText(a.CashTotal));
     show(kCashBalance, tr("- My registrations:"), EcCurrencyText(a.MyCash));
     show(kCashBalance, tr("- Others:"), EcCurrencyText(a.CashTotal - a.MyCash));
     show(kCashBalance, tr("Deposits and corrections:"), EcCurrencyText(a.DepositsAndCorrections));
@@ -354,7 +361,6 @@ void TFrameAccounting::ShowBalance()
     show(kCashBalance, tr("Current change amount:"), EcCurrencyText(a.ChangeAmount));
     show(kCashBalance, tr("Refunded:"), EcCurrencyText(a.RefundedAmount));
     show(kCashBalance, tr("No of cancellations:"), QString::number(a.CancelledInSession));
-    show(kNonCash, tr("Card registrations"), EcCurrencyText(a.CardTotal));
     show(kNonCash, tr("- My registrations:"), EcCurrencyText(a.MyCard));
     show(kNonCash, tr("- Others:"), EcCurrencyText(a.CardTotal - a.MyCard));
     show(kNonCash, tr("Invoice total:"), EcCurrencyText(a.InvoiceTotal));

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
 #include "ZVDateItemDelegate.h"
@@ -9,10 +10,22 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qor {
+
+namespace {
+
+// A column shown but never typed into; a check box in it still toggles.
+class TReadOnlyCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
+
+} // namespace
 
 TFormEditPatientRebate::TFormEditPatientRebate(DataSet& rebates, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("FormEditPatientRebate")), m_rebates(rebates), m_grid(new QTreeWidget(this))
@@ -23,20 +36,20 @@ TFormEditPatientRebate::TFormEditPatientRebate(DataSet& rebates, QWidget* owner)
     m_grid->setRootIsDecorated(false);
     m_grid->setHeaderLabels({tr("Name"), tr("Number/Text"), tr("Valid to"), tr("Issued here"), tr("Created by"), tr("Created")});
     // Only the number or text and the valid-to date are typed; "Issued here" is a check box.
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* dates = new TZVDateItemDelegate(m_grid);
-    m_grid->setItemDelegateForColumn(colValidTo, dates);
-    m_grid->setItemDelegateForColumn(colCreated, dates);
+    // The arrow keys move from cell to cell, so that the keyboard reaches every editable column.
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_grid->setItemDelegateForColumn(colValidTo, new TZVDateItemDelegate(m_grid));
+    auto* readOnly = new TReadOnlyCellDelegate(m_grid);
+    for (const int column : {colName, colNew, colCreatedBy, colCreated})
+        m_grid->setItemDelegateForColumn(column, readOnly);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Fee categories:"), this));
     layout->addWidget(m_grid, 1);
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &TFormEditPatientRebate::Confirm);
-    connect(m_grid, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
-        if (column == colData || column == colValidTo)
-            m_grid->editItem(item, column);
-    });
     connect(m_grid, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem*, QTreeWidgetItem* previous) { PostRow(previous); });
     Fill();
@@ -55,12 +68,13 @@ void TFormEditPatientRebate::Fill()
         row->setData(colValidTo, Qt::EditRole, m_rebates.FieldByName(kValidTo).AsDateTime().date());
         row->setCheckState(colNew, m_rebates.FieldByName(kNew).AsBoolean() ? Qt::Checked : Qt::Unchecked);
         row->setText(colCreatedBy, m_rebates.FieldByName(kCreatedByName).AsString());
-        row->setData(colCreated, Qt::DisplayRole, m_rebates.FieldByName(kCreated).AsDateTime());
+        const Field& created = m_rebates.FieldByName(kCreated);
+        row->setText(colCreated, created.IsNull() ? QString() : DateTimeToStr(created.AsDateTime()));
         row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
     }
     m_rebates.First();
     if (m_grid->topLevelItemCount() > 0)
-        m_grid->setCurrentItem(m_grid->topLevelItem(0));
+        m_grid->setCurrentItem(m_grid->topLevelItem(0), colData);
 }
 
 void TFormEditPatientRebate::PostRow(const QTreeWidgetItem* row)

@@ -72,6 +72,24 @@ protected:
         return changes;
     }
 
+    // The group's lines as "caption=amount", a line without an amount as its caption alone.
+    QStringList ShownLines(const char* group)
+    {
+        const auto& form = *static_cast<QFormLayout*>(Child<QGroupBox>(group).layout());
+        QStringList shown;
+        for (int row = 0; row < form.rowCount(); ++row) {
+            const QLayoutItem* caption = form.itemAt(row, QFormLayout::LabelRole);
+            const QLayoutItem* amount = form.itemAt(row, QFormLayout::FieldRole);
+            const QLayoutItem* spanning = form.itemAt(row, QFormLayout::SpanningRole);
+            if (caption && amount)
+                shown << static_cast<QLabel*>(caption->widget())->text() + QLatin1Char('=') +
+                             static_cast<QLabel*>(amount->widget())->text();
+            else if (spanning && qobject_cast<QLabel*>(spanning->widget()))
+                shown << static_cast<QLabel*>(spanning->widget())->text();
+        }
+        return shown;
+    }
+
     template <typename T>
     T& Child(const char* name)
     {
@@ -109,19 +127,42 @@ TEST_P(FrameAccountingTest, AmountsAreInTheLocalesCurrencyFormat)
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
     m_frame->LoadSession(m_session, m_desk1);
-    const auto& form = *static_cast<QFormLayout*>(Child<QGroupBox>("Cash register balance").layout());
-    QStringList shown;
-    for (int row = 0; row < form.rowCount(); ++row) {
-        const QLayoutItem* caption = form.itemAt(row, QFormLayout::LabelRole);
-        const QLayoutItem* amount = form.itemAt(row, QFormLayout::FieldRole);
-        if (caption && amount)
-            shown << static_cast<QLabel*>(caption->widget())->text() + QLatin1Char('=') +
-                         static_cast<QLabel*>(amount->widget())->text();
-    }
-    EXPECT_TRUE(shown.contains(QStringLiteral("New cash payments=1\u00a0000,00\u00a0kr")))
+    const QStringList shown = ShownLines("Cash register balance");
+    EXPECT_TRUE(shown.contains(QStringLiteral("Cash total:=1\u00a0500,00\u00a0kr")))
         << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Incoming balance:=500,00\u00a0kr"))) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Child<QTreeWidget>("cxGridEventList").topLevelItem(1)->text(2), QStringLiteral("500,00"));
+}
+
+// "New cash payments" and "Card registrations" head their "- My registrations:" and "- Others:" lines
+// and show no total of their own.
+TEST_P(FrameAccountingTest, TheCashAndCardHeadingsCarryNoAmount)
+{
+    AddStoredReceipt({m_session,
+                      m_desk1,
+                      m_clinic,
+                      m_norrby,
+                      QDateTime(QDate::currentDate(), QTime(11, 0)),
+                      m_boDataId,
+                      3,
+                      {{11, 0, 250 * kCrown, 0, 50 * kCrown}}});
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    m_frame->LoadSession(m_session, m_desk1);
+    EXPECT_EQ(ShownLines("Cash register balance"),
+              (QStringList{QStringLiteral("Incoming balance:=500,00\u00a0kr"), QStringLiteral("New cash payments"),
+                           QStringLiteral("- My registrations:=600,00\u00a0kr"), QStringLiteral("- Others:=400,00\u00a0kr"),
+                           QStringLiteral("Deposits and corrections:=0,00\u00a0kr"),
+                           QStringLiteral("Current change amount:=0,00\u00a0kr"),
+                           QStringLiteral("Cash total:=1\u00a0500,00\u00a0kr"), QStringLiteral("Refunded:=0,00\u00a0kr"),
+                           QStringLiteral("No of cancellations:=0")}));
+    EXPECT_EQ(ShownLines("Non cash registration"),
+              (QStringList{QStringLiteral("Card registrations"), QStringLiteral("- My registrations:=0,00\u00a0kr"),
+                           QStringLiteral("- Others:=250,00\u00a0kr"), QStringLiteral("Invoice total:=0,00\u00a0kr"),
+                           QStringLiteral("Invoice basis total:=0,00\u00a0kr")}));
+    EXPECT_TRUE(ShownLines("short").contains(QStringLiteral("Card registrations:=250,00\u00a0kr")))
+        << "the short view keeps the card total";
 }
 
 TEST_P(FrameAccountingTest, RegisterTakesTheFirstChangeAboveZeroAndEnterTakesAPlainNumberOnly)

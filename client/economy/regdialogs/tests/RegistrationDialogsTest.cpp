@@ -8,8 +8,10 @@
 #include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 
-#include <QLineEdit>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -208,6 +210,60 @@ TEST(EditPatientRebateTest, LeavingARowPostsIt)
     rebates->First();
     EXPECT_EQ(rebates->FieldByName(QStringLiteral("Data")).AsString(), QStringLiteral("C3"));
     EXPECT_EQ(rebates->UpdateStatus(), RowStatus::Modified);
+}
+
+// F2 and typing open the number or text and the valid-to date for editing; the other columns never
+// open a text editor. A typed number replaces the cell and OK stores it.
+TEST(EditPatientRebateTest, TheEditableCellsOpenFromTheKeyboard)
+{
+    auto rebates = Rebates();
+    TFormEditPatientRebate form(*rebates);
+    form.show();
+    QTreeWidget& grid = form.Grid();
+    const auto press = [](QWidget& target, Qt::Key key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&target, &event);
+    };
+    const struct Case {
+        int column;
+        bool opens;
+    } cases[] = {{TFormEditPatientRebate::colName, false},      {TFormEditPatientRebate::colData, true},
+                 {TFormEditPatientRebate::colValidTo, true},    {TFormEditPatientRebate::colNew, false},
+                 {TFormEditPatientRebate::colCreatedBy, false}, {TFormEditPatientRebate::colCreated, false}};
+    EXPECT_EQ(grid.currentColumn(), int(TFormEditPatientRebate::colData)) << "the dialog opens on the first editable cell";
+    press(grid, Qt::Key_Down);
+    press(grid, Qt::Key_Right);
+    EXPECT_EQ(grid.currentColumn(), int(TFormEditPatientRebate::colValidTo)) << "the arrow keys move from cell to cell";
+    QTreeWidgetItem& row = *grid.topLevelItem(1);
+    EXPECT_EQ(grid.currentItem(), &row);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        grid.setCurrentItem(&row, c.column);
+        press(grid, Qt::Key_F2);
+        QWidget* editor = grid.itemWidget(&row, c.column);
+        EXPECT_EQ(editor != nullptr, c.opens);
+        if (editor)
+            press(*editor, Qt::Key_Escape);
+    }
+    EXPECT_EQ(row.checkState(TFormEditPatientRebate::colNew), Qt::Unchecked);
+    grid.setCurrentItem(&row, TFormEditPatientRebate::colValidTo);
+    press(grid, Qt::Key_F2);
+    ASSERT_NE(grid.itemWidget(&row, TFormEditPatientRebate::colValidTo), nullptr);
+    press(*grid.itemWidget(&row, TFormEditPatientRebate::colValidTo), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(row.data(TFormEditPatientRebate::colValidTo, Qt::EditRole).toDate().isValid())
+        << "an empty valid-to date opened and left stays empty";
+
+    grid.setCurrentItem(&row, TFormEditPatientRebate::colData);
+    press(grid, Qt::Key_7, QStringLiteral("7"));
+    QWidget* editor = grid.itemWidget(&row, TFormEditPatientRebate::colData);
+    ASSERT_NE(editor, nullptr) << "typing opens the cell";
+    press(*editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    form.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    rebates->First();
+    rebates->Next();
+    EXPECT_EQ(rebates->FieldByName(QStringLiteral("Data")).AsString(), QStringLiteral("7"));
 }
 
 // The text a list shows in a cell.

@@ -63,6 +63,14 @@ TEST_P(DateEditTest, ADateColumnShowsAndEditsItsDatesAsTheDateBox)
     dateEdit->setDate(QDate(1961, 4, 15));
     delegate.setModelData(dateEdit, &model, model.index(0, 0));
     EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole).toDate(), QDate(1961, 4, 15));
+    model.setData(model.index(0, 0), QDate(), Qt::EditRole);
+    delegate.setEditorData(dateEdit, model.index(0, 0));
+    delegate.setModelData(dateEdit, &model, model.index(0, 0));
+    EXPECT_FALSE(model.data(model.index(0, 0), Qt::EditRole).toDate().isValid()) << "an empty date left as it opened";
+    dateEdit->setDate(dateEdit->date().addDays(1));
+    const QDate typed = dateEdit->date();
+    delegate.setModelData(dateEdit, &model, model.index(0, 0));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole).toDate(), typed) << "an empty date given a date";
     const std::unique_ptr<QWidget> textEditor(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 1)));
     EXPECT_EQ(qobject_cast<TZVDateEdit*>(textEditor.get()), nullptr) << "other values keep their own editor";
 }
