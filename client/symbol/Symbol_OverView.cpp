@@ -22,6 +22,9 @@ namespace {
 
 using namespace SymbolFacade::Fields;
 
+// A little higher than the pictures, so that they do not touch the grid lines.
+constexpr int kRowHeight = 37;
+
 QString Number(const DataSet& rows, const QString& field)
 {
     return QString::number(rows.FieldByName(field).AsInteger());
@@ -47,6 +50,7 @@ TfrmSymbolOverView::TfrmSymbolOverView(QWidget* owner, TZVBusDispatcher& bus)
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.GetGrid().setIconSize(QSize(SymbolFacade::kPictureSize, SymbolFacade::kPictureSize));
+    list.SetMinimumRowHeight(kRowHeight);
     PlaceList();
 }
 

@@ -43,7 +43,7 @@ QSize TreeListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
             return held->sizeHint();
     }
     const QSize own = QStyledItemDelegate::sizeHint(option, index);
-    return {own.width(), std::max(own.height(), TallestDecorationHeight(option, index))};
+    return {own.width(), std::max({own.height(), TallestDecorationHeight(option, index), m_minimumRowHeight})};
 }
 
 void TreeListCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const

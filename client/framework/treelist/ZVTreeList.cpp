@@ -118,6 +118,12 @@ void TZVCustomTreeList::SetDisabledFont(const QFont& font)
     m_model->SetDisabledFont(font);
 }
 
+void TZVCustomTreeList::SetMinimumRowHeight(int height)
+{
+    m_cells->SetMinimumRowHeight(height);
+    m_grid->RowHeightsChanged();
+}
+
 TZVTreeListRow* TZVCustomTreeList::AddRow(int level, bool expanded, const QString& text)
 {
     TZVTreeListRow* row = m_model->AppendRowAtLevel(level, text);

@@ -75,6 +75,8 @@ public:
     void SetColors(const TZVTreeListColors& colors);
     // The font of disabled rows.
     void SetDisabledFont(const QFont& font);
+    // Every row is at least this high; a row whose cells need more keeps their height.
+    void SetMinimumRowHeight(int height);
 
     // Level 0 appends a top-level row, level n a child of the last row of level n-1 (throws
     // qor::Exception without one). The text goes into the first cell; Expanded sets the mark

@@ -12,12 +12,15 @@
 #include "Symbol_New.h"
 #include "Symbol_OverView.h"
 #include "Symbol_View.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -279,6 +282,11 @@ TEST_P(SymbolFramesTest, TheOverviewListsThePatientsSymbolsNewestFirstWithTheirP
     EXPECT_FALSE(list.GetColumn(TfrmSymbolOverView::colDataRowID)->GetVisible());
     EXPECT_FALSE(list.GetColumn(TfrmSymbolOverView::colVersion)->GetVisible());
     EXPECT_TRUE(overview->CanCopyLink());
+    overview->resize(800, 600);
+    overview->show();
+    QCoreApplication::sendPostedEvents();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.GetGrid().visualRect(list.GetModel().IndexOf(*list.GetRow(i))).height(), 37) << "row " << i;
 
     list.SetSelectedIndex(1);
     overview->RefreshData();

@@ -521,6 +521,7 @@ TEST_F(DateUtilsTest, DefaultTextHasTheLongTimeWithoutZoneUnlessExactlyMidnight)
         // Locales whose own short date has a two-digit year still show the year whole.
         {"lv_LV", At(2024, 3, 5, 14, 7, 9), "05.03.2024 14:07:09"},
         {"en_US", At(2024, 3, 5), "3/5/2024"},
+        {"C", At(2024, 3, 5, 14, 7, 9), "5 Mar 2024 14:07:09"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + Text(c.value));

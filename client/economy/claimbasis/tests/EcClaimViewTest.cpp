@@ -106,27 +106,40 @@ TEST_P(EcClaimViewTest, TheClaimShowsItsPaymentPatientAndItemsWithCodesOnlyWhenA
 }
 
 // A visit registered for a day reads as that date, not as its midnight; the claim's creation keeps
-// its time.
+// its time. Both show the year whole, also where the locale's own short date has two digits.
 TEST_P(EcClaimViewTest, AVisitOfADayShowsItsDateAlone)
 {
     const int claim = AddClaim(At(3), 500'0000, 100'0000);
     SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET article_date = :day, created = :created WHERE tr_article_id = "
                                   ":line"))
         .Bind(QStringLiteral("day"), QDateTime(QDate(2026, 11, 4), QTime(0, 0)))
-        .Bind(QStringLiteral("created"), At(3))
+        .Bind(QStringLiteral("created"), QDateTime(QDate(2026, 11, 3), QTime(14, 7, 9)))
         .Bind(QStringLiteral("line"), LineOf(claim))
         .Exec();
-    TfrmEcClaimView* view = OpenClaim(claim);
-    ASSERT_NE(view, nullptr);
-    const QStringList lines = view->RichViewMain().toPlainText().split(QLatin1Char('\n'));
-    delete view;
-    const auto valueOf = [&lines](const QString& label) {
-        const qsizetype at = lines.indexOf(label);
-        return at >= 0 && at + 1 < lines.size() ? lines.at(at + 1) : QString();
+    const struct {
+        const char* locale;
+        QString visitDate;
+        QString created;
+    } cases[] = {
+        {"sv_SE", "2026-11-04", "2026-11-03 14:07:09"},
+        {"lv_LV", "04.11.2026", "03.11.2026 14:07:09"},
+        {"en_US", "11/4/2026", "11/3/2026 "},
     };
-    EXPECT_EQ(valueOf(QStringLiteral("Visit date:")), DateToShortStr(QDate(2026, 11, 4)));
-    const QString created = valueOf(QStringLiteral("Created:"));
-    EXPECT_TRUE(created.startsWith(DateToShortStr(false, At(3)) + QLatin1Char(' '))) << created.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::ScopedDefaultLocale locale(c.locale);
+        TfrmEcClaimView* view = OpenClaim(claim);
+        ASSERT_NE(view, nullptr);
+        const QStringList lines = view->RichViewMain().toPlainText().split(QLatin1Char('\n'));
+        delete view;
+        const auto valueOf = [&lines](const QString& label) {
+            const qsizetype at = lines.indexOf(label);
+            return at >= 0 && at + 1 < lines.size() ? lines.at(at + 1) : QString();
+        };
+        EXPECT_EQ(valueOf(QStringLiteral("Visit date:")), c.visitDate);
+        const QString created = valueOf(QStringLiteral("Created:"));
+        EXPECT_TRUE(created.startsWith(c.created)) << created.toStdString();
+    }
 }
 
 TEST_P(EcClaimViewTest, OnlyTheNewestVersionOfAClaimThatIsNotCancelledIsEdited)

@@ -132,6 +132,33 @@ TEST(TreeListRowHeightTest, CheckBoxesBelowAGroupRowHaveTheirHeight)
     EXPECT_EQ(RowHeight(tree, 0), RowHeight(tree, 1));
 }
 
+TEST(TreeListRowHeightTest, RowsAreAtLeastTheMinimumHeightUnlessTheirPicturesNeedMore)
+{
+    constexpr int kMinimum = 37;
+    const struct {
+        int pictureSize;
+        bool pictureNeedsMore;
+    } cases[] = {{16, false}, {32, false}, {48, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pictureSize) + " px pictures");
+        TZVTreeList tree;
+        tree.SetColumns({{QStringLiteral("Date"), 100}, {QStringLiteral("Symbol"), 60}});
+        tree.GetGrid().setIconSize(QSize(c.pictureSize, c.pictureSize));
+        tree.GetColumn(1)->SetImages({Picture(c.pictureSize)});
+        tree.AddRowAtLevel(0, QStringLiteral("without a picture"));
+        tree.AddRowAtLevel(0, QStringLiteral("with one"))->GetCell(1)->SetImageIndex(0);
+        tree.resize(400, 300);
+        tree.show();
+        QCoreApplication::sendPostedEvents();
+        const int ownHeight = RowHeight(tree, 0);
+        ASSERT_EQ(ownHeight > kMinimum, c.pictureNeedsMore) << ownHeight;
+        tree.SetMinimumRowHeight(kMinimum);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(RowHeight(tree, 0), c.pictureNeedsMore ? ownHeight : kMinimum);
+        EXPECT_EQ(RowHeight(tree, 1), RowHeight(tree, 0));
+    }
+}
+
 // A cell or a caption too narrow for its text shows it whole as its tool tip; one shown whole has
 // none, and a cell with a tool tip of its own keeps that.
 TEST(TreeListHintTest, ACutCellOrCaptionShowsItsWholeTextAsItsToolTip)
