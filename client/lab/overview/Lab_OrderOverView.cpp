@@ -1,5 +1,6 @@
 #include "Lab_OrderOverView.h"
 
+#include "NoteToolBar.h"
 #include "PreViewSlide.h"
 
 #include "ControlHelpers.h"
@@ -52,7 +53,7 @@ TfrmLabOrderOverView::TfrmLabOrderOverView(QWidget* owner, TZVBusDispatcher& bus
     };
     for (const auto& [name, caption, tag, action] : buttons) {
         QToolButton* button = AddTextToolButton(toolBar, QString::fromLatin1(name), caption);
-        button->setProperty("Tag", tag);
+        SetToolButtonTag(*button, tag);
         if (action)
             connect(button, &QToolButton::clicked, this, [action] { ReportingFailures(action); });
     }
@@ -122,9 +123,7 @@ void TfrmLabOrderOverView::UpdateToolBar()
     input.canEdit = hasRows && m_orders->IsSelectedEnabled();
     input.rowId = hasRows ? m_orders->GetSelectedDataRowID() : -1;
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
-        if (const int tag = button->property("Tag").toInt(); tag > 0)
-            button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    ApplyToolButtonStates(*ToolBar(), state);
     SetCanCopyLink(hasRows && m_orders->GetSelectedDataRowID() >= 0);
 }
 

@@ -1,5 +1,6 @@
 #include "LabWatchFrame.h"
 
+#include "NoteToolBar.h"
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
@@ -90,7 +91,7 @@ TLabWatchFrame::~TLabWatchFrame() = default;
 QToolButton* TLabWatchFrame::AddButton(const QString& name, const QString& caption, int tag, std::function<void()> action)
 {
     QToolButton* button = AddTextToolButton(*ToolBar(), name, caption);
-    button->setProperty("Tag", tag);
+    SetToolButtonTag(*button, tag);
     connect(button, &QToolButton::clicked, this, [action = std::move(action)] { ReportingFailures(action); });
     return button;
 }
@@ -423,9 +424,7 @@ void TLabWatchFrame::UpdateButtons()
     input.canEdit = dataRowId >= 0;
     input.rowId = dataRowId;
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
-        if (const int tag = button->property("Tag").toInt(); tag > 0)
-            button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    ApplyToolButtonStates(*ToolBar(), state);
     SetCanCopyLink(m_list->GetRowCount() > 0 && dataRowId >= 0);
 }
 

@@ -1,5 +1,6 @@
 #include "PatientAppointmentsFrame.h"
 
+#include "NoteToolBar.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
@@ -98,7 +99,7 @@ void TfrmplannerPatientOverview::BuildToolBar()
     QToolBar& toolBar = *ToolBar();
     const auto add = [&](const char* name, const QString& caption, int tag, void (TfrmplannerPatientOverview::*handler)()) {
         QToolButton* button = AddTextToolButton(toolBar, QString::fromLatin1(name), caption);
-        button->setProperty("Tag", tag);
+        SetToolButtonTag(*button, tag);
         connect(button, &QToolButton::clicked, this, [this, handler] { ReportingFailures([&] { (this->*handler)(); }); });
         return button;
     };
@@ -258,9 +259,7 @@ void TfrmplannerPatientOverview::UpdateButtons()
     input.canEdit = m_appointments->TreeList()->GetRowCount() > 0 && m_appointments->CanEditSelected();
     input.rowId = selected ? 1 : -1;
     const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
-        if (const std::optional<bool> enabled = states.Enabled(button->property("Tag").toInt()))
-            button->setEnabled(*enabled);
+    ApplyToolButtonStates(*ToolBar(), states);
     const bool appointment = selected && IsAppointment(info);
     m_btnCancel->setEnabled(m_btnCancel->isEnabled() && appointment);
     m_btnCard->setEnabled(m_btnView->isEnabled() && appointment);

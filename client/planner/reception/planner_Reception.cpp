@@ -1,5 +1,6 @@
 #include "planner_Reception.h"
 
+#include "NoteToolBar.h"
 #include "Clock.h"
 #include "ColorMath.h"
 #include "ControlHelpers.h"
@@ -156,7 +157,7 @@ void TfrmplannerReception::BuildToolBar()
     QToolBar& toolBar = *ToolBar();
     const auto add = [&](const char* name, const QString& caption, int tag) {
         QToolButton* button = AddTextToolButton(toolBar, QString::fromLatin1(name), caption);
-        button->setProperty("Tag", tag);
+        SetToolButtonTag(*button, tag);
         return button;
     };
     AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
@@ -660,9 +661,7 @@ void TfrmplannerReception::UpdateButtons()
     input.canEdit = m_list->GetRowCount() > 0;
     input.rowId = IsAppointmentRow(row) ? 1 : -1;
     const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
-        if (const std::optional<bool> enabled = states.Enabled(button->property("Tag").toInt()))
-            button->setEnabled(*enabled);
+    ApplyToolButtonStates(*ToolBar(), states);
     const bool rowChosen = row && !row->GetIsGroup();
     m_btnOpenCaseBook->setEnabled(rowChosen);
     m_btnMacro->setEnabled(rowChosen);

@@ -1,5 +1,6 @@
 #include "SickList_OverView.h"
 
+#include "NoteToolBar.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
@@ -88,7 +89,7 @@ TfrmSickListOverView::TfrmSickListOverView(QWidget* owner, TZVBusDispatcher& bus
     };
     for (const auto& [name, caption, tag, action] : buttons) {
         QToolButton* button = AddTextToolButton(toolBar, QString::fromLatin1(name), caption);
-        button->setProperty("Tag", tag);
+        SetToolButtonTag(*button, tag);
         connect(button, &QToolButton::clicked, this,
                 [this, action] { ReportingFailures([this, action] { (this->*action)(); }); });
     }
@@ -288,9 +289,7 @@ void TfrmSickListOverView::UpdateToolBar()
     input.canEdit = hasRows && row && row->GetEnabled();
     input.rowId = hasRows ? FocusedDataRowID() : -1;
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
-        if (const int tag = button->property("Tag").toInt(); tag > 0)
-            button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    ApplyToolButtonStates(*ToolBar(), state);
     SetCanCopyLink(hasRows && FocusedDataRowID() >= 0 && !CellText(row, colOwnedBy).isEmpty());
 }
 

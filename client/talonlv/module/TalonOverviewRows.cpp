@@ -1,5 +1,6 @@
 #include "TalonOverviewRows.h"
 
+#include "NoteToolBar.h"
 #include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -38,9 +39,7 @@ void UpdateTalonToolBar(TZVSlideFrame& overview, bool canEdit, bool hasTalon)
     input.canEdit = canEdit;
     input.rowId = hasTalon ? 1 : -1;
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (QToolButton* button : overview.ToolBar()->findChildren<QToolButton*>())
-        if (const int tag = button->property("Tag").toInt(); tag > 0)
-            button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    ApplyToolButtonStates(*overview.ToolBar(), state);
 }
 
 void ShowTalonPreview(TZVSlideFrame& overview, TfrmPreViewRich& preview, const QString& talonId)

@@ -1,5 +1,6 @@
 #include "Talon_OverView.h"
 
+#include "NoteToolBar.h"
 #include "ControlHelpers.h"
 #include "PreViewRich.h"
 #include "DataSet.h"
@@ -60,7 +61,7 @@ TfrmTalonOverView::TfrmTalonOverView(QWidget* owner, TZVBusDispatcher& bus)
     };
     for (const auto& [name, caption, tag, action] : buttons) {
         QToolButton* button = AddTextToolButton(toolBar, QString::fromLatin1(name), caption);
-        button->setProperty("Tag", tag);
+        SetToolButtonTag(*button, tag);
         connect(button, &QToolButton::clicked, this, [this, action] { (this->*action)(); });
     }
     toolBar.addSeparator();

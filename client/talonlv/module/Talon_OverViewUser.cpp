@@ -1,5 +1,6 @@
 #include "Talon_OverViewUser.h"
 
+#include "NoteToolBar.h"
 #include "Clock.h"
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
@@ -84,8 +85,8 @@ TfrmTalonOverViewUser::TfrmTalonOverViewUser(QWidget* owner, TZVBusDispatcher& b
         connect(made, &QToolButton::clicked, this, [this, action] { ReportingFailures([this, action] { (this->*action)(); }); });
         return made;
     };
-    button("btnView", tr("&View"), &TfrmTalonOverViewUser::ViewTalon)->setProperty("Tag", int(tagView));
-    button("btnDelete", tr("&Delete"), &TfrmTalonOverViewUser::DeleteTalons)->setProperty("Tag", int(tagDelete));
+    SetToolButtonTag(*button("btnView", tr("&View"), &TfrmTalonOverViewUser::ViewTalon), int(tagView));
+    SetToolButtonTag(*button("btnDelete", tr("&Delete"), &TfrmTalonOverViewUser::DeleteTalons), int(tagDelete));
     toolBar.addSeparator();
     button("btnCloseTalon", tr("Close selected"), &TfrmTalonOverViewUser::CloseTalons);
     button("btnSend", tr("Send selected"), &TfrmTalonOverViewUser::SendTalons);

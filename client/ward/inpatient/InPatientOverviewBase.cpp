@@ -1,5 +1,6 @@
 #include "InPatientOverviewBase.h"
 
+#include "NoteToolBar.h"
 #include "ControlHelpers.h"
 #include "Error.h"
 #include "InPatientImages.h"
@@ -64,12 +65,12 @@ void TInPatientOverviewBase::BuildOverview(const QString& caption, QWidget* sele
                    {"btnDelete", tr("&Delete"), kDeleteTag, &TInPatientOverviewBase::DeleteStays}};
     for (const auto& button : buttons) {
         QToolButton* tool = AddTextToolButton(bar, QString::fromLatin1(button.name), button.text);
-        tool->setProperty("tag", button.tag);
+        SetToolButtonTag(*tool, button.tag);
         connect(tool, &QToolButton::clicked, this, button.run);
     }
     if (withCasebook) {
         QToolButton* casebook = AddTextToolButton(bar, QStringLiteral("btnOpenCasebook"), tr("&Open casebook..."));
-        casebook->setProperty("tag", kEditTag);
+        SetToolButtonTag(*casebook, kEditTag);
         connect(casebook, &QToolButton::clicked, this, [this] { OpenCasebook(); });
     }
     QToolButton* settings = AddSettingsButton(tr("Se&ttings..."));
@@ -238,9 +239,7 @@ void TInPatientOverviewBase::UpdateToolButtons()
     input.canEdit = hasRows && row && row->GetEnabled();
     input.rowId = hasRows && hasStay ? 1 : -1;
     const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
-        if (const std::optional<bool> enabled = states.Enabled(button->property("tag").toInt()))
-            button->setEnabled(*enabled);
+    ApplyToolButtonStates(*ToolBar(), states);
 }
 
 void TInPatientOverviewBase::Print()

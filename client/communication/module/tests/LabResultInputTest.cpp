@@ -11,6 +11,7 @@
 #include "PostedMessages.h"
 #include "frmCommunication_Action.h"
 #include "LabResultInput.h"
+#include "LabResultTestRows.h"
 #include "SqlQuery.h"
 #include "ZVLabResultInputMessage.h"
 
@@ -27,57 +28,7 @@ namespace {
 // filing writes, the orders the test names and the recordsets last saved.
 class RecordingLabStore : public ILabResultStore {
 public:
-    TLabResultRecordsets NewResult() override
-    {
-        using enum FieldType;
-        return {Rows({{"PatientID", Integer},
-                      {"Private", Boolean},
-                      {"JournalTypeID", Integer},
-                      {"OwnedBy", Integer},
-                      {"UnitID", Integer},
-                      {"DataDate", DateTime},
-                      {"Anamnesis", Memo},
-                      {"Status", String},
-                      {"Priority", String},
-                      {"ObserversComment", Memo},
-                      {"ReferredBy", Integer},
-                      {"OrderDataRowId", Integer}}),
-                Rows({{"GroupId", Integer},
-                      {"ReportedTime", DateTime},
-                      {"SampleTime", DateTime},
-                      {"Specimen", String},
-                      {"Location", String},
-                      {"GroupComment", Memo}}),
-                Rows({{"GroupId", Integer},
-                      {"Analysis", String},
-                      {"Status", String},
-                      {"AnalysisComment", Memo},
-                      {"Pathological", Boolean},
-                      {"Result", String},
-                      {"Unit", String},
-                      {"Range", String},
-                      {"ExternalCode", String},
-                      {"ResultImage", Blob},
-                      {"ResultText", Memo}}),
-                Rows({{"AddressId", Integer},
-                      {"Name", String},
-                      {"Address1", String},
-                      {"Address2", String},
-                      {"ZipCode", String},
-                      {"City", String}}),
-                Rows({{"Medication", String},
-                      {"Dosage", String},
-                      {"StartDate", DateTime},
-                      {"EndDate", DateTime},
-                      {"SortOrder", Integer}}),
-                Rows({{"Name", String},
-                      {"Address1", String},
-                      {"Address2", String},
-                      {"Zipcode", String},
-                      {"City", String},
-                      {"Receiver", String},
-                      {"SortOrder", Integer}})};
-    }
+    TLabResultRecordsets NewResult() override { return test::NewLabResultRows(); }
     std::optional<TLabOrder> GetOrder(int dataRowId) override
     {
         return orders.contains(dataRowId) ? std::optional(orders.value(dataRowId)) : std::nullopt;
@@ -90,15 +41,6 @@ public:
 
     QHash<int, TLabOrder> orders;
     TLabResultRecordsets saved;
-
-private:
-    static FacadeDataSet Rows(std::initializer_list<std::pair<const char*, FieldType>> fields)
-    {
-        auto rows = std::make_unique<DataSet>();
-        for (const auto& [name, type] : fields)
-            rows->AddFieldDef({QLatin1String(name), type});
-        return rows;
-    }
 };
 
 class LabResultInputTest : public test::InboxTest {

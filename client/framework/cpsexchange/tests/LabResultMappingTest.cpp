@@ -1,4 +1,5 @@
 #include "LabResultMapping.h"
+#include "LabResultTestRows.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -11,55 +12,9 @@
 namespace qor {
 namespace {
 
-using enum FieldType;
-
-std::unique_ptr<DataSet> Rows(std::initializer_list<std::pair<const char*, FieldType>> fields)
-{
-    auto rows = std::make_unique<DataSet>();
-    for (const auto& [name, type] : fields)
-        rows->AddFieldDef({QLatin1String(name), type});
-    return rows;
-}
-
-// The five datasets of a new lab result in the layouts of the lab facade.
-struct ResultRows {
-    std::unique_ptr<DataSet> groups = Rows({{"ReportedTime", DateTime},
-                                            {"SampleTime", DateTime},
-                                            {"GroupId", Integer},
-                                            {"Specimen", String},
-                                            {"Location", String},
-                                            {"GroupComment", Memo}});
-    std::unique_ptr<DataSet> analyses = Rows({{"GroupId", Integer},
-                                              {"Analysis", String},
-                                              {"Status", String},
-                                              {"AnalysisComment", Memo},
-                                              {"Pathological", Boolean},
-                                              {"Result", String},
-                                              {"Unit", String},
-                                              {"Range", String},
-                                              {"ExternalCode", String},
-                                              {"ResultImage", Blob},
-                                              {"ResultText", Memo}});
-    std::unique_ptr<DataSet> address = Rows({{"AddressId", Integer},
-                                             {"Name", String},
-                                             {"Address1", String},
-                                             {"Address2", String},
-                                             {"ZipCode", String},
-                                             {"City", String}});
-    std::unique_ptr<DataSet> medications = Rows(
-        {{"Medication", String}, {"Dosage", String}, {"StartDate", DateTime}, {"EndDate", DateTime}, {"SortOrder", Integer}});
-    std::unique_ptr<DataSet> copyTo = Rows({{"Name", String},
-                                            {"Address1", String},
-                                            {"Address2", String},
-                                            {"Zipcode", String},
-                                            {"City", String},
-                                            {"Receiver", String},
-                                            {"SortOrder", Integer}});
-};
-
 class LabResultMappingTest : public ::testing::Test {
 protected:
-    static void Map(ResultRows& rows, const QString& body, bool takeSenderAddress = false)
+    static void Map(TLabResultRecordsets& rows, const QString& body, bool takeSenderAddress = false)
     {
         const QString text = QStringLiteral(
                                  "<QorMessage><Envelope><FromSystem><Name>Klinisk kemi</Name><Address1>Box 1</Address1>"
@@ -88,7 +43,7 @@ protected:
 
     static QString Result(const QString& content) { return QStringLiteral("<Result>%1</Result>").arg(content); }
 
-    ResultRows m_rows;
+    TLabResultRecordsets m_rows = test::NewLabResultRows();
     DataSet* m_groups = m_rows.groups.get();
     DataSet* m_analyses = m_rows.analyses.get();
     DataSet* m_medications = m_rows.medications.get();
@@ -130,7 +85,7 @@ TEST_F(LabResultMappingTest, ResultValuesAreTakenAsTheBodyGivesThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResultRows rows;
+        TLabResultRecordsets rows = test::NewLabResultRows();
         Map(rows, Specimen(c.result));
         EXPECT_EQ(Column(*rows.analyses, c.field), QStringList({c.stored}));
     }
@@ -179,7 +134,7 @@ TEST_F(LabResultMappingTest, MedicationsAndCopyReceiversKeepTheirPositions)
 
 TEST_F(LabResultMappingTest, TheSendersAddressOnlyWhenAsked)
 {
-    ResultRows without;
+    TLabResultRecordsets without = test::NewLabResultRows();
     Map(without, Specimen(QString()), false);
     EXPECT_TRUE(without.address->IsEmpty());
     Map(m_rows, Specimen(QString()), true);
@@ -199,7 +154,7 @@ TEST_F(LabResultMappingTest, ATimeThatDoesNotReadStopsTheMappingBeforeAnyRecord)
                              QStringLiteral("<ReportedTime>2008-13-01T10:00:00</ReportedTime>")};
     for (const QString& time : times) {
         SCOPED_TRACE(time.toStdString());
-        ResultRows rows;
+        TLabResultRecordsets rows = test::NewLabResultRows();
         EXPECT_THROW(Map(rows, Specimen(QString()) + Specimen(time)), XmlError);
         EXPECT_TRUE(rows.groups->IsEmpty());
     }
