@@ -200,5 +200,16 @@ TEST_F(DrawNeedleTest, ALargeNeedleIsLabelledWhenFreeOrOnAPointAndNotWhenItFound
     }
 }
 
+TEST_F(DrawNeedleTest, TheNeedleCursorShowsThePointWhateverThePlacement)
+{
+    m_world.tools.LargeNeedles = true;
+    m_world.imageData = Map({{100, 50, "LI", 4}});
+    TDrawNeedle needle({110, 80}, m_world.context);
+    needle.FindNearestPoint(needle.StartPoint(), true);
+    const QImage plain = needle.CursorPicture();
+    needle.SetPlacement(3);
+    EXPECT_EQ(needle.CursorPicture(), plain) << "the placement symbol is drawn on the needle, not on the cursor";
+}
+
 } // namespace
 } // namespace qor
