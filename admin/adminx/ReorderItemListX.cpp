@@ -91,10 +91,9 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
     OfferItems();
     if (!adding) {
         m_item->SetValue(inventoryId);
-        m_item->setEnabled(false);
         const FacadeDataSet level = CoInventoryAdmin::CreateRemote(session.serverName)
                                         .Call(session.ticket, facade::GetReorderLevel, inventoryId, unitId, departmentId);
-        if (!level->IsEmpty()) {
+        if (m_item->count() > 0 && !level->IsEmpty()) {
             level->First();
             TReorderQuantities stored;
             for (int index = 0; index < 6; ++index) {
@@ -120,10 +119,12 @@ void TZVEditReorderItem::OfferItems()
         for (const TPendingRow& row : m_rows)
             leftOut << row.inventoryId;
     }
+    // Editing offers the edited item alone, adding the items without a level.
+    const auto offers = [this, &leftOut](int id) { return m_inventoryId != 0 ? id == m_inventoryId : !leftOut.contains(id); };
     QList<TLookupRow> offered;
     for (items->First(); !items->Eof(); items->Next()) {
         const int id = items->FieldByName(QStringLiteral("InventoryID")).AsInteger();
-        if (!leftOut.contains(id))
+        if (offers(id))
             offered.append({id,
                             {items->FieldByName(QStringLiteral("BrandName")).AsString(),
                              items->FieldByName(QStringLiteral("InventoryCode")).AsString()}});

@@ -203,14 +203,12 @@ TZVEditSupplierItem::TEntry TZVEditSupplierItem::Typed() const
     if (!cost)
         throw Exception(QStringLiteral("'%1' is not a valid floating point value").arg(m_unitCost->text()));
     entry.unitCost = *cost;
-    if (!m_qty->text().trimmed().isEmpty()) {
-        bool number = false;
-        entry.qty = QLocale().toDouble(m_qty->text().trimmed(), &number);
-        if (!number)
-            entry.qty = m_qty->text().trimmed().toDouble(&number);
-        if (!number)
-            throw Exception(QStringLiteral("'%1' is not a valid floating point value").arg(m_qty->text()));
-    }
+    bool number = false;
+    entry.qty = QLocale().toDouble(m_qty->text().trimmed(), &number);
+    if (!number)
+        entry.qty = m_qty->text().trimmed().toDouble(&number);
+    if (!number)
+        throw Exception(QStringLiteral("'%1' is not a valid floating point value").arg(m_qty->text()));
     return entry;
 }
 

@@ -150,6 +150,25 @@ TEST_F(ExtModuleRunnerTest, BadTemplatesAndForbiddenFilesAreRefusedBeforeAnythin
     EXPECT_FALSE(QFile::exists(forbidden.last()));
 }
 
+// One missing folder is made; a folder that cannot be made (two missing, or a file in its place)
+// fails the run, and its program is not started on a file that was never written.
+TEST_F(ExtModuleRunnerTest, AFileWhoseFolderCannotBeMadeFailsTheRunBeforeItsProgram)
+{
+    const QString run = QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>x</DATA></CREATE>"
+                                       "<EXECUTE><EXECUTENAME>viewer</EXECUTENAME><SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>");
+    m_runner.RunModule(run.arg(TmpFile("one/module.txt")));
+    EXPECT_EQ(ReadFile(TmpFile("one/module.txt")), QStringLiteral("x\r\n"));
+    ASSERT_EQ(m_opened.size(), 1);
+    QFile inTheWay(TmpFile("taken"));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    for (const char* path : {"two/deep/module.txt", "taken/module.txt"}) {
+        EXPECT_THROW(m_runner.RunModule(run.arg(TmpFile(path))), EModuleFileError) << path;
+        EXPECT_FALSE(QFileInfo::exists(TmpFile(path))) << path;
+    }
+    EXPECT_EQ(m_opened.size(), 1) << "no program after a failed file";
+}
+
 TEST_F(ExtModuleRunnerTest, AnExitInInitializeEndsTheRunQuietlyAndTheMiniTextWritesNothing)
 {
     const QString path = TmpFile("never.txt");

@@ -84,6 +84,7 @@ TEST_F(ReorderItemListXTest, AnEditedLevelTakesAnyQuantities)
     ASSERT_EQ(Shown(), (QStringList{"NF-500|Norrfeber|40|20|200|100|20|100"}));
     OnNextModal<TZVEditReorderItem>([](TZVEditReorderItem& dialog) {
         EXPECT_EQ(dialog.Item().currentText(), "Norrfeber");
+        EXPECT_EQ(Offered(dialog.Item()), QStringList{"Norrfeber"}) << "the edited item alone";
         EXPECT_FALSE(dialog.Pending().isVisibleTo(&dialog));
         EXPECT_EQ(dialog.Quantity(0).text(), "40");
         dialog.Quantity(0).setText("300");

@@ -178,9 +178,11 @@ TEST_F(SupplierListXTest, ItemsAreOfferedOnceProposeTheirBaseUnitAndAreEditedAnd
         dialog.AddPending();
         EXPECT_EQ(Offered(dialog.Item()), (QStringList{"Norrfeber", "Plåster"}));
         dialog.Item().SetValue(plaster);
-        dialog.Qty().setText("many");
-        EXPECT_THROW(dialog.AddPending(), std::exception) << "a quantity that is no number is refused";
-        EXPECT_EQ(dialog.Pending().rowCount(), 1);
+        for (const char* qty : {"many", "", " "}) {
+            dialog.Qty().setText(qty);
+            EXPECT_THROW(dialog.AddPending(), std::exception) << "a quantity that is no number is refused: '" << qty << "'";
+            EXPECT_EQ(dialog.Pending().rowCount(), 1);
+        }
         dialog.accept();
     });
     Control<QAction>(m_view, "miAddinventory")->trigger();
@@ -227,6 +229,7 @@ TEST_F(SupplierListXTest, ItemsAreListedWithTheirCodesAndUnitsWithTheirDescripti
         }
         dialog.Item().SetValue(gauze);
         dialog.UnitCost().setText("1");
+        dialog.Qty().setText("1");
         dialog.AddPending();
         EXPECT_EQ(dialog.Pending().item(0, 0)->text(), "Gasbinda") << "the brand alone goes to the pending row";
         EXPECT_EQ(dialog.Pending().item(0, 1)->text(), "Box");

@@ -343,24 +343,26 @@ void TZVTalonSettingsFrame::DeleteReferral()
     SetModified(true);
 }
 
-void TZVTalonSettingsFrame::SaveCodeSystems()
+void TZVTalonSettingsFrame::WarnOfMissingCodeSystems()
 {
-    const QVariant userCodeSystem = ChosenTerm(*m_comboUserCode);
-    const QVariant unitCodeSystem = ChosenTerm(*m_comboUnitCode);
     const auto warn = [](const QString& text) {
         Dialogs().ShowMessage({.caption = QString(), .text = text, .type = MsgDlgType::mtWarning, .buttons = mbOK});
     };
-    if (userCodeSystem.isNull())
+    if (ChosenTerm(*m_comboUserCode).isNull())
         warn(tr("Usercode is missing. Contact your administrator."));
-    if (unitCodeSystem.isNull())
+    if (ChosenTerm(*m_comboUnitCode).isNull())
         warn(tr("Unitcode is missing. Contact your administrator."));
+}
+
+void TZVTalonSettingsFrame::SaveCodeSystems()
+{
     // Only a system administrator may change them; the server checks it again.
     if (!m_adminGroup->isEnabled() || !m_codeSystems)
         return;
     m_codeSystems->First();
     m_codeSystems->Edit();
-    m_codeSystems->FieldByName(kReportUserCodeSys).SetValue(userCodeSystem);
-    m_codeSystems->FieldByName(kReportUnitCodeSys).SetValue(unitCodeSystem);
+    m_codeSystems->FieldByName(kReportUserCodeSys).SetValue(ChosenTerm(*m_comboUserCode));
+    m_codeSystems->FieldByName(kReportUnitCodeSys).SetValue(ChosenTerm(*m_comboUnitCode));
     m_codeSystems->Post();
     FacadeProxy::Call(SessionFrameData().Facade(), TalonLvFacade::SaveReportCodeSystems, *m_codeSystems);
 }
@@ -383,8 +385,10 @@ void TZVTalonSettingsFrame::SavePage()
     settings.SetSendByOrvex(m_radioToOutbox->isChecked());
     settings.SetReportNamespace(m_editReportNamespace->text().trimmed());
     settings.SetReportSchemaLocation(m_editReportSchemaLocation->text().trimmed());
-    SaveCodeSystems();
+    WarnOfMissingCodeSystems();
+    // The presets are in the tree before the server is asked, so a refusal keeps them.
     WriteTalonReferrals(item, m_referrals);
+    SaveCodeSystems();
     SetModified(false);
     PostModuleNotify(TZVTalonData::kSettingsSavedNotify);
 }

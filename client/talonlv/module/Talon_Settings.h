@@ -54,6 +54,7 @@ private:
     void ValidateReferralFields();
     void SaveReferral();
     void DeleteReferral();
+    void WarnOfMissingCodeSystems();
     void SaveCodeSystems();
 
     QStackedWidget* m_tabs;

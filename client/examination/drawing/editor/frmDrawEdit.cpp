@@ -167,6 +167,8 @@ TfrmDrawEdit::TfrmDrawEdit(QWidget* owner, TZVBusDispatcher& bus)
 TfrmDrawEdit::~TfrmDrawEdit()
 {
     EndMagnifier();
+    // Each canvas takes its tab along; the tabs left must not be shown from pages going.
+    disconnect(m_pages, nullptr, this, nullptr);
     m_images.clear();
 }
 

@@ -16,6 +16,12 @@ namespace {
 constexpr qreal kSmallDiameter = 10;
 constexpr int kLabelInset = 12;
 
+// The box of the picture the label is written in.
+QRectF LabelBox(const QImage& picture)
+{
+    return QRectF(kLabelInset, kLabelInset, picture.width() - 23, picture.height() - 23);
+}
+
 QImage RotatedNeedle(int arrowDirection)
 {
     return NeedlePicture().transformed(QTransform().rotate(90 * arrowDirection));
@@ -227,12 +233,15 @@ QString TDrawNeedle::Label() const
     return m_free ? QStringLiteral("Free") : QStringLiteral("%1 %2").arg(m_meridian).arg(m_point);
 }
 
-QImage TDrawNeedle::LabelledPicture(const QColor& box, const QColor& text) const
+QImage TDrawNeedle::Picture(const QColor& box) const
 {
-    QImage picture = Recoloured(RotatedNeedle(m_arrowDirection), 0xFF000000u, box.rgba());
-    QPainter painter(&picture);
+    return Recoloured(RotatedNeedle(m_arrowDirection), 0xFF000000u, box.rgba());
+}
+
+void TDrawNeedle::WriteLabel(QPainter& painter, const QImage& picture, const QColor& box, const QColor& text) const
+{
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF labelBox(kLabelInset, kLabelInset, picture.width() - 23, picture.height() - 23);
+    const QRectF labelBox = LabelBox(picture);
     painter.fillRect(labelBox, box);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
@@ -240,15 +249,16 @@ QImage TDrawNeedle::LabelledPicture(const QColor& box, const QColor& text) const
     painter.setFont(font);
     painter.setPen(text);
     painter.drawText(labelBox, Qt::AlignCenter, Label());
-    painter.drawText(QRectF(labelBox.left(), labelBox.top() + 10, labelBox.width(), 10), Qt::AlignCenter, PlacementSymbol());
-    return picture;
 }
 
 QImage TDrawNeedle::CursorPicture() const
 {
     QImage cursor(PictureSize(), QImage::Format_RGB32);
     cursor.fill(Qt::white);
-    QPainter(&cursor).drawImage(0, 0, LabelledPicture(Qt::black, QColor(0xFA, 0xEB, 0xD7)));
+    QPainter painter(&cursor);
+    const QImage picture = Picture(Qt::black);
+    painter.drawImage(0, 0, picture);
+    WriteLabel(painter, picture, Qt::black, QColor(0xFA, 0xEB, 0xD7));
     return cursor;
 }
 
@@ -263,7 +273,15 @@ void TDrawNeedle::Paint(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (Large()) {
-        painter.drawImage(StartPoint(), LabelledPicture(stimuli, QColor(2, 2, 2)));
+        QImage picture = Picture(stimuli);
+        // A bound needle that found no point carries no label.
+        if (m_free || m_point != 0) {
+            QPainter label(&picture);
+            WriteLabel(label, picture, stimuli, QColor(2, 2, 2));
+            const QRectF box = LabelBox(picture);
+            label.drawText(QRectF(box.left(), box.top() + 10, box.width(), 10), Qt::AlignCenter, PlacementSymbol());
+        }
+        painter.drawImage(StartPoint(), picture);
     } else {
         const QRectF bounds = Path().boundingRect();
         painter.setPen(Qt::NoPen);

@@ -88,8 +88,10 @@ private:
     void SetPosition(const QPointF& position);
     void BuildOutline();
     QString Label() const;
-    // The turned picture with the label written into its box.
-    QImage LabelledPicture(const QColor& box, const QColor& text) const;
+    // The turned picture, pure black in the box colour.
+    QImage Picture(const QColor& box) const;
+    // Fills the label box of picture and writes the label into it.
+    void WriteLabel(QPainter& painter, const QImage& picture, const QColor& box, const QColor& text) const;
 
     QString m_meridian = QStringLiteral("Free");
     int m_point = 0;

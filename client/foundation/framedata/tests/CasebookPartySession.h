@@ -26,6 +26,7 @@ public:
         int patientId = 0;
         int journalTypeId = 0;
         QString loginName = {};
+        int adminLevel = 0;
     };
 
     void Start(const Login& login)
@@ -54,11 +55,15 @@ public:
         result.UserDataID = m_login.userDataId;
         result.UnitID = m_login.unitId;
         result.LoginName = m_login.loginName;
+        result.AdminLevel = m_login.adminLevel;
         session.StartSession(m_login.serverName, result);
         session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
     }
 
     void End() { session.EndSession(); }
+
+    // The admin level the next StartSession gives the session (0 none).
+    void SetAdminLevel(int level) { m_login.adminLevel = level; }
 
     FakeFrameDataServices frameData;
     TestPartyContainer container{ContainerType::ctCasebook};

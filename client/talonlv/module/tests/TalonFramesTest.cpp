@@ -4,6 +4,8 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "MacroCommand.h"
+#include "MessageDialogs.h"
+#include "ModuleBusRecorder.h"
 #include "ModuleFrameTesting.h"
 #include "OpenModuleCommand.h"
 #include "ParamList.h"
@@ -580,6 +582,36 @@ TEST_P(TalonSettingsPageTest, APresetNeedsFullCodesAndANewAliasAndThePageStoresT
     EXPECT_EQ(stored[0].code, QStringLiteral("23456789012"));
     EXPECT_EQ(stored[0].unitCode, QStringLiteral("234567890"));
     EXPECT_EQ(TalonItem().Find(QStringLiteral("Referrals"))->Count(), 1);
+}
+
+TEST_P(TalonSettingsPageTest, WhenTheServerRefusesTheCodeSystemsThePresetsAreStillWrittenAndTheRefusalIsShown)
+{
+    // The client still takes anna for a system administrator; the server no longer does.
+    m_casebook.SetAdminLevel(kSystemAdminLevel);
+    RestartCasebook();
+    AddCode("unit", m_norrby, AddTerm("Unit code"), "123456789");
+    AddCode("person", m_annaUserId, AddTerm("Care provider code"), "12345678901");
+    WriteTalonReferrals(TalonItem(), {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"),
+                                       QStringLiteral("123456789")}});
+    const std::unique_ptr<TZVTalonSettingsFrame> page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Child<QWidget>(*page, "gbAdmin").isEnabled());
+    for (const char* codeSystem : {"ComboUnitCode", "ComboUserCode"})
+        Child<QComboBox>(*page, codeSystem).setCurrentIndex(0);
+    Child<QListWidget>(*page, "ListReferral").setCurrentRow(0);
+    Child<QPushButton>(*page, "ButtonDeleteReferral").click();
+    ASSERT_TRUE(page->IsModified());
+    test::ModuleBusRecorder bus(m_bus, TModuleID::miTalon, test::ModuleBusRecorder::Notifications::Recorded);
+
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(ReportingFailures([&page] { page->SavePage(); }));
+    ASSERT_FALSE(m_dialogs.Calls().empty());
+    EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Administrative rights required"));
+    EXPECT_TRUE(ReadTalonReferrals(&TalonItem()).isEmpty()) << "the deleted preset is gone from the settings tree";
+    EXPECT_TRUE(page->IsModified()) << "the page keeps its changes for another try";
+    DrainBus();
+    EXPECT_EQ(bus.messages, QStringList()) << "the module reads no settings of a save that failed";
 }
 
 TEST_P(TalonFramesTest, TheExportOfListedTalonsFromTheServerIsValid)

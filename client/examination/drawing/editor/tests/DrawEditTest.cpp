@@ -316,6 +316,16 @@ TEST_P(DrawEditTest, RemovingTheLastImageClearsTheModifiedMark)
     EXPECT_EQ(editor->Picker().Images().count(), 3);
 }
 
+TEST_P(DrawEditTest, AnEditorClosesWithSeveralAcupunctureImagesAndTheLastOneShown)
+{
+    const int back = test::AddTestImage(Db(), QStringLiteral("Meridians back"), BodyPng(), {}, kAcupunctureImageType, PointMap());
+    std::unique_ptr<TfrmDrawEdit> editor = NewEditor({m_acupuncture, back});
+    ASSERT_EQ(editor->ImageCount(), 2);
+    editor->Pages().setCurrentIndex(2);
+    // Each canvas takes its tab along as it goes; the tab then shown must not read a page going.
+    editor.reset();
+}
+
 TEST_P(DrawEditTest, TheAcupunctureTabFollowsTheImageTypeAndBindsNeedlesToPoints)
 {
     auto editor = NewEditor({m_front, m_acupuncture});

@@ -170,5 +170,46 @@ TEST_F(DrawNeedleTest, TheLabelIsCentredInTheBoxOfTheNeedlePicture)
     }
 }
 
+TEST_F(DrawNeedleTest, ALargeNeedleIsLabelledWhenFreeOrOnAPointAndNotWhenItFoundNone)
+{
+    m_world.tools.LargeNeedles = true;
+    const struct {
+        bool free;
+        const char* map;
+        bool labelled;
+    } cases[] = {{true, "", true}, {false, "LI", true}, {false, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        m_world.tools.FreeNeedle = c.free;
+        m_world.imageData = *c.map ? Map({{100, 50, c.map, 4}}) : QString();
+        TDrawNeedle needle({110, 80}, m_world.context);
+        needle.FindNearestPoint(needle.StartPoint(), true);
+        needle.SetStimuli(2);
+        QImage canvas(300, 300, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        needle.Paint(painter);
+        painter.end();
+        // The label box is 12 pixels in and 33 wide; its text is nearly black.
+        const QPoint box = needle.StartPoint().toPoint() + QPoint(12, 12);
+        int text = 0;
+        for (int y = 0; y < 33; ++y)
+            for (int x = 0; x < 33; ++x)
+                text += qGray(canvas.pixel(box + QPoint(x, y))) < 40;
+        EXPECT_EQ(text > 0, c.labelled) << text << " text pixels in the box";
+    }
+}
+
+TEST_F(DrawNeedleTest, TheNeedleCursorShowsThePointWhateverThePlacement)
+{
+    m_world.tools.LargeNeedles = true;
+    m_world.imageData = Map({{100, 50, "LI", 4}});
+    TDrawNeedle needle({110, 80}, m_world.context);
+    needle.FindNearestPoint(needle.StartPoint(), true);
+    const QImage plain = needle.CursorPicture();
+    needle.SetPlacement(3);
+    EXPECT_EQ(needle.CursorPicture(), plain) << "the placement symbol is drawn on the needle, not on the cursor";
+}
+
 } // namespace
 } // namespace qor
