@@ -34,11 +34,25 @@ void TDataSetGridModel::SetColumnField(int column, const char* field)
     endResetModel();
 }
 
+namespace {
+
+// A column narrower than its caption is widened to show the caption whole.
+void WidenToCaptions(QTableView& grid)
+{
+    const QHeaderView& header = *grid.horizontalHeader();
+    for (int column = 0; column < header.count(); ++column)
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), header.sectionSizeHint(column)));
+}
+
+} // namespace
+
 void TDataSetGridModel::SetUpGrid(QTableView& grid) const
 {
     for (int column = 0; column < m_columns.size(); ++column)
         if (m_columns[column].width > 0)
             grid.setColumnWidth(column, m_columns[column].width);
+    WidenToCaptions(grid);
+    connect(this, &QAbstractItemModel::headerDataChanged, &grid, [&grid] { WidenToCaptions(grid); });
 }
 
 void TDataSetGridModel::InsertRecord(int row)

@@ -34,7 +34,8 @@ public:
     void SetCaptions(const QStringList& captions);
     // Shows another field in the column.
     void SetColumnField(int column, const char* field);
-    // The widths of the columns that have one.
+    // The widths of the columns that have one; no column narrower than its caption, also after
+    // SetCaptions.
     void SetUpGrid(QTableView& grid) const;
     // A new empty record before the row given (rowCount(): after the last).
     void InsertRecord(int row);

@@ -120,8 +120,10 @@ TOrvexRootItem::TOrvexRootItem(TScopeItems& collection) : TZVScopeItem(collectio
     Columns = {{Translated("EAN"), 120},         {Translated("Status"), 60},       {Translated("Unit name"), 120},
                {Translated("Next session"), 80}, {Translated("Last session"), 80}, {Translated("Last response"), 80},
                {Translated("In process"), 50},   {Translated("Processed by"), 200}};
-    // A session on another day shows its date and time, wider than the column.
-    Columns[3].WidensToContent = Columns[4].WidensToContent = true;
+    // The EAN, a state, a unit's name, a session on another day and some captions are wider than
+    // their columns.
+    for (TResultColumn& column : Columns)
+        column.WidensToContent = true;
     m_menu = std::make_unique<QMenu>();
     m_import = AddMenuAction(*m_menu, Translated("Import"), "Import1");
     m_editServerInfo = AddMenuAction(*m_menu, Translated("Edit Orvex Server info"), "EditOrvexServerinfo1");

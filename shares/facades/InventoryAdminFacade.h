@@ -50,7 +50,7 @@ inline constexpr qsizetype kMaxPictureBytes = 1024 * 1024;
 
 // The term lists of the inventory registers.
 inline constexpr int kCodeSystemTermList = 51;
-inline constexpr int kPriceCategoryTermList = 52;
+inline constexpr int kPriceCategoryTermList = 57;
 inline constexpr int kCurrencyTermList = 54;
 inline constexpr int kCreditTermList = 58;
 inline constexpr int kLocationTermList = 63;
@@ -58,7 +58,7 @@ inline constexpr int kLocationTermList = 63;
 inline constexpr int kItemCategoryUsage = 53;
 inline constexpr int kMedicationClassUsage = 55;
 inline constexpr int kRouteUsage = 56;
-inline constexpr int kItemFormUsage = 57;
+inline constexpr int kItemFormUsage = 52;
 inline constexpr int kTrackingUsage = 59;
 
 constexpr bool IsItemTermUsage(int usage)

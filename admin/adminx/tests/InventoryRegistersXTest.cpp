@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -263,6 +264,19 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
     inactive.InitForm(m_ticket, "embedded", {false});
     EXPECT_EQ(Shown(inactive), (QStringList{"Burk 100|Burk med 100 tabletter|burk|Tablett|False", carton}))
         << "beside the demo's retired unit";
+}
+
+TEST_F(InventoryRegistersXTest, TheUnitColumnsKeepTheirWidthsAndShowTheirCaptionsWhole)
+{
+    TZVUOMListX view(nullptr);
+    view.InitForm(m_ticket, "embedded", {true});
+    const QTableView& grid = view.Grid();
+    const QList<int> widths = {80, 220, 150, 220, 60};
+    for (int column = 0; column < widths.size(); ++column) {
+        const int caption = grid.horizontalHeader()->sectionSizeHint(column);
+        EXPECT_EQ(grid.columnWidth(column), std::max(widths[column], caption)) << Caption(view, column).toStdString();
+    }
+    EXPECT_GT(grid.horizontalHeader()->sectionSizeHint(4), 60) << "the caption \"Base UOM\" is wider than its column";
 }
 
 TEST_F(InventoryRegistersXTest, ApplyStartsTheNextUnitAsNoBaseUnitWithTheParentAndQuantityKept)

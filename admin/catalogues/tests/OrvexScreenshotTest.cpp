@@ -2,6 +2,7 @@
 #include "OrvexNodes.h"
 #include "SqlQuery.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,23 @@ TEST(OrvexScreenshotTest, TheSettingsShowTheMessageClientsWithTheirState)
             EXPECT_GE(results.columnWidth(sessions),
                       results.fontMetrics().horizontalAdvance(results.topLevelItem(row)->text(sessions)))
                 << "the session of row " << row << " in column " << sessions << " is whole";
+}
+
+// A client's EAN, state and unit and the captions "Last response" and "In process" are wider than
+// their columns' given widths.
+TEST(OrvexScreenshotTest, EveryCellAndCaptionOfTheClientsIsWhole)
+{
+    test::TConsoleScreen screen;
+    ASSERT_NE(screen.OpenAndSelect({"Settings", "Orvex"}), nullptr);
+    screen.Shoot("message-clients-ean.png", {1100, 600});
+
+    const QTreeWidget& results = *screen.Console().ResultList();
+    const QAbstractItemView& cells = results;
+    ASSERT_EQ(results.topLevelItem(0)->text(0), "7350000000017");
+    for (int column = 0; column < results.columnCount(); ++column)
+        EXPECT_GE(results.columnWidth(column),
+                  std::max(results.header()->sectionSizeHint(column), cells.sizeHintForColumn(column)))
+            << results.headerItem()->text(column).toStdString();
 }
 
 // The portal settings with ids wider than their columns' given widths, saved as cps-settings.png.

@@ -1,5 +1,6 @@
 #include "AdminRoutines.h"
 #include "Error.h"
+#include "InventoryAdminFacade.h"
 #include "ScriptedDialogs.h"
 
 #include <QRegularExpression>
@@ -25,6 +26,24 @@ TEST(AdminRoutinesTest, TermUsageNamesByIdAndTheIdsWithout)
             EXPECT_EQ(error.Message(), QStringLiteral("TermUsageID %1 not found").arg(id));
         }
     }
+}
+
+// The inventory reads and writes its lookups in the term lists the console shows under these names.
+TEST(AdminRoutinesTest, TheInventoryTermListsAreTheUsagesOfTheirNames)
+{
+    namespace facade = InventoryAdminFacade;
+    const std::pair<int, QString> lists[] = {{facade::kCodeSystemTermList, "Inventory code systems"},
+                                             {facade::kItemFormUsage, "Inventory, Form"},
+                                             {facade::kItemCategoryUsage, "Inventory, Category"},
+                                             {facade::kCurrencyTermList, "Currency"},
+                                             {facade::kMedicationClassUsage, "Inventory, Medication class"},
+                                             {facade::kRouteUsage, "Inventory, Route"},
+                                             {facade::kPriceCategoryTermList, "Inventory, Price category"},
+                                             {facade::kCreditTermList, "Inventory, Credit term"},
+                                             {facade::kTrackingUsage, "Inventory, Tracking"},
+                                             {facade::kLocationTermList, "Inventory, Location"}};
+    for (const auto& [id, name] : lists)
+        EXPECT_EQ(TermUsageName(id).toStdString(), name.toStdString()) << id;
 }
 
 TEST(AdminRoutinesTest, OnlyTheEightUsagesCarryValues)

@@ -8,6 +8,7 @@
 #include "EditCurrency.h"
 #include "EditFooter.h"
 #include "EditInventoryUnitSettings.h"
+#include "InventoryAdminFacade.h"
 #include "InventoryCodeSysNodes.h"
 #include "InventoryDepartmentNodes.h"
 #include "InventoryFooterNodes.h"
@@ -219,7 +220,9 @@ TEST_F(InventoryNodesTest, TheViewsOfAUnitAndADepartmentAreStartedWithTheirKeys)
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Listpris')")).Exec();
     const int listPrice =
         SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Listpris'")).ExecScalar().toInt();
-    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (52, :term, 1)"))
+    SqlQuery(m_world.Db(),
+             QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, 1)"))
+        .Bind(QStringLiteral("list"), InventoryAdminFacade::kPriceCategoryTermList)
         .Bind(QStringLiteral("term"), listPrice)
         .Exec();
     const int norrby = Norrby().UnitID();

@@ -325,8 +325,9 @@ const EditableTable kSupplierItems = {
     {},
     {QStringLiteral("UNIQUE (supplier_id, inventory_id)")}};
 
-// The inventory area's newest migration.
 constexpr int kSupplyVersion = 5;
+// Item forms were kept in list 57 and price categories in list 52, each under the other's name.
+constexpr int kTermListSwapVersion = 6;
 
 } // namespace qor::inventory
 
@@ -366,6 +367,13 @@ QList<Migration> InventoryMigrations()
              kSupplyVersion,
              QStringLiteral("the items' prices of the price categories, the suppliers and their items"),
              {kCategoryPrices.CreateTableStatement(), kSuppliers.CreateTableStatement(), kSupplierItems.CreateTableStatement()},
+             {}},
+            {QString(kInventorySchemaArea),
+             kTermListSwapVersion,
+             QStringLiteral("the item forms in term list 52 and the price categories in term list 57"),
+             {QStringLiteral("UPDATE term_list_entries SET list_id = -57 WHERE list_id = 52"),
+              QStringLiteral("UPDATE term_list_entries SET list_id = 52 WHERE list_id = 57"),
+              QStringLiteral("UPDATE term_list_entries SET list_id = 57 WHERE list_id = -57")},
              {}}};
 }
 
