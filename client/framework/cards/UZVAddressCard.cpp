@@ -272,9 +272,9 @@ int TZVCustomAddressCard::ContentWidth() const
     for (int index = 0; index < LineCount(); ++index) {
         painter.setFont(font());
         TZVDrawItem item{index,
-                         QRect(m_padding, 0, width() - 2 * m_padding, m_lineSpace),
+                         QRect(m_padding, 0, width() - 2 * m_padding, LineStep()),
                          m_lines[index].value,
-                         m_lineSpace,
+                         LineStep(),
                          true,
                          TZVDrawMode::dmNormal};
         if (m_onCustomDrawItem)
@@ -332,6 +332,13 @@ void TZVCustomAddressCard::paintEvent(QPaintEvent*)
     for (int index = 0; index < LineCount(); ++index)
         y = DrawLine(painter, index, index == m_hoverLine ? TZVDrawMode::dmHoverIn : TZVDrawMode::dmNormal, y, imageHeight);
     ApplyCursor();
+}
+
+void TZVCustomAddressCard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        LookChanged();
+    QWidget::changeEvent(event);
 }
 
 void TZVCustomAddressCard::mouseMoveEvent(QMouseEvent* event)
@@ -410,9 +417,14 @@ void TZVCustomAddressCard::SetAutoHeight(bool autoHeight)
     updateGeometry();
 }
 
+int TZVCustomAddressCard::LineStep() const
+{
+    return std::max(m_lineSpace, fontMetrics().height());
+}
+
 int TZVCustomAddressCard::LinesHeight() const
 {
-    return LineCount() * m_lineSpace + 2 * m_padding;
+    return LineCount() * LineStep() + 2 * m_padding;
 }
 
 void TZVCustomAddressCard::ApplyAutoHeight()
@@ -508,7 +520,8 @@ int TZVCustomAddressCard::DrawLine(QPainter& painter, int index, TZVDrawMode mod
 {
     Line& line = m_lines[index];
     const int image = m_showImages ? GetLineImage(line.name) : -1;
-    TZVDrawItem item{index, QRect(m_padding, y, width() - 2 * m_padding, m_lineSpace), line.value, m_lineSpace, true, mode};
+    const int step = LineStep();
+    TZVDrawItem item{index, QRect(m_padding, y, width() - 2 * m_padding, step), line.value, step, true, mode};
     if (m_onCustomDrawItem)
         m_onCustomDrawItem(*this, painter, item);
     QRect rect(item.rect.x(), y, item.rect.width(), item.height);
@@ -543,7 +556,7 @@ int TZVCustomAddressCard::DrawLine(QPainter& painter, int index, TZVDrawMode mod
     }
     if (item.mode == TZVDrawMode::dmNormal)
         line.bottom = y + item.height;
-    return y + (image >= 0 ? qMax(m_lineSpace, imageHeight) : item.height);
+    return y + (image >= 0 ? qMax(step, imageHeight) : item.height);
 }
 
 } // namespace qor

@@ -145,6 +145,7 @@ protected:
     static void CopyFontStyle(QFont& target, const QFont& source);
 
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -168,6 +169,9 @@ private:
     void ApplyAutoHeight();
     // The height of every line and the padding.
     int LinesHeight() const;
+    // A line's height: the line space, or the font's line height where that is taller, so that
+    // no line is cut.
+    int LineStep() const;
     qsizetype IndexOfLine(const QString& name) const;
     qsizetype IndexOfImage(const QString& name) const;
     QColor ParentColor() const;

@@ -58,6 +58,16 @@ bool HasPixelNear(const QImage& image, const QColor& colour, int tolerance)
 // Cards on a green parent, black text on white, the hover colour red.
 class AddressCardTest : public ::testing::Test {
 protected:
+    // The cards of every test in a font whose lines fit the default line space of 13 pixels.
+    static void SetUpTestSuite()
+    {
+        s_applicationFont = QApplication::font();
+        QFont fitting = s_applicationFont;
+        fitting.setPixelSize(11);
+        QApplication::setFont(fitting);
+    }
+    static void TearDownTestSuite() { QApplication::setFont(s_applicationFont); }
+
     void SetUp() override
     {
         QPalette colours = parent.palette();
@@ -99,6 +109,7 @@ protected:
         QApplication::sendEvent(&card, &leave);
     }
 
+    static inline QFont s_applicationFont;
     QWidget parent;
     std::unique_ptr<TZVAddressCard> addressCard;
     std::unique_ptr<TZVPatientAddressCard> patientCard;
@@ -106,6 +117,24 @@ protected:
 };
 
 // --- Lines ---
+
+// A font taller than the line space gets lines as tall as its own, so that no descender or
+// accent is cut off.
+TEST_F(AddressCardTest, ATallerFontMakesTallerLinesThatCutNoGlyph)
+{
+    TZVAddressCard& card = NewCard(
+        {QStringLiteral("Name=Öberg, Åsa"), QStringLiteral("Street=Storgatan"), QStringLiteral("City=Sundbyberg")});
+    QFont tall = card.font();
+    tall.setPixelSize(20);
+    card.setFont(tall);
+    const QFontMetrics metrics(tall);
+    ASSERT_GT(metrics.height(), card.LineSpace());
+    EXPECT_EQ(card.minimumSizeHint().height(), 3 * metrics.height() + 2 * card.Padding());
+
+    const int lastBaseline = card.Padding() - 5 + 2 * metrics.height() + metrics.ascent();
+    EXPECT_FALSE(IsPlain(Strip(Render(card), lastBaseline + 2, metrics.descent() - 2), kCardColor))
+        << "the descenders of the last line are drawn";
+}
 
 TEST_F(AddressCardTest, LinesAreNamedValuesWithTheBlankForNoValue)
 {
