@@ -61,9 +61,10 @@ const QString kArticleColumns = QStringLiteral(
     "ShortName, a.tax_percentage AS TaxPercentage, a.account AS Account, a.paying_part AS PayingPart "
     "FROM ec_articles a ");
 
+// A module's catalogue is read by its users and by the console's system administrators.
 FacadeDataSet ModuleQuery(CallContext& context, int ecModuleId, const QString& sql, const QList<FieldDef>& fields)
 {
-    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    EconomyRights::RequireEcModuleReader(context, ecModuleId);
     SqlQuery query(context.Db(), sql);
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, fields);

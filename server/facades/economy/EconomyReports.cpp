@@ -109,7 +109,8 @@ ReportData EconomyReports::PeriodData(CallContext& context, int ecModuleId, cons
 {
     if (!fromDate.isValid() || !toDate.isValid())
         throw FacadeError(kNoPeriodCode);
-    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    // The console's administrators run the module's reports as its users do.
+    EconomyRights::RequireEcModuleReader(context, ecModuleId);
     RequireRecordedSelections(selection);
     ReceiptFilter filter;
     filter.Require(QStringLiteral("m.ec_module_id = :module"), QStringLiteral("module"), ecModuleId);

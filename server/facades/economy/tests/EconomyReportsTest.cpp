@@ -309,6 +309,17 @@ TEST_P(EconomyReportsTest, ARunIsRefusedUnlessTheCallerUsesTheCashRegistersAsked
     }
 }
 
+// The console runs a module's reports for the period: its system administrators read them, and the
+// module's units to choose from, as the module's users do.
+TEST_P(EconomyReportsTest, ASystemAdministratorRunsAModulesPeriodReport)
+{
+    const FacadeSession admin{kEmbeddedServerName, OpenSystemAdminSession(), m_norrby};
+    EXPECT_EQ(Labels(Period(admin, m_dental, At(1, 0), At(30, 0))), QStringLiteral("F | "));
+    EXPECT_EQ(Labels(Period(admin, m_clinic, At(5, 9), At(6, 10))), QStringLiteral("A B C D | A A A B C"));
+    AddEcUnit(m_clinic, QStringLiteral("Lab"));
+    EXPECT_EQ(FacadeProxy::Call(admin, GetCashRegisterUnits, m_clinic)->RecordCount(), 1) << "the units to choose from";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyReportsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
