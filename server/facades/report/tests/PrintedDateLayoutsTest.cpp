@@ -73,6 +73,8 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"Mail_Card1", {}},
         {"SickLeaveLv_Card1", {}},
         {"SickLeaveLv_Report1", {}},
+        {"EconomyDk_Invoice_List_MyWork", {}},
+        {"EconomyDk_Invoice", {}},
         {"Economy_Report", {}},
         {"Economy_TransList", {}},
         {"Economy_TransListPerArticle", {}},
