@@ -310,8 +310,9 @@ void TfrmClassAdminOverView::FillClassList(bool rebuild)
     for (rows->First(); !rows->Eof(); rows->Next())
         m_cboClass->addItem(rows->FieldByName(fields::kName).AsString(), rows->FieldByName(fields::kClassId).AsInteger());
     SlidePanel()->FitWidthToContent();
-    SetCaption(tr("School classes") + QStringLiteral("  ") + m_cboSchool->currentText() + QLatin1Char(' ') +
-               m_cboSchoolYear->currentText());
+    // The tab follows: it names the chosen school and year.
+    ShowCaption(tr("School classes") + QStringLiteral("  ") + m_cboSchool->currentText() + QLatin1Char(' ') +
+                m_cboSchoolYear->currentText());
     SetCaptionBarText(QLatin1Char(' ') + tr("School classes"));
     if (rebuild)
         LoadClassTree(0);

@@ -227,6 +227,8 @@ void TfrmSickLeaveLvOverViewUser::FillList()
             AddLine(certificates->FieldByName(kWorkStatus).AsInteger() == kOpenWorkStatus ? *open : *closed, *certificates);
         m_list->ExpandMarkedRows();
     }
+    // The period's dates stand whole under the group rows' indentation.
+    m_list->WidenColumnsToContent({colFrom, colTo});
     SelectRowOrIndex(*m_list, colDataRowID, selectedId, selectedIndex);
     ShowPreview();
 }

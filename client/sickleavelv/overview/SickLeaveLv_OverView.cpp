@@ -245,6 +245,11 @@ void TfrmSickLeaveLvOverView::AddLine(DataSet& data)
                                    data.FieldByName(kExtension).AsBoolean(), start, end};
 }
 
+void TfrmSickLeaveLvOverView::LinesAdded()
+{
+    TreeList().WidenColumnsToContent({colFrom, colTo});
+}
+
 const TZVTreeListRow* TfrmSickLeaveLvOverView::SelectedRow() const
 {
     const int index = TreeList().GetSelectedIndex();

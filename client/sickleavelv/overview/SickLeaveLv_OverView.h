@@ -65,6 +65,8 @@ public:
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
+    // The period's dates widen their columns to show whole.
+    void LinesAdded() override;
     QString RowOrder() const override;
     void AddListLinks(TZVDataRowLinkList& links) override;
     void AdjustButtons() override;

@@ -103,6 +103,8 @@ void TfrmTalonOverView::SetupColumns()
         column.SetVisible(true);
     }
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    for (const int dates : {colStartDate, colEndDate})
+        m_list->GetColumn(dates)->SetWidensToContent(true);
     m_list->SetOptions(tgoChecked);
 }
 

@@ -93,7 +93,7 @@ void AddOptometryDemoData(Database& database)
 {
     DemoWriter writer(database);
     const QHash<QString, QVariant> methods = EnsureDemoMethods(writer);
-    const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Child health"));
+    const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("School health"));
     const QVariant child = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                        {{QStringLiteral("code"), QString::fromLatin1(kDemoChild)}});
     const DataRowTable table(OptometryEngine().Module());

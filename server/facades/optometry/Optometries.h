@@ -11,9 +11,10 @@ class Database;
 const DataRowEngine& OptometryEngine();
 
 // The examination methods of the demo (term list 36, added where missing) and two optometry
-// examinations of the demo child Björn Lindqvist in his "Child health" casebook at Norrby,
-// written by anna: one with colour vision examined, one without. No rows when optometry rows
-// exist already or the child, casebook or user is missing.
+// examinations of the demo child Björn Lindqvist in his "School health" casebook at Norrby (the
+// child's casebook type that offers optometry), written by anna: one with colour vision
+// examined, one without. No rows when optometry rows exist already or the child, casebook or
+// user is missing.
 void AddOptometryDemoData(Database& database);
 
 } // namespace qor

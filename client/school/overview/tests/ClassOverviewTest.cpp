@@ -106,6 +106,20 @@ TEST_P(ClassOverviewTest, FirstUseChoosesNoSchoolAndShowsAnEmptyTreeUntilTheUser
     EXPECT_TRUE(frame->TreeList().GetRow(9)->GetHasChildren());
 }
 
+// The tab holding the overview names the chosen school and year once they are chosen.
+TEST_P(ClassOverviewTest, TheCaptionShownInTheTabNamesTheChosenSchoolAndYear)
+{
+    auto frame = OpenOverview();
+    QStringList shownCaptions;
+    frame->SetOnStateChange([&shownCaptions](TZVFrame& sender, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            shownCaptions << sender.Caption();
+    });
+    ChooseSchoolAndYear(*frame);
+    ASSERT_FALSE(shownCaptions.isEmpty());
+    EXPECT_EQ(shownCaptions.last(), QStringLiteral("School classes  Ekskolan 2025/26"));
+}
+
 TEST_P(ClassOverviewTest, AClassChoiceShowsThatClassAndTheGenderFilterItsPupils)
 {
     auto frame = OpenOverview();

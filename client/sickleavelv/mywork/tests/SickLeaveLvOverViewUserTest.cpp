@@ -8,6 +8,9 @@
 #include "OverviewRows.h"
 #include "SickLeaveLvCasebookTest.h"
 #include "SickLeaveLv_OverViewUser.h"
+#include "ZVTreeListColumn.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -119,6 +122,21 @@ TEST_P(SickLeaveLvOverViewUserTest, OpenAndClosedCertificatesWithTheDaysLeftOfTh
     EXPECT_EQ(Lines(*frame), (QStringList{"Open", "1 -1", "2 0", "4 ", "6 4", "Closed", "3 "}));
     frame->DateFrom().SetDate(kToday.addDays(-50));
     EXPECT_EQ(Lines(*frame).size(), 8);
+}
+
+// Under the group rows' indentation a period's dates, four-digit years included, stand whole.
+TEST_P(SickLeaveLvOverViewUserTest, ThePeriodsDatesAreShownWhole)
+{
+    WriteAnna(kToday.addDays(-12), kToday.addDays(7));
+    auto frame = Open();
+    const TZVTreeList& list = frame->TreeList();
+    const int row = list.FindRow(Col::colRecno, "1");
+    ASSERT_GE(row, 0);
+    for (const int column : {Col::colFrom, Col::colTo}) {
+        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(row), column);
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), list.GetGrid().sizeHintForIndex(cell).width())
+            << list.GetColumn(column)->GetCaption().toStdString();
+    }
 }
 
 TEST_P(SickLeaveLvOverViewUserTest, ADeletedCertificateIsStruckOut)

@@ -8,6 +8,8 @@
 #include "OverviewRows.h"
 #include "SickLeaveLvCasebookTest.h"
 #include "SickLeaveLv_OverView.h"
+#include "ZVTreeListColumn.h"
+#include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -108,6 +110,21 @@ TEST_P(SickLeaveLvOverViewTest, AChainOfThreeIsListedNewestFirstWithItsPeriodsAn
     EXPECT_EQ(Column(*frame, Col::colOriginDataRowID), (QStringList{origin, origin, origin}));
     EXPECT_EQ(frame->TreeList().GetRow(0)->GetCell(Col::colExtension)->GetImageIndex(), 48);
     EXPECT_NE(frame->TreeList().GetRow(2)->GetCell(Col::colExtension)->GetImageIndex(), 48);
+}
+
+// A period's dates, four-digit years included, stand whole.
+TEST_P(SickLeaveLvOverViewTest, ThePeriodsDatesAreShownWhole)
+{
+    const int stored = Store(kMay4.addDays(23));
+    auto frame = Open();
+    const TZVTreeList& list = frame->TreeList();
+    const int row = list.FindRow(Col::colDataRowID, QString::number(stored));
+    ASSERT_GE(row, 0);
+    for (const int column : {Col::colFrom, Col::colTo}) {
+        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(row), column);
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), list.GetGrid().sizeHintForIndex(cell).width())
+            << list.GetColumn(column)->GetCaption().toStdString();
+    }
 }
 
 TEST_P(SickLeaveLvOverViewTest, ExtendAndCloseFollowTheChainTheOwnerAndTheWorkStatus)

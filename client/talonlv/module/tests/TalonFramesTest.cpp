@@ -23,6 +23,9 @@
 #include "TalonReferrals.h"
 #include "TalonSettings.h"
 #include "Talon_View.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "XmlNode.h"
 #include "frmVersionInfo.h"
 #include "ZVMiniStringGrid.h"
@@ -142,6 +145,23 @@ TEST_P(TalonFramesTest, TheOverviewGroupsTalonsByEndDateAndReportAndListsNoDelet
               QStringLiteral("J06.9"));
     EXPECT_EQ(test::ToolButtonNames(*overview->ToolBar()),
               QStringList({"btnCancel", "btnNew", "btnEdit", "btnView", "btnDelete", "btnPatInfo", "btnSettings"}));
+}
+
+// Under the group rows a talon's start and end dates, four-digit years included, stand whole.
+TEST_P(TalonFramesTest, TheOverviewShowsATalonsDatesWhole)
+{
+    const QString closed = AddTalon(QDate(2026, 12, 27), true);
+    const std::unique_ptr<TfrmTalonOverView> overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    QCoreApplication::processEvents();
+    const TZVTreeList& list = overview->List();
+    const int row = RowOf(*overview, closed);
+    ASSERT_GE(row, 0);
+    for (const int column : {TfrmTalonOverView::colStartDate, TfrmTalonOverView::colEndDate}) {
+        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(row), column);
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), list.GetGrid().sizeHintForIndex(cell).width())
+            << list.GetColumn(column)->GetCaption().toStdString();
+    }
 }
 
 TEST_P(TalonFramesTest, AReloadKeepsTheSelectedTalonAndAGroupRowLeavesNothingToEdit)

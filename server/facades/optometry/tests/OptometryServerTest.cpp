@@ -80,8 +80,8 @@ protected:
 TEST_P(OptometryDemoDataTest, BjornsExaminationsNameMethodsOfTheMethodList)
 {
     const int bjorn = IdOf("SELECT patient_id FROM patients WHERE code_number = '201509014419'");
-    const int child = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Child health'");
-    const FacadeDataSet rows = FacadeProxy::Call(m_session, kRows.GetDataRows, bjorn, child);
+    const int school = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'School health'");
+    const FacadeDataSet rows = FacadeProxy::Call(m_session, kRows.GetDataRows, bjorn, school);
     ASSERT_EQ(rows->RecordCount(), 2);
     const FacadeDataSet methods = FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kMethodTermList);
     QHash<int, QString> listed;
@@ -97,6 +97,19 @@ TEST_P(OptometryDemoDataTest, BjornsExaminationsNameMethodsOfTheMethodList)
     AddOptometryDemoData(Db());
     EXPECT_EQ(RowCount(), 4) << "a second run adds nothing to Björn's two and one each of the Danish and the Latvian patient";
     EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kMethodTermList)->RecordCount(), methods->RecordCount());
+}
+
+// A user reaches every demo examination: its casebook type offers the optometry module.
+TEST_P(OptometryDemoDataTest, EveryExaminationStandsInACasebookTypeThatOffersOptometry)
+{
+    const QVariant unreachable =
+        SqlQuery(Db(),
+                 QStringLiteral("SELECT COUNT(*) FROM optometry_rows r WHERE NOT EXISTS (SELECT 1 FROM "
+                                "journal_type_modules m WHERE m.journal_type_id = r.journal_type_id AND m.module_id = :module)"))
+            .Bind(QStringLiteral("module"), OptometryEngine().Module().moduleId)
+            .ExecScalar();
+    EXPECT_EQ(RowCount(), 4);
+    EXPECT_EQ(unreachable.toInt(), 0);
 }
 
 TEST_P(OptometryDemoDataTest, TheDanishAndTheLatvianPatientHaveAnExaminationInTheirOwnCasebook)

@@ -18,8 +18,21 @@ bool IsDateField(const QString& field, const QStringList& dates)
     return field.contains(QLatin1String("Date")) || dates.contains(field);
 }
 
-// The dates of the printouts (data dates, periods, stays and the waiting entries' dates, date-times in the
-// print sets) print within their boxes.
+// The text boxes of the report's bands and of its sub-reports' bands.
+void CollectTexts(const Report& report, QList<const DbText*>& texts)
+{
+    for (const Band& band : report.bands) {
+        for (const Component& component : band.components) {
+            if (const auto* text = std::get_if<DbText>(&component))
+                texts.append(text);
+            else if (const auto* sub = std::get_if<SubReport>(&component))
+                CollectTexts(*sub->report, texts);
+        }
+    }
+}
+
+// The dates of the printouts (data dates, periods, stays, registrations, absences, cases, sick leaves and the
+// waiting entries' dates, date-times in the print sets) print within their boxes.
 TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
 {
     const QVariant longestDate = QDateTime(QDate(2026, 12, 25), QTime(10, 0));
@@ -40,6 +53,28 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"Waiting_List1", waitingDates},
         {"Waiting_Card1", waitingDates},
         {"Waiting_Call1", waitingDates},
+        {"ChildCare_List_MyWork", {}},
+        {"ChildCare_Card_MyWork", {}},
+        {"ChildCare_List_PatAdm", {}},
+        {"Absence_List1_MyWork", {}},
+        {"Absence_Card1_MyWork", {}},
+        {"Absence_List1_PatAdm", {}},
+        {"Absence_Card1_PatAdm", {}},
+        {"ClassAdmin_List2", {}},
+        {"Case_List1", {}},
+        {"Case_List2", {}},
+        {"Case_Card1", {}},
+        {"AidProv_List1", {}},
+        {"Oftamology_List1", {}},
+        {"Oftamology_Card1", {}},
+        {"Draw_Card1", {}},
+        {"GroupApp_Card1", {}},
+        {"Mail_List1", {}},
+        {"Mail_Card1", {}},
+        {"SickLeaveLv_Card1", {}},
+        {"SickLeaveLv_Report1", {}},
+        {"EconomyDk_Invoice_List_MyWork", {}},
+        {"EconomyDk_Invoice", {}},
         {"Economy_Report", {}},
         {"Economy_TransList", {}},
         {"Economy_TransListPerArticle", {}},
@@ -52,16 +87,15 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
             int dates = 0;
-            for (const Band& band : layout.report.bands) {
-                for (const Component& component : band.components) {
-                    const auto* text = std::get_if<DbText>(&component);
-                    if (!text || !IsDateField(text->source.field, printout.dates))
-                        continue;
-                    ++dates;
-                    const QString printed = FormatReportValue(longestDate, text->format, QLocale());
-                    EXPECT_LE(TextWidth(printed, text->font), text->geometry.width)
-                        << printout.item << ": " << text->name.toStdString() << " prints " << printed.toStdString();
-                }
+            QList<const DbText*> texts;
+            CollectTexts(layout.report, texts);
+            for (const DbText* text : texts) {
+                if (!IsDateField(text->source.field, printout.dates))
+                    continue;
+                ++dates;
+                const QString printed = FormatReportValue(longestDate, text->format, QLocale());
+                EXPECT_LE(TextWidth(printed, text->font), text->geometry.width)
+                    << printout.item << ": " << text->name.toStdString() << " prints " << printed.toStdString();
             }
             EXPECT_GT(dates, 0) << printout.item;
         }
