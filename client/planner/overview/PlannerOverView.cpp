@@ -39,6 +39,7 @@
 #include "ZVReportManager.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVSpinButton.h"
 #include "ZVUnitsCache.h"
 #include "PlannerTextHelpers.h"
 #include "Timer.h"
@@ -454,7 +455,7 @@ void TfrmplannerOverView::BuildSlidePanel()
     layout->addWidget(viewGroup);
 
     m_grpDays = Named(new QGroupBox(tr("# Days"), panel), QStringLiteral("grpDays"));
-    m_spinDays = Named(new QSpinBox(m_grpDays), QStringLiteral("cxSpinButton2"));
+    m_spinDays = Named(new TZVSpinButton(m_grpDays), QStringLiteral("cxSpinButton2"));
     m_spinDays->setRange(1, 7);
     m_edtDayCount = Named(new QLineEdit(QStringLiteral("1"), m_grpDays), QStringLiteral("cxteDayCount"));
     auto* daysLayout = new QHBoxLayout(m_grpDays);
@@ -463,7 +464,7 @@ void TfrmplannerOverView::BuildSlidePanel()
     layout->addWidget(m_grpDays);
 
     m_grpTimeScale = Named(new QGroupBox(tr("Time scale"), panel), QStringLiteral("grpTimeScale"));
-    m_spinTimeScale = Named(new QSpinBox(m_grpTimeScale), QStringLiteral("cxSpinButton1"));
+    m_spinTimeScale = Named(new TZVSpinButton(m_grpTimeScale), QStringLiteral("cxSpinButton1"));
     m_spinTimeScale->setRange(0, 5);
     m_edtTimeScale = Named(new QLineEdit(m_grpTimeScale), QStringLiteral("cxteTimeScale"));
     m_edtTimeScale->setReadOnly(true);

@@ -323,6 +323,17 @@ TEST_P(PlannerOverViewTest, MonFriStartsOnMondayAndStepsByWeeks)
     EXPECT_EQ(m_frame->CalendarDate(), kMonday.addDays(7)) << "the calendar follows the grid";
 }
 
+// The day count and the time scale show in their edits only; beside them the spin buttons show
+// their arrows and no number of their own.
+TEST_P(PlannerOverViewTest, TheSpinButtonsBesideTheDayCountAndTheTimeScaleShowNoNumber)
+{
+    for (const char* name : {"cxSpinButton1", "cxSpinButton2"}) {
+        const auto* number = Find<QSpinBox>(name)->findChild<QLineEdit*>();
+        ASSERT_NE(number, nullptr) << name;
+        EXPECT_TRUE(number->isHidden()) << name;
+    }
+}
+
 TEST_P(PlannerOverViewTest, TheDayCountStepsTheDaysViewAndIsKeptWithinItsRange)
 {
     m_frame->SetDayCount(3);
