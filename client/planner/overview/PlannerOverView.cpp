@@ -649,7 +649,7 @@ void TfrmplannerOverView::ApplyView()
     {
         TZVFrameBusyScope busy(*this);
         const quint8 kind = m_currentView.Kind;
-        SetCaption(PlannerCaption(m_currentView.Name));
+        ShowCaption(PlannerCaption(m_currentView.Name));
         m_grpDays->setEnabled(kind == kDays);
         m_grpTimeScale->setEnabled(IsDayViewKind(kind));
         const int radio = RadioIndexOfKind(kind);
@@ -757,7 +757,7 @@ void TfrmplannerOverView::SetViewKind(quint8 kind)
 
 void TfrmplannerOverView::MarkAsUserView()
 {
-    SetCaption(PlannerCaption(UserViewName()));
+    ShowCaption(PlannerCaption(UserViewName()));
     m_currentView.Index = kUserViewIndex;
     m_currentView.Name = UserViewName();
     m_viewCombo->setCurrentIndex(-1);
@@ -2151,7 +2151,7 @@ void TfrmplannerOverView::SavePlannerLayout()
     target.TimeScaleAuto = m_currentView.TimeScaleAuto;
     FillViewCombo();
     m_viewCombo->setCurrentIndex(m_viewCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    SetCaption(PlannerCaption(name));
+    ShowCaption(PlannerCaption(name));
     ReplaceCommandViewName(name);
     m_host.RebuildViewMenu();
 }

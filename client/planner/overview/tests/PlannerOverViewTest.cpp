@@ -311,6 +311,19 @@ TEST_P(PlannerOverViewTest, EveryViewOpensOnTheProgramsTodayAndTodayReturnsToIt)
     }
 }
 
+// A view the user changes is told with its caption, so that the frame's tab reads it too.
+TEST_P(PlannerOverViewTest, AChangedViewTellsItsNewCaption)
+{
+    QStringList told;
+    m_frame->SetOnStateChange([&told](TZVFrame& frame, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            told << frame.Caption();
+    });
+    Find<QRadioButton>("RadioGroup1_1")->click();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), "Planner:User view");
+}
+
 TEST_P(PlannerOverViewTest, MonFriStartsOnMondayAndStepsByWeeks)
 {
     Find<QRadioButton>("RadioGroup1_1")->click();
