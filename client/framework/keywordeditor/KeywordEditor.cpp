@@ -5,6 +5,7 @@
 #include "KeywordTextEdit.h"
 #include "RichFormats.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -68,7 +69,12 @@ TKeywordEditor::TKeywordEditor(QWidget* parent)
             m_model->NoteCaretMoved();
         RefreshRulerTabs();
         if (m_smartPopup->isVisible())
-            SetSmartPopupVisible(true);
+            PlaceSmartPopup();
+    });
+    // A paragraph laid out anew (its tab stops, its styles) moves the caret without a new position.
+    connect(m_edit->document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
+        if (m_smartPopup->isVisible())
+            PlaceSmartPopup();
     });
     connect(m_edit, &QTextEdit::currentCharFormatChanged, this, &TKeywordEditor::UpdateCurrentAttributes);
     connect(m_ruler, &TKeywordRuler::KeywordTextStartPosMoved, this, &TKeywordEditor::OnRulerMarkerDropped);
@@ -586,12 +592,16 @@ void TKeywordEditor::SetFocus()
 
 void TKeywordEditor::SetSmartPopupVisible(bool visible)
 {
-    if (visible) {
-        const QRect caret = m_edit->cursorRect();
-        m_smartPopup->adjustSize();
-        m_smartPopup->move(caret.right() + 2, caret.bottom() - m_smartPopup->height());
-    }
+    if (visible)
+        PlaceSmartPopup();
     m_smartPopup->setVisible(visible);
+}
+
+void TKeywordEditor::PlaceSmartPopup()
+{
+    const QRect caret = m_edit->cursorRect();
+    m_smartPopup->adjustSize();
+    m_smartPopup->move(caret.right() + 2, caret.bottom() - m_smartPopup->height());
 }
 
 bool TKeywordEditor::IsSmartPopupShown() const

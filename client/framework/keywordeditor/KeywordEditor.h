@@ -148,6 +148,8 @@ private:
     void InsertMime(const QMimeData& data);
 
     bool ApplyCommand(TStyleCommand command);
+    // Puts the smart pop-up button beside the caret.
+    void PlaceSmartPopup();
     void UpdateCurrentAttributes();
     void CoupleRuler();
     void RefreshRulerTabs();

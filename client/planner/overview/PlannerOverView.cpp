@@ -39,6 +39,7 @@
 #include "ZVReportManager.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVSpinButton.h"
 #include "ZVUnitsCache.h"
 #include "PlannerTextHelpers.h"
 #include "Timer.h"
@@ -454,7 +455,7 @@ void TfrmplannerOverView::BuildSlidePanel()
     layout->addWidget(viewGroup);
 
     m_grpDays = Named(new QGroupBox(tr("# Days"), panel), QStringLiteral("grpDays"));
-    m_spinDays = Named(new QSpinBox(m_grpDays), QStringLiteral("cxSpinButton2"));
+    m_spinDays = Named(new TZVSpinButton(m_grpDays), QStringLiteral("cxSpinButton2"));
     m_spinDays->setRange(1, 7);
     m_edtDayCount = Named(new QLineEdit(QStringLiteral("1"), m_grpDays), QStringLiteral("cxteDayCount"));
     auto* daysLayout = new QHBoxLayout(m_grpDays);
@@ -463,7 +464,7 @@ void TfrmplannerOverView::BuildSlidePanel()
     layout->addWidget(m_grpDays);
 
     m_grpTimeScale = Named(new QGroupBox(tr("Time scale"), panel), QStringLiteral("grpTimeScale"));
-    m_spinTimeScale = Named(new QSpinBox(m_grpTimeScale), QStringLiteral("cxSpinButton1"));
+    m_spinTimeScale = Named(new TZVSpinButton(m_grpTimeScale), QStringLiteral("cxSpinButton1"));
     m_spinTimeScale->setRange(0, 5);
     m_edtTimeScale = Named(new QLineEdit(m_grpTimeScale), QStringLiteral("cxteTimeScale"));
     m_edtTimeScale->setReadOnly(true);
@@ -648,7 +649,7 @@ void TfrmplannerOverView::ApplyView()
     {
         TZVFrameBusyScope busy(*this);
         const quint8 kind = m_currentView.Kind;
-        SetCaption(PlannerCaption(m_currentView.Name));
+        ShowCaption(PlannerCaption(m_currentView.Name));
         m_grpDays->setEnabled(kind == kDays);
         m_grpTimeScale->setEnabled(IsDayViewKind(kind));
         const int radio = RadioIndexOfKind(kind);
@@ -756,7 +757,7 @@ void TfrmplannerOverView::SetViewKind(quint8 kind)
 
 void TfrmplannerOverView::MarkAsUserView()
 {
-    SetCaption(PlannerCaption(UserViewName()));
+    ShowCaption(PlannerCaption(UserViewName()));
     m_currentView.Index = kUserViewIndex;
     m_currentView.Name = UserViewName();
     m_viewCombo->setCurrentIndex(-1);
@@ -2150,7 +2151,7 @@ void TfrmplannerOverView::SavePlannerLayout()
     target.TimeScaleAuto = m_currentView.TimeScaleAuto;
     FillViewCombo();
     m_viewCombo->setCurrentIndex(m_viewCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    SetCaption(PlannerCaption(name));
+    ShowCaption(PlannerCaption(name));
     ReplaceCommandViewName(name);
     m_host.RebuildViewMenu();
 }

@@ -4,6 +4,7 @@
 #include "FieldLabel.h"
 #include "HelpService.h"
 #include "PlannerSettings.h"
+#include "ZVSpinButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -131,7 +132,7 @@ QWidget* TZVplannerSettingsFrame::BuildAppearancePage()
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
     m_timeScaleText = Named(new QLineEdit(planner), QStringLiteral("cxteTimeScale"));
     m_timeScaleText->setReadOnly(true);
-    m_timeScale = Named(new QSpinBox(planner), QStringLiteral("cxSpinButton1"));
+    m_timeScale = Named(new TZVSpinButton(planner), QStringLiteral("cxSpinButton1"));
     m_timeScale->setRange(0, int(kTimeScaleTexts.size()) - 1);
     auto* scale = new QHBoxLayout();
     scale->addWidget(m_timeScaleText);

@@ -42,6 +42,9 @@ void TReferralView::BeginPreview()
 {
     m_preview->setFixedWidth(kLoadWidth);
     m_preview->RichView()->setFixedWidth(kLoadWidth);
+    // Beside a section's wide table a caption breaks between words only; the finished view widens
+    // to hold them.
+    m_preview->RichView()->setWordWrapMode(QTextOption::WordWrap);
     m_preview->BeginLoad();
     m_preview->Head()->hide();
     m_row = -1;

@@ -12,7 +12,24 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace qor {
+
+namespace {
+
+// Widens the drop-down until its hint and its text read whole before its arrow.
+void FitToTexts(TZVEditDropDown& dropDown)
+{
+    const QFontMetrics metrics = dropDown.fontMetrics();
+    const int widest = std::max(metrics.horizontalAdvance(dropDown.text()),
+                                metrics.horizontalAdvance(dropDown.placeholderText()));
+    // The size hint holds 17 x beside the frame, the margins and the arrow.
+    const int around = dropDown.sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    dropDown.setMinimumWidth(widest + around);
+}
+
+} // namespace
 
 // Whose work is shown: the window caption, the line above the frames and the casebook panel.
 void TfrmMain::UpdateContainerCaption()
@@ -39,8 +56,10 @@ void TfrmMain::ShowWorkingDateText()
 {
     const TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
     auto* dropDown = m_toolbarArea->findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
-    if (active && dropDown)
-        dropDown->setText(WorkingDateText(active->Party(), m_frameData->LoginUser(), Today()));
+    if (!active || !dropDown)
+        return;
+    dropDown->setText(WorkingDateText(active->Party(), m_frameData->LoginUser(), Today()));
+    FitToTexts(*dropDown);
 }
 
 void TfrmMain::SetMacroText(const QString& macroName)

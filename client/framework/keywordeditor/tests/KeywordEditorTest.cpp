@@ -248,6 +248,25 @@ TEST_F(KeywordEditorTest, SearchAndTheSmartPopupButton)
     EXPECT_GT(editor.GetCaretRect().height(), 0);
 }
 
+// A keyword chosen for the shown button's paragraph, laid out as the editor takes the focus back,
+// moves the caret to the text column; the button stands beside the caret there, clear of the keyword.
+TEST_F(KeywordEditorTest, TheSmartPopupButtonFollowsTheCaretIntoTheTextColumn)
+{
+    editor.SetCaretParaPos(4, 1);
+    editor.SetSmartPopupVisible(true);
+    const TKeywordProperties props{TKeywordValueType::kvtText, 12};
+    Model().SetKeywordAndKeywordProp(4, QStringLiteral("Reason for visit"), &props, 1);
+    editor.SetFocus();
+    QApplication::processEvents();
+    auto* button = editor.TextEdit().viewport()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    const QRect caret = editor.TextEdit().cursorRect();
+    EXPECT_GE(caret.left(), Model().Layout().keywordTextStartPos);
+    EXPECT_GT(button->x(), caret.left());
+    EXPECT_LE(button->x(), caret.right() + 4);
+}
+
 TEST_F(KeywordEditorTest, OwnerKeysCanBeSwallowed)
 {
     editor.SetKeyPressHandler([](QKeyEvent* event) { return event->text() == QLatin1String("#"); });

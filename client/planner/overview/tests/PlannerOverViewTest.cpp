@@ -311,6 +311,19 @@ TEST_P(PlannerOverViewTest, EveryViewOpensOnTheProgramsTodayAndTodayReturnsToIt)
     }
 }
 
+// A view the user changes is told with its caption, so that the frame's tab reads it too.
+TEST_P(PlannerOverViewTest, AChangedViewTellsItsNewCaption)
+{
+    QStringList told;
+    m_frame->SetOnStateChange([&told](TZVFrame& frame, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            told << frame.Caption();
+    });
+    Find<QRadioButton>("RadioGroup1_1")->click();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), "Planner:User view");
+}
+
 TEST_P(PlannerOverViewTest, MonFriStartsOnMondayAndStepsByWeeks)
 {
     Find<QRadioButton>("RadioGroup1_1")->click();
@@ -321,6 +334,17 @@ TEST_P(PlannerOverViewTest, MonFriStartsOnMondayAndStepsByWeeks)
     Button("btnNext2")->click();
     EXPECT_EQ(ShownDate(), kMonday.addDays(7));
     EXPECT_EQ(m_frame->CalendarDate(), kMonday.addDays(7)) << "the calendar follows the grid";
+}
+
+// The day count and the time scale show in their edits only; beside them the spin buttons show
+// their arrows and no number of their own.
+TEST_P(PlannerOverViewTest, TheSpinButtonsBesideTheDayCountAndTheTimeScaleShowNoNumber)
+{
+    for (const char* name : {"cxSpinButton1", "cxSpinButton2"}) {
+        const auto* number = Find<QSpinBox>(name)->findChild<QLineEdit*>();
+        ASSERT_NE(number, nullptr) << name;
+        EXPECT_TRUE(number->isHidden()) << name;
+    }
 }
 
 TEST_P(PlannerOverViewTest, TheDayCountStepsTheDaysViewAndIsKeptWithinItsRange)

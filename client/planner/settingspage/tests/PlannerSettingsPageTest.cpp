@@ -95,6 +95,7 @@ TEST_F(PlannerSettingsPageTest, TheTimeScaleShowsItsStepAndStaysInRange)
     m_page.ActivatePage();
     auto* spin = Find<QSpinBox>("cxSpinButton1");
     EXPECT_EQ(Find<QLineEdit>("cxteTimeScale")->text(), "20 min");
+    EXPECT_TRUE(spin->findChild<QLineEdit*>()->isHidden()) << "the step shows in words only";
     spin->setValue(9);
     EXPECT_EQ(spin->value(), 5);
     EXPECT_EQ(Find<QLineEdit>("cxteTimeScale")->text(), "60 min");

@@ -2,6 +2,12 @@
 #include "XmlError.h"
 #include "frRadOrderView.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -34,6 +40,33 @@ TEST(RadiologyOrderViewTest, SectionsAreShownInOrderAndOnlyWhenTheirElementHolds
     EXPECT_FALSE(view.isHidden());
     EXPECT_TRUE(view.FillsClientArea());
     EXPECT_TRUE(view.HasOwnPrint());
+}
+
+// Beside the examinations' wide table every caption still reads in whole words: no line of a caption
+// breaks inside a word.
+TEST(RadiologyOrderViewTest, CaptionsBreakOnlyBetweenWords)
+{
+    QWidget host;
+    TFrameRadOrderView view(&host);
+    test::LoadContent(view, Order("<RequestedExamination><Name>Chest X-ray</Name><Code>UA100</Code><Location>N</Location>"
+                                  "</RequestedExamination><Anamnesis>Cough</Anamnesis>"
+                                  "<QuestionAtIssue>Pneumonia?</QuestionAtIssue>"));
+    QTextDocument& document = *view.Preview().RichView()->document();
+    document.documentLayout(); // lays the document out
+    QTextTable* sections = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if ((sections = qobject_cast<QTextTable*>(frame)))
+            break;
+    }
+    ASSERT_NE(sections, nullptr);
+    for (int row = 0; row < sections->rows(); ++row) {
+        const QTextBlock caption = sections->cellAt(row, 0).firstCursorPosition().block();
+        const QTextLayout& layout = *caption.layout();
+        for (int line = 1; line < layout.lineCount(); ++line) {
+            const int start = layout.lineAt(line).textStart();
+            EXPECT_TRUE(caption.text().at(start - 1).isSpace()) << caption.text().toStdString() << " breaks at " << start;
+        }
+    }
 }
 
 TEST(RadiologyOrderViewTest, PatientInformationNeedsMoreThanAFalsePregnancy)

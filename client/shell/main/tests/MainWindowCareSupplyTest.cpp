@@ -10,6 +10,9 @@
 
 #include <QCheckBox>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
 
 namespace qor::test {
 namespace {
@@ -186,6 +189,30 @@ TEST_F(CareSupplyTest, TheToolBarDropDownTellsTheShownWorkingDate)
     EXPECT_TRUE(editor->text().isEmpty()) << "My work keeps today";
     Trigger("act03ToggleStart_patient");
     EXPECT_EQ(editor->text(), told);
+}
+
+// The drop-down's hint, and the working date it tells with the care provider, read whole before
+// its arrow.
+TEST_F(CareSupplyTest, TheToolBarDropDownHoldsItsHintAndItsText)
+{
+    TZVEditDropDown* editor = CasebookToolBarDropDown();
+    ASSERT_NE(editor, nullptr);
+    auto* arrow = editor->findChild<QToolButton*>();
+    ASSERT_NE(arrow, nullptr);
+    const auto expectReadsWhole = [editor, arrow](const QString& text) {
+        QCoreApplication::processEvents();
+        QStyleOptionFrame frame;
+        frame.initFrom(editor);
+        const int textStart = editor->style()->subElementRect(QStyle::SE_LineEditContents, &frame, editor).left();
+        const int room = arrow->geometry().left() - textStart;
+        EXPECT_LE(editor->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
+    };
+    expectReadsWhole(editor->placeholderText());
+
+    AnswerWorkingDate({m_today.addDays(-3), std::nullopt});
+    Trigger("act13SelectCareSupply");
+    ASSERT_FALSE(editor->text().isEmpty());
+    expectReadsWhole(editor->text());
 }
 
 } // namespace

@@ -45,5 +45,35 @@ TEST_P(DemoLayoutTest, DocumentLayoutsBindWhatTheDocumentsPrint)
         ExpectBindsWhatIsHandedOver(printout);
 }
 
+// In the document list a document's attachments follow its own line, before its receiver and
+// comment, so that they never stand next to the following document; what comes after them moves
+// down with their list.
+TEST_P(DemoLayoutTest, DocumentListPrintsTheAttachmentsUnderTheirDocument)
+{
+    const QList<Layout> layouts = ActiveLayouts("Document_List1");
+    ASSERT_FALSE(layouts.isEmpty());
+    for (const Layout& layout : layouts) {
+        const Band* detail = layout.report.FindBand(BandKind::Detail);
+        ASSERT_NE(detail, nullptr);
+        const ComponentBase* documentLine = nullptr;
+        const ComponentBase* attachments = nullptr;
+        for (const Component& component : detail->components) {
+            if (const auto* text = std::get_if<DbText>(&component); text && text->source.field == "DocName")
+                documentLine = text;
+            if (const auto* list = std::get_if<SubReport>(&component); list && list->pipeline == "Attachments")
+                attachments = list;
+        }
+        ASSERT_NE(documentLine, nullptr);
+        ASSERT_NE(attachments, nullptr);
+        EXPECT_EQ(attachments->geometry.top, documentLine->geometry.Bottom());
+        for (const Component& component : detail->components) {
+            const ComponentBase& other = Common(component);
+            if (other.geometry.top > attachments->geometry.top) {
+                EXPECT_TRUE(other.shiftWithParent) << other.name.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace qor

@@ -1,5 +1,7 @@
 #include "DemoLayoutFixture.h"
 
+#include "TextMeasure.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -66,6 +68,39 @@ TEST_P(DemoLayoutTest, PatientCardBindsWhatThePatientAttributesModulePrints)
         for (const char* dataset : {"PatientData", "Addresses", "Relatives", "EmployersDataSet", "CodeNumbersDataSet",
                                     "PatCodeWork", "Domiciled_address", "FamilyDocDataSet"})
             EXPECT_TRUE(bound.contains(QLatin1String(dataset))) << dataset;
+    }
+}
+
+// The demo's care providers, title and name, as the family doctor line prints them.
+const char* const kFamilyDoctors[][2] = {{"Distriktsläkare", "Anna Lindqvist"},
+                                         {"Praktiserende læge", "Mads Kjærgaard"},
+                                         {"System administrator", "System Administrator"}};
+
+// The family doctor's title and name each hold the demo's texts, the name after the title.
+TEST_P(DemoLayoutTest, PatientCardPrintsTheFamilyDoctorsTitleAndNameWhole)
+{
+    const QList<Layout> layouts = ActiveLayouts("Patient_Card");
+    ASSERT_FALSE(layouts.isEmpty());
+    for (const Layout& layout : layouts) {
+        const Band* detail = layout.report.FindBand(BandKind::Detail);
+        ASSERT_NE(detail, nullptr);
+        const DbText* title = nullptr;
+        const DbText* name = nullptr;
+        for (const Component& component : detail->components) {
+            if (const auto* text = std::get_if<DbText>(&component); text && text->source.pipeline == "FamilyDocDataSet") {
+                if (text->source.field == "DocTitle")
+                    title = text;
+                else if (text->source.field == "DocName")
+                    name = text;
+            }
+        }
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_GE(name->geometry.left, title->geometry.left + title->geometry.width);
+        for (const auto& [doctorTitle, doctorName] : kFamilyDoctors) {
+            EXPECT_LE(TextWidth(QString::fromUtf8(doctorTitle), title->font), title->geometry.width) << doctorTitle;
+            EXPECT_LE(TextWidth(QString::fromUtf8(doctorName), name->font), name->geometry.width) << doctorName;
+        }
     }
 }
 
