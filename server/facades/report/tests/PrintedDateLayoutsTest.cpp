@@ -18,8 +18,8 @@ bool IsDateField(const QString& field, const QStringList& dates)
     return field.contains(QLatin1String("Date")) || dates.contains(field);
 }
 
-// The dates of the printouts (data dates, periods, stays and the waiting entries' dates, date-times in the
-// print sets) print within their boxes.
+// The dates of the printouts (data dates, periods, stays, accidents and the waiting entries' dates,
+// date-times in the print sets) print within their boxes.
 TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
 {
     const QVariant longestDate = QDateTime(QDate(2026, 12, 25), QTime(10, 0));
@@ -48,6 +48,29 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"InPatient_Card1", {}},
         {"ToDo_List1", {}},
         {"ToDo_Card1", {}},
+        {"Symbol_Card1", {}},
+        {"Symbol_List1", {}},
+        {"Warning_Card1", {}},
+        {"Summary_Card1", {}},
+        {"Summary_List1", {}},
+        {"YellowNote_Card1", {}},
+        {"YellowNote_List1", {}},
+        {"Contact_Card1", {}},
+        {"Contact_List1", {}},
+        {"Attention_Card1", {}},
+        {"Attention_List1", {}},
+        {"Accident_Card1", {}},
+        {"Accident_List1", {}},
+        {"Measure_Card1", {}},
+        {"Measure_List1", {}},
+        {"Measurement_Card1", {}},
+        {"Measurement_List1", {}},
+        {"Lab_OrderCard1", {}},
+        {"Lab_ResultCard1", {}},
+        {"Heredity_Card1", {}},
+        {"Heredity_List1", {}},
+        {"MedicalAdvice_Card1", {}},
+        {"MedicalAdvice_List1", {}},
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
