@@ -18,8 +18,21 @@ bool IsDateField(const QString& field, const QStringList& dates)
     return field.contains(QLatin1String("Date")) || dates.contains(field);
 }
 
-// The dates of the printouts (data dates, periods, stays, accidents and the waiting entries' dates,
-// date-times in the print sets) print within their boxes.
+// The data texts of the report and of the subreports inside it.
+void CollectDbTexts(const Report& report, std::vector<const DbText*>& texts)
+{
+    for (const Band& band : report.bands) {
+        for (const Component& component : band.components) {
+            if (const auto* text = std::get_if<DbText>(&component))
+                texts.push_back(text);
+            else if (const auto* sub = std::get_if<SubReport>(&component))
+                CollectDbTexts(*sub->report, texts);
+        }
+    }
+}
+
+// The dates of the printouts and of their subreports (data dates, periods, stays, accidents and the
+// waiting entries' dates, date-times in the print sets) print within their boxes.
 TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
 {
     const QVariant longestDate = QDateTime(QDate(2026, 12, 25), QTime(10, 0));
@@ -66,6 +79,7 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"Measurement_Card1", {}},
         {"Measurement_List1", {}},
         {"Lab_OrderCard1", {}},
+        {"LabOrder_List1", {}},
         {"Lab_ResultCard1", {}},
         {"Heredity_Card1", {}},
         {"Heredity_List1", {}},
@@ -74,17 +88,16 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
+            std::vector<const DbText*> texts;
+            CollectDbTexts(layout.report, texts);
             int dates = 0;
-            for (const Band& band : layout.report.bands) {
-                for (const Component& component : band.components) {
-                    const auto* text = std::get_if<DbText>(&component);
-                    if (!text || !IsDateField(text->source.field, printout.dates))
-                        continue;
-                    ++dates;
-                    const QString printed = FormatReportValue(longestDate, text->format, QLocale());
-                    EXPECT_LE(TextWidth(printed, text->font), text->geometry.width)
-                        << printout.item << ": " << text->name.toStdString() << " prints " << printed.toStdString();
-                }
+            for (const DbText* text : texts) {
+                if (!IsDateField(text->source.field, printout.dates))
+                    continue;
+                ++dates;
+                const QString printed = FormatReportValue(longestDate, text->format, QLocale());
+                EXPECT_LE(TextWidth(printed, text->font), text->geometry.width)
+                    << printout.item << ": " << text->name.toStdString() << " prints " << printed.toStdString();
             }
             EXPECT_GT(dates, 0) << printout.item;
         }
