@@ -32,11 +32,12 @@ void CollectDbTexts(const Report& report, std::vector<const DbText*>& texts)
 }
 
 // The dates of the printouts and of their subreports (data dates, periods, stays, accidents and the
-// waiting entries' dates, date-times in the print sets) print within their boxes.
+// waiting entries' dates, appointment times, date-times in the print sets) print within their boxes.
 TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
 {
     const QVariant longestDate = QDateTime(QDate(2026, 12, 25), QTime(10, 0));
     const QStringList waitingDates{"WaitedSince", "BookFrom", "BookBefore"};
+    const QStringList appointmentTimes{"AppStart", "AppStop"};
     const struct {
         const char* item;
         QStringList dates;
@@ -85,6 +86,10 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"Heredity_List1", {}},
         {"MedicalAdvice_Card1", {}},
         {"MedicalAdvice_List1", {}},
+        {"Planner_BookCard1", appointmentTimes},
+        {"Planner_BookList1", appointmentTimes},
+        {"Planner_Reception", appointmentTimes},
+        {"Planner_Patient_Appointments_Waitings", appointmentTimes},
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
