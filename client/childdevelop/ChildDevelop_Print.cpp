@@ -31,9 +31,9 @@ void AddItemFieldDefs(DataSet& items)
 {
     using namespace FieldDefBuilders;
     for (const FieldDef& def :
-         {Text(QStringLiteral("Date"), 10), Text(QStringLiteral("ExamCategory"), 50), Text(QStringLiteral("ItemName"), 100),
-          Text(QStringLiteral("ItemValue"), 100), Text(QStringLiteral("ItemComment"), 100), Flag(QStringLiteral("RemarkItem")),
-          Text(kExamType, 100), Memo(kComment)})
+         {Text(QStringLiteral("Date"), kShortDateTextSize), Text(QStringLiteral("ExamCategory"), 50),
+          Text(QStringLiteral("ItemName"), 100), Text(QStringLiteral("ItemValue"), 100), Text(QStringLiteral("ItemComment"), 100),
+          Flag(QStringLiteral("RemarkItem")), Text(kExamType, 100), Memo(kComment)})
         items.AddFieldDef(def);
 }
 

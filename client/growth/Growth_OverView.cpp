@@ -353,6 +353,8 @@ void TfrmGrowthOverView::Print()
     const QList<TZVTreeListRow*> checked = CheckedDataRows(TreeList(), colDataRowID);
     if (checked.isEmpty()) {
         const std::unique_ptr<DataSet> rows = Module().Facade().GetDataRows();
+        // Newest first, as the list: each weight difference is to the visit before.
+        rows->SetSort(QStringLiteral("DataDate DESC"));
         module.PrintRows(QStringLiteral("Growth_List1"), *rows, false);
         return;
     }

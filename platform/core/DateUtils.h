@@ -66,6 +66,8 @@ QString TimeToShortStr(const QTime& value);
 
 // The date in ShortDateFormat; an invalid date gives "".
 QString DateToShortStr(const QDate& value);
+// Room for a short date of any locale in a text field, not only the ten characters of "yyyy-MM-dd".
+inline constexpr int kShortDateTextSize = 20;
 
 // Short formats of the default locale, the date as ShortDateFormat and the time as ShortTimeFormat.
 // The empty date shows as "" (an unset date stays blank).

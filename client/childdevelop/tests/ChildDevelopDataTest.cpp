@@ -3,10 +3,12 @@
 #include "ChildDevelopmentXSD.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PreviewRecording.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
+#include "ScopedDefaultLocale.h"
 #include "ZVActionManager.h"
 #include "ZVTreeNavigator.h"
 
@@ -240,9 +242,15 @@ TEST_P(ChildDevelopDataTest, TheJournalShowsTheTypeTheCommentOnOneLineAndTheTabl
     EXPECT_TRUE(none.captions.isEmpty());
 }
 
+// The examination's date prints whole, also where the short date is longer than ten characters.
 TEST_P(ChildDevelopDataTest, AnExaminationPrintsOneRecordPerItem)
 {
-    const int id = AddExamination({.examType = 4, .comment = QStringLiteral("hela"), .development = Remarked(4)});
+    const test::ScopedDefaultLocale locale("C");
+    const QDate kExaminationDay(2026, 11, 24);
+    const int id = AddExamination({.examType = 4,
+                                   .comment = QStringLiteral("hela"),
+                                   .dataDate = QDateTime(kExaminationDay, QTime(9, 30)),
+                                   .development = Remarked(4)});
     const std::unique_ptr<DataSet> row = m_module->GetExamination(id);
     row->First();
     EXPECT_TRUE(m_module->PrintCard(*row, true));
@@ -258,8 +266,7 @@ TEST_P(ChildDevelopDataTest, AnExaminationPrintsOneRecordPerItem)
     EXPECT_EQ(card.rows[1].value(QStringLiteral("ItemComment")), QStringLiteral("vaxpropp"));
     EXPECT_EQ(card.rows[1].value(QStringLiteral("ExamType")), QStringLiteral("8 månader"));
     EXPECT_EQ(card.rows[0].value(QStringLiteral("Comment")), QStringLiteral("hela"));
-    EXPECT_LE(card.rows[0].value(QStringLiteral("Date")).size(), 10);
-    EXPECT_FALSE(card.rows[0].value(QStringLiteral("Date")).isEmpty());
+    EXPECT_EQ(card.rows[0].value(QStringLiteral("Date")), DateToShortStr(kExaminationDay));
     EXPECT_EQ(card.rows[0].value(QStringLiteral("DataRowId")), QString::number(id));
     EXPECT_NE(card.rows[1].value(QStringLiteral("RemarkItem")), card.rows[0].value(QStringLiteral("RemarkItem")));
 

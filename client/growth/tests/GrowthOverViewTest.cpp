@@ -245,7 +245,7 @@ TEST_P(GrowthOverViewTest, DeletingCheckedRowsAsksOnceAndPostsEachDeletion)
     EXPECT_EQ(Column(overview->TreeList(), Col::colDataRowID), (QStringList{"", QString::number(ids[1]), ""}));
 }
 
-TEST_P(GrowthOverViewTest, PrintingGivesTheListOrACardPerCheckedRow)
+TEST_P(GrowthOverViewTest, PrintingGivesTheListAsShownOrACardPerCheckedRow)
 {
     OpenChild(10, 1, "F");
     AddGirlsRows();
@@ -253,7 +253,11 @@ TEST_P(GrowthOverViewTest, PrintingGivesTheListOrACardPerCheckedRow)
     overview->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, "Growth_List1");
-    EXPECT_EQ(m_printed[0].rows.size(), 4);
+    QStringList printedDifferences;
+    for (const auto& row : m_printed[0].rows)
+        printedDifferences << row.value("WeightDifference");
+    EXPECT_EQ(printedDifferences, Column(overview->TreeList(), Col::colDifference).mid(1, 4))
+        << "newest first with the list's differences";
     for (int index : {1, 3})
         ASSERT_TRUE(test::ClickCheckBox(overview->TreeList(), *overview->TreeList().GetRow(index)));
     overview->Print();

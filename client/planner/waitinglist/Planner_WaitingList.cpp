@@ -202,6 +202,8 @@ void TfrmplannerWaitingList::SetupColumns()
                         {QString(), 100, false},
                         {QString(), 100, false}});
     m_list->GetColumn(colDescription)->SetAutoWidth(true);
+    for (int column : {colBookFrom, colBookBefore})
+        m_list->GetColumn(column)->SetWidensToContent(true);
     for (int column : {colAttachment, colPriority})
         m_list->GetColumn(column)->SetImages(ImageModule2().Common_Images16().Icons());
     m_list->SetOptions(tgoChecked);

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "SickListCertificateCheck.h"
 
 #include <QDateTime>
@@ -10,8 +11,6 @@ namespace qor {
 
 namespace {
 
-// Room for a short date of any locale, not only the ten characters of "yyyy-MM-dd".
-constexpr int kDateTextSize = 20;
 constexpr int kPointSixTextSize = 100;
 // The edit takes ten characters; so does the print field.
 constexpr int kDiagnosisCodeSize = 10;
@@ -67,7 +66,7 @@ void AddCertificatePrintFields(DataSet& print)
     add(QStringLiteral("Anamnes"), FieldType::Memo);
     add(QStringLiteral("Status"), FieldType::Memo);
     for (int i = 1; i <= 4; ++i)
-        add(Numbered("StatusDate%1", i), FieldType::String, kDateTextSize);
+        add(Numbered("StatusDate%1", i), FieldType::String, kShortDateTextSize);
     add(QStringLiteral("Begransning"), FieldType::Memo);
     for (int i = 1; i <= kForeskriftCount; ++i)
         add(Numbered("Foreskrift%1", i), FieldType::Boolean);
@@ -80,7 +79,7 @@ void AddCertificatePrintFields(DataSet& print)
     add(QStringLiteral("ArbetsUppgifter"), FieldType::Memo);
     for (const char* end : {"Nedsatt%1From", "Nedsatt%1Tom"})
         for (int degree : kSickListDegrees)
-            add(Numbered(end, degree), FieldType::String, kDateTextSize);
+            add(Numbered(end, degree), FieldType::String, kShortDateTextSize);
     add(QStringLiteral("Workcapacity"), FieldType::Memo);
     add(QStringLiteral("Prognos"), FieldType::SmallInt);
     add(QStringLiteral("Resor"), FieldType::SmallInt);

@@ -8,13 +8,13 @@
 #include "DataSetRecord.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
-#include "FieldDefBuilders.h"
 #include "FrozenEdges.h"
 #include "MessageDialogs.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "StatusCheckFacade.h"
 #include "StatusSettings.h"
+#include "StatusTablePrint.h"
 #include "Status_Data.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -567,44 +567,12 @@ void TfrmStatusTable::DeleteSelected()
 
 void TfrmStatusTable::Print()
 {
-    using namespace FieldDefBuilders;
-    DataSet print;
-    for (const FieldDef& def :
-         {Text(QStringLiteral("Date"), 10), Text(QStringLiteral("Template"), 50), Text(QStringLiteral("ItemName"), 100),
-          Text(QStringLiteral("ItemValue"), 100), Text(QStringLiteral("ItemComment"), 100),
-          Text(QStringLiteral("RemarkItem"), 10), Text(QStringLiteral("Rowcomment"), 100), Integer(QStringLiteral("RowID"))})
-        print.AddFieldDef(def);
-    if (m_layout) {
-        for (int col = 1; col < m_layout->ColCount(); ++col) {
-            QString templateName;
-            for (int row = 1; row < m_layout->RowCount(); ++row) {
-                const TTSGroupRowRecord& record = *m_layout->RowAt(row);
-                if (record.IsGroup) {
-                    templateName = record.Name;
-                    continue;
-                }
-                const TTSItemRec* item = m_layout->ItemAt(col, row);
-                if (!item)
-                    continue;
-                print.Append();
-                print.FieldByName(QStringLiteral("Date")).SetAsString(ColumnHeader(m_layout->ColumnDates()[col - 1]));
-                print.FieldByName(QStringLiteral("Rowcomment")).SetAsString(item->SectionComment.left(100));
-                print.FieldByName(QStringLiteral("ItemName")).SetAsString(item->ItemName.left(100));
-                print.FieldByName(QStringLiteral("ItemValue")).SetAsString(item->ItemValue.left(100));
-                print.FieldByName(QStringLiteral("ItemComment")).SetAsString(item->ItemComment.left(100));
-                print.FieldByName(QStringLiteral("RemarkItem"))
-                    .SetAsString(item->Remark ? QStringLiteral("-1") : QStringLiteral("0"));
-                print.FieldByName(QStringLiteral("Template")).SetAsString(templateName.left(50));
-                print.FieldByName(QStringLiteral("RowID")).SetAsInteger(item->DataRowID);
-                print.Post();
-            }
-        }
-    }
-    print.First();
+    const TStatusTableLayout none({}, {}, TStatusTableView::OnePerDate);
+    const std::unique_ptr<DataSet> print = StatusTablePrintRows(m_layout ? *m_layout : none);
     TZVReportManager report;
     report.Party = Party();
     report.ReportName = kStatusGridReport;
-    report.AddMainDataSet(print, QStringLiteral("Status"));
+    report.AddMainDataSet(*print, QStringLiteral("Status"));
     Module().RunReport(report, false);
 }
 

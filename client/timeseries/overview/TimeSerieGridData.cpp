@@ -23,9 +23,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TimeSerieGrid", text);
 }
 
-// Wider than ten characters: short dates of some locales are longer.
-constexpr int kPrintDateSize = 20;
-
 quint64 CellKey(int col, int row)
 {
     return (quint64(quint32(col)) << 32) | quint32(row);
@@ -293,7 +290,7 @@ std::unique_ptr<DataSet> TTimeSerieGridData::PrintDataSet(int columnsPerPage) co
     using namespace FieldDefBuilders;
     auto print = std::make_unique<DataSet>();
     print->AddFieldDef(Text(kItem, 50));
-    for (const auto& [name, size] : {std::pair{"Value", 100}, std::pair{"Date", kPrintDateSize}, std::pair{"Time", 8}})
+    for (const auto& [name, size] : {std::pair{"Value", 100}, std::pair{"Date", kShortDateTextSize}, std::pair{"Time", 8}})
         for (int k = 1; k <= columnsPerPage; ++k)
             print->AddFieldDef(Text(QString::fromLatin1(name) + QString::number(k), size));
     print->AddFieldDef(Integer(QStringLiteral("Page")));

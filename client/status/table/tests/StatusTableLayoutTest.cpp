@@ -1,5 +1,11 @@
 #include "StatusTableLayout.h"
 
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DateUtils.h"
+#include "ScopedDefaultLocale.h"
+#include "StatusTablePrint.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -100,6 +106,30 @@ TEST(StatusTableLayoutTest, WithoutValuesThereAreRowsButNoDateColumns)
     const TStatusTableLayout nothing({}, {}, TStatusTableView::AllRegistrations);
     EXPECT_EQ(nothing.ColCount(), 1);
     EXPECT_EQ(nothing.RowCount(), 1);
+}
+
+// One record per value, column by column, with the column's whole date, also where the short
+// date is longer than ten characters, and the template of its group.
+TEST(StatusTableLayoutTest, ThePrintoutHasEachValueWithItsColumnsDateAndTemplate)
+{
+    const test::ScopedDefaultLocale locale("C");
+    const QDate kNov24(2026, 11, 24);
+    const TStatusTableLayout layout(
+        LungRows(), {Value(5, kNov24, kBreath, "Wheezing"), Value(5, kNov24, kRate, "18"), Value(7, kMay1, kBreath, "Normal")},
+        TStatusTableView::OnePerDate);
+    const std::unique_ptr<DataSet> print = StatusTablePrintRows(layout);
+    QStringList records;
+    for (print->First(); !print->Eof(); print->Next()) {
+        records << QStringList{print->FieldByName(QStringLiteral("Date")).AsString(),
+                               print->FieldByName(QStringLiteral("Template")).AsString(),
+                               print->FieldByName(QStringLiteral("ItemValue")).AsString(),
+                               print->FieldByName(QStringLiteral("RowID")).AsString()}
+                       .join(u'|');
+    }
+    const QString may1 = DateToShortStr(kMay1);
+    const QString nov24 = DateToShortStr(kNov24);
+    EXPECT_EQ(records,
+              QStringList({may1 + "|Lung status|Normal|7", nov24 + "|Lung status|Wheezing|5", nov24 + "|Lung status|18|5"}));
 }
 
 } // namespace

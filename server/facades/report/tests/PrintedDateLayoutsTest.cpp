@@ -31,12 +31,14 @@ void CollectTexts(const Report& report, QList<const DbText*>& texts)
     }
 }
 
-// The dates of the printouts (data dates, periods, stays, registrations, absences, cases, sick leaves and the
-// waiting entries' dates, date-times in the print sets) print within their boxes.
+// The dates of the printouts and of their sub-reports (data dates, periods, stays, registrations,
+// absences, cases, sick leaves, accidents and the waiting entries' dates, appointment times, date-times
+// in the print sets) print within their boxes.
 TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
 {
     const QVariant longestDate = QDateTime(QDate(2026, 12, 25), QTime(10, 0));
     const QStringList waitingDates{"WaitedSince", "BookFrom", "BookBefore"};
+    const QStringList appointmentTimes{"AppStart", "AppStop"};
     const struct {
         const char* item;
         QStringList dates;
@@ -83,6 +85,34 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"InPatient_Card1", {}},
         {"ToDo_List1", {}},
         {"ToDo_Card1", {}},
+        {"Symbol_Card1", {}},
+        {"Symbol_List1", {}},
+        {"Warning_Card1", {}},
+        {"Summary_Card1", {}},
+        {"Summary_List1", {}},
+        {"YellowNote_Card1", {}},
+        {"YellowNote_List1", {}},
+        {"Contact_Card1", {}},
+        {"Contact_List1", {}},
+        {"Attention_Card1", {}},
+        {"Attention_List1", {}},
+        {"Accident_Card1", {}},
+        {"Accident_List1", {}},
+        {"Measure_Card1", {}},
+        {"Measure_List1", {}},
+        {"Measurement_Card1", {}},
+        {"Measurement_List1", {}},
+        {"Lab_OrderCard1", {}},
+        {"LabOrder_List1", {}},
+        {"Lab_ResultCard1", {}},
+        {"Heredity_Card1", {}},
+        {"Heredity_List1", {}},
+        {"MedicalAdvice_Card1", {}},
+        {"MedicalAdvice_List1", {}},
+        {"Planner_BookCard1", appointmentTimes},
+        {"Planner_BookList1", appointmentTimes},
+        {"Planner_Reception", appointmentTimes},
+        {"Planner_Patient_Appointments_Waitings", appointmentTimes},
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {

@@ -23,6 +23,7 @@
 #include "Measurement_NewEdit.h"
 #include "ModuleWorkflowTest.h"
 #include "PlannerOverView.h"
+#include "Planner_WaitingList.h"
 #include "PrescriptionSettingsLookups.h"
 #include "PrescriptionSvCommon.h"
 #include "Prescription_Edit.h"
@@ -33,6 +34,9 @@
 #include "SilStandIn.h"
 #include "Status_Edit2.h"
 #include "ZVFrameData.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeNavigator.h"
 #include "frmBookMemoEditRV.h"
 #include "frmContactNew.h"
@@ -413,6 +417,26 @@ TEST_F(ClinicalDayWorkflowTest, ANewStatusChecksTemplateListDropsUnderItsComboBo
     list->showPopup();
     EXPECT_EQ(dropped, list->view()->window()->geometry());
     list->hidePopup();
+}
+
+// The demo's waiting list from the Overviews menu: its call/book and book-before dates read whole.
+TEST_F(ClinicalDayWorkflowTest, TheWaitingListShowsItsDatesWhole)
+{
+    LogIn("anna", kNorrby);
+    ASSERT_NO_FATAL_FAILURE(Choose("mnuOverviews", "actWaitList1"));
+    TZVTreeList& list = *Control<TZVTreeList>(Shown<TfrmplannerWaitingList>(), "TreeList");
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GT(list.GetRowCount(), 2) << "the demo's entries below their groups";
+
+    const QFontMetrics metrics(list.GetGrid().font());
+    for (const int column : {TfrmplannerWaitingList::colBookFrom, TfrmplannerWaitingList::colBookBefore}) {
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            const QString date = list.GetCell(column, row)->GetText();
+            EXPECT_LT(metrics.horizontalAdvance(date), list.GetColumn(column)->GetWidth())
+                << list.GetColumn(column)->GetCaption().toStdString() << ": " << date.toStdString();
+        }
+    }
+    SaveScreen("waiting-list.png");
 }
 
 // The program's start registers every attachment kind a stored document holds: the document

@@ -25,6 +25,7 @@
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -283,6 +284,22 @@ void CollectEntries(QMenu& menu, QList<QAction*>& entries)
         else
             entries.append(entry);
     }
+}
+
+// The name the walk gives a menu entry: its object name, else its text.
+QString EntryName(const QAction& entry)
+{
+    return entry.objectName().isEmpty() ? entry.text() : entry.objectName();
+}
+
+// The entry that is the n-th (from 0) of that name; null when there are fewer.
+QAction* NthEntryNamed(const QList<QAction*>& entries, const QString& name, int n)
+{
+    for (QAction* entry : entries) {
+        if (EntryName(*entry) == name && n-- == 0)
+            return entry;
+    }
+    return nullptr;
 }
 
 // The embedded demo the walk runs on: a copy of the SQLite file, or the same demo made on a
@@ -592,26 +609,29 @@ protected:
         auto* menu = Control<QMenu>(Window(), menuName);
         QList<QAction*> entries;
         CollectEntries(*menu, entries);
-        QStringList names;
+        // Modules may give their entries the same name: each is walked as the n-th of its name.
+        QList<std::pair<QString, int>> walked;
+        QMap<QString, int> seen;
         for (const QAction* entry : entries) {
+            const QString name = EntryName(*entry);
+            const int occurrence = seen[name]++;
             if (entry->isEnabled())
-                names.append(entry->objectName().isEmpty() ? entry->text() : entry->objectName());
+                walked.append({name, occurrence});
         }
-        for (const QString& entryName : names) {
-            StepIn(StepName(container, QString::fromLatin1(menuName) + QStringLiteral(": ") + entryName),
-                   [this, menuName, entryName] {
+        for (const auto& [entryName, occurrence] : walked) {
+            const QString step = occurrence == 0 ? entryName : QStringLiteral("%1 (%2)").arg(entryName).arg(occurrence + 1);
+            StepIn(StepName(container, QString::fromLatin1(menuName) + QStringLiteral(": ") + step),
+                   [this, menuName, entryName, occurrence] {
                        QList<QAction*> current;
                        CollectEntries(*Control<QMenu>(Window(), menuName), current);
-                       const auto found = std::find_if(current.begin(), current.end(), [&](const QAction* entry) {
-                           return entry->objectName() == entryName || entry->text() == entryName;
-                       });
+                       QAction* found = NthEntryNamed(current, entryName, occurrence);
                        // An entry that follows the shown frame may be gone once the step before closed it.
-                       if (found == current.end() || !(*found)->isEnabled()) {
+                       if (!found || !found->isEnabled()) {
                            m_notOffered.append(m_step);
                            return;
                        }
                        const QList<QPointer<TZVFrame>> before = OpenFrames();
-                       (*found)->trigger();
+                       found->trigger();
                        if (const SavedEditor* saved = SavedEditorOf(entryName))
                            SaveOpenedEditor(*saved, before);
                    });
