@@ -79,7 +79,7 @@ endfunction()
 
 # qor_add_server_area(<name> SOURCES ... AREA fn ... [ENGINE fn ...] [CASEBOOK_ENGINE fn ...]
 #                     [JOURNAL_ENGINE fn ...] [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
-# The library of one area of the server (server/facades/<area>): qor_add_library, linked into
+# The library of one area of the server (server/facades/<group>/<area>): qor_add_library, linked into
 # the server through the interface target qor_server_areas, so a new area edits no other CMake
 # file than its own and the add_subdirectory list of server/. AREA names the area's functions
 # (ServerArea fn(const ServerModules&), ServerArea.h), in the order they run; ENGINE the
@@ -318,19 +318,19 @@ function(qor_add_facade_operation_list target)
 endfunction()
 
 # The program a test's sources are grouped into, by the test's folder (from the source root):
-# the facades' tests share a program per range of area names, the client's one per folder of
-# client/, the other server, the shared libraries', the platform's and the console's tests one
+# the facades' tests share a program per range of area names, the client's one per subsystem
+# and per module folder, the other server, the shared libraries', the platform's and the console's tests one
 # each, so that each source compiles once and a few programs link instead of one per test; "" for
 # a program of the test's own elsewhere: the store's tests, whose CTest entries run their program
 # with filters of their own, and client tests of another main.
 # The tests of a group share its main (plain, core or widgets) and, so that the program passes
 # when run whole under that environment, their ENVIRONMENT.
 function(qor_test_group folder main environment out)
-  if(folder MATCHES "^server/facades/([a-z0-9]+)/")
+  if(folder MATCHES "^server/facades/[a-z0-9]+/([a-z0-9]+)/")
     qor_facade_range(${CMAKE_MATCH_1} range)
     set(group server_facades_${range}_tests)
-  elseif(folder MATCHES "^client/([a-z0-9]+)/" AND (main STREQUAL "plain" OR main STREQUAL "core" OR main STREQUAL "widgets"))
-    set(group client_${CMAKE_MATCH_1}_tests)
+  elseif(folder MATCHES "^client/(modules/[a-z0-9]+/)?([a-z0-9]+)/" AND (main STREQUAL "plain" OR main STREQUAL "core" OR main STREQUAL "widgets"))
+    set(group client_${CMAKE_MATCH_2}_tests)
   elseif(folder MATCHES "^(server|shares|platform|admin)/" AND NOT folder MATCHES "^server/store/")
     string(REGEX MATCH "^[a-z]+" top "${folder}")
     set(group ${top}_tests)

@@ -20,10 +20,10 @@ LEVELS_CMAKE = os.path.join(HERE, '..', '..', 'cmake', 'QorLevels.cmake')
 LIBRARIES = [
     ('platform/core', 'qor_platform_core', 'Clock.h', [], []),
     ('client/framework/controls', 'qor_framework_controls', 'TimeEdit.h', ['Clock.h'], ['qor_platform_core']),
-    ('client/alpha', 'qor_alpha', 'Alpha.h', ['TimeEdit.h'], ['qor_framework_controls']),
-    ('client/beta', 'qor_beta', 'Beta.h', ['TimeEdit.h'], ['qor_framework_controls']),
-    ('client/family', 'qor_family_base', 'FamilyBase.h', [], ['qor_framework_controls']),
-    ('client/familydk', 'qor_familydk', 'FamilyDk.h', ['FamilyBase.h'], ['qor_family_base']),
+    ('client/modules/demo/alpha', 'qor_alpha', 'Alpha.h', ['TimeEdit.h'], ['qor_framework_controls']),
+    ('client/modules/demo/beta', 'qor_beta', 'Beta.h', ['TimeEdit.h'], ['qor_framework_controls']),
+    ('client/modules/demo/family', 'qor_family_base', 'FamilyBase.h', [], ['qor_framework_controls']),
+    ('client/modules/demo/familydk', 'qor_familydk', 'FamilyDk.h', ['FamilyBase.h'], ['qor_family_base']),
 ]
 
 
@@ -47,7 +47,7 @@ def plant_project(root):
               f'target_link_libraries({target} PUBLIC {" ".join(links)})\n')
         lines.append(f'add_subdirectory({folder})')
     lines += ['if(PLANT_LINK)', '  target_link_libraries(qor_alpha PRIVATE qor_beta)', 'endif()',
-              'qor_declare_family_base(FAMILY client/familydk LIBRARIES qor_family_base)',
+              'qor_declare_family_base(FAMILY client/modules/demo/familydk LIBRARIES qor_family_base)',
               'qor_write_levels()']
     write(os.path.join(root, 'CMakeLists.txt'), '\n'.join(lines) + '\n')
 
@@ -110,13 +110,13 @@ class LevelCheckTest(unittest.TestCase):
              'platform/core/Late.cpp', '#include "controls/TimeEdit.h"\n',
              'include qor_platform_core -> qor_framework_controls: upward: platform'),
             ('a module including another module from a header of its folder',
-             'client/alpha/AlphaBeta.h', '#pragma once\n  #  include "Beta.h"\n',
-             'include qor_alpha -> qor_beta: sideways: module client/alpha uses module client/beta'),
+             'client/modules/demo/alpha/AlphaBeta.h', '#pragma once\n  #  include "Beta.h"\n',
+             'include qor_alpha -> qor_beta: sideways: module client/modules/demo/alpha uses module client/modules/demo/beta'),
             ('a module including a family base it is no member of',
-             'client/beta/BetaFamily.cpp', '#include <FamilyBase.h>\n',
-             'include qor_beta -> qor_family_base: sideways: module client/beta uses module client/family'),
+             'client/modules/demo/beta/BetaFamily.cpp', '#include <FamilyBase.h>\n',
+             'include qor_beta -> qor_family_base: sideways: module client/modules/demo/beta uses module client/modules/demo/family'),
             ('a member including its family base, a module the framework, a commented include',
-             'client/familydk/More.cpp', '#include "FamilyBase.h"\n#include "TimeEdit.h"\n'
+             'client/modules/demo/familydk/More.cpp', '#include "FamilyBase.h"\n#include "TimeEdit.h"\n'
                                          '/* #include "Alpha.h" */\n#include "NotInTheTree.h"\n',
              None),
         ]
@@ -137,18 +137,18 @@ class LevelCheckTest(unittest.TestCase):
         configure(self.source, build, '-DPLANT_LINK=ON')
         code, out = self.check(build)
         self.assertEqual(code, 1, out)
-        self.assertIn('link qor_alpha -> qor_beta: sideways: module client/alpha uses module client/beta', out)
+        self.assertIn('link qor_alpha -> qor_beta: sideways: module client/modules/demo/alpha uses module client/modules/demo/beta', out)
 
     def test_two_headers_of_one_name_fail(self):
-        self.plant('client/beta/Alpha.h', '#pragma once\n')
+        self.plant('client/modules/demo/beta/Alpha.h', '#pragma once\n')
         code, out = self.check()
         self.assertEqual(code, 1, out)
         self.assertIn('header Alpha.h: two headers of one name', out)
-        self.assertIn('client/alpha/Alpha.h', out)
-        self.assertIn('client/beta/Alpha.h', out)
+        self.assertIn('client/modules/demo/alpha/Alpha.h', out)
+        self.assertIn('client/modules/demo/beta/Alpha.h', out)
 
     def test_listed_exceptions_are_accepted_and_stale_ones_fail(self):
-        self.plant('client/alpha/AlphaBeta.cpp', '#include "Beta.h"\n')
+        self.plant('client/modules/demo/alpha/AlphaBeta.cpp', '#include "Beta.h"\n')
         listed = 'include qor_alpha  ->  qor_beta | the beta view is shown until it is a service'
         code, out = self.check(exceptions=['# accepted', listed])
         self.assertEqual(code, 0, out)

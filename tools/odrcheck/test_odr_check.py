@@ -123,14 +123,14 @@ class ReportTest(unittest.TestCase):
 
     def test_a_clash_names_the_class_and_each_file_and_line(self):
         status, report = self.run_check({
-            'client/lab/EditLinks.h': 'namespace qor {\n\nclass TZVMaskEditLink {};\n}\n',
-            'client/measurement/MeasurementEditLinks.h':
+            'client/modules/orders/lab/EditLinks.h': 'namespace qor {\n\nclass TZVMaskEditLink {};\n}\n',
+            'client/modules/records/measurement/MeasurementEditLinks.h':
                 'namespace qor {\nclass Base {};\n\n\nclass TZVMaskEditLink {};\n}\n',
             'client/other/Other.h': 'namespace qor::other { class TZVMaskEditLink {}; }\n'})
         self.assertEqual(status, 1)
         self.assertIn('qor::TZVMaskEditLink is defined in 2 files:', report)
-        self.assertIn('client/lab/EditLinks.h:3: class qor::TZVMaskEditLink', report)
-        self.assertIn('client/measurement/MeasurementEditLinks.h:5: class qor::TZVMaskEditLink', report)
+        self.assertIn('client/modules/orders/lab/EditLinks.h:3: class qor::TZVMaskEditLink', report)
+        self.assertIn('client/modules/records/measurement/MeasurementEditLinks.h:5: class qor::TZVMaskEditLink', report)
         self.assertNotIn('Other.h', report)
 
     def test_a_tree_without_clashes_passes_and_build_and_hidden_folders_are_left_out(self):

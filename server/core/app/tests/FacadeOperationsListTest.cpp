@@ -3,6 +3,7 @@
 #include "ServerAssembly.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -57,18 +58,23 @@ void AddDocumentedOperations(const QString& path, QSet<OperationKey>& documented
     }
 }
 
-// The operations of every <Header>.protocol.md, each beside the descriptor header it documents.
+// The operations of every <Header>.protocol.md of the folder's groups, each beside the descriptor
+// header it documents.
 QSet<OperationKey> DocumentedOperations()
 {
-    const QDir folder(QStringLiteral(QOR_PROTOCOL_FOLDER));
-    const QStringList files = folder.entryList({QStringLiteral("*.protocol.md")}, QDir::Files);
-    EXPECT_FALSE(files.isEmpty()) << QOR_PROTOCOL_FOLDER;
+    QDirIterator files(QStringLiteral(QOR_PROTOCOL_FOLDER), {QStringLiteral("*.protocol.md")}, QDir::Files,
+                       QDirIterator::Subdirectories);
     QSet<OperationKey> documented;
-    for (const QString& file : files) {
-        const QString header = file.chopped(int(qstrlen(".protocol.md"))) + QStringLiteral(".h");
-        EXPECT_TRUE(folder.exists(header)) << file.toStdString() << " documents no header";
-        AddDocumentedOperations(folder.filePath(file), documented);
+    int count = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QFileInfo file(path);
+        const QString header = file.fileName().chopped(int(qstrlen(".protocol.md"))) + QStringLiteral(".h");
+        EXPECT_TRUE(file.dir().exists(header)) << path.toStdString() << " documents no header";
+        AddDocumentedOperations(path, documented);
+        ++count;
     }
+    EXPECT_GT(count, 0) << QOR_PROTOCOL_FOLDER;
     return documented;
 }
 
