@@ -25,7 +25,25 @@ void CollectSources(const Report& report, QList<const DataSource*>& sources, QSt
         }
 }
 
+void CollectDbTexts(const Report& report, QList<const DbText*>& texts)
+{
+    for (const Band& band : report.bands)
+        for (const Component& component : band.components) {
+            if (const auto* text = std::get_if<DbText>(&component))
+                texts << text;
+            else if (const auto* sub = std::get_if<SubReport>(&component))
+                CollectDbTexts(*sub->report, texts);
+        }
+}
+
 } // namespace
+
+QList<const DbText*> DbTexts(const Layout& layout)
+{
+    QList<const DbText*> texts;
+    CollectDbTexts(layout.report, texts);
+    return texts;
+}
 
 QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subReportPipelines)
 {

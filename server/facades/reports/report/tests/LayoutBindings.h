@@ -13,6 +13,9 @@ namespace qor::test {
 // included, in band order; the pipelines its sub-reports run over when asked.
 QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subReportPipelines = nullptr);
 
+// The data texts of a layout, sub-reports included, in band order.
+QList<const DbText*> DbTexts(const Layout& layout);
+
 // The pipelines a layout's components and sub-reports bind.
 QSet<QString> BoundPipelines(const Layout& layout);
 

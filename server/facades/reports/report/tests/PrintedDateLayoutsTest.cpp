@@ -18,19 +18,6 @@ bool IsDateField(const QString& field, const QStringList& dates)
     return field.contains(QLatin1String("Date")) || dates.contains(field);
 }
 
-// The text boxes of the report's bands and of its sub-reports' bands.
-void CollectTexts(const Report& report, QList<const DbText*>& texts)
-{
-    for (const Band& band : report.bands) {
-        for (const Component& component : band.components) {
-            if (const auto* text = std::get_if<DbText>(&component))
-                texts.append(text);
-            else if (const auto* sub = std::get_if<SubReport>(&component))
-                CollectTexts(*sub->report, texts);
-        }
-    }
-}
-
 // The dates of the printouts and of their sub-reports (data dates, periods, stays, registrations,
 // absences, cases, sick leaves, accidents and the waiting entries' dates, appointment times, date-times
 // in the print sets) print within their boxes.
@@ -117,9 +104,7 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
             int dates = 0;
-            QList<const DbText*> texts;
-            CollectTexts(layout.report, texts);
-            for (const DbText* text : texts) {
+            for (const DbText* text : test::DbTexts(layout)) {
                 if (!IsDateField(text->source.field, printout.dates))
                     continue;
                 ++dates;
