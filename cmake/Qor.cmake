@@ -574,19 +574,63 @@ function(qor_declare_client_module name)
     else()
       message(FATAL_ERROR "qor_declare_client_module(${name}): no picture ${ARG_PICTURE} in this folder or the shared pictures")
     endif()
+    foreach(index IN LISTS ARG_IMAGES)
+      if(NOT index MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "qor_declare_client_module(${name}): IMAGES takes places in the module lists, not \"${index}\"")
+      endif()
+    endforeach()
     set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_IMAGES ${ARG_IMAGES})
     set_property(GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_OVERLAY ${ARG_OVERLAY})
   endif()
 endfunction()
 
+# The names and numbers TModuleID gives (foundation/enums/ModuleIds.h), read at configure; an
+# edit of the header configures again.
+function(qor_module_id_enum out_names out_numbers)
+  set(header ${CMAKE_SOURCE_DIR}/client/foundation/enums/ModuleIds.h)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(STRINGS ${header} entries REGEX "^ *mi[A-Za-z0-9]+ = [0-9]+,")
+  set(names "")
+  set(numbers "")
+  foreach(entry IN LISTS entries)
+    string(REGEX MATCH "(mi[A-Za-z0-9]+) = ([0-9]+)" entry "${entry}")
+    list(APPEND names ${CMAKE_MATCH_1})
+    list(APPEND numbers ${CMAKE_MATCH_2})
+  endforeach()
+  set(${out_names} "${names}" PARENT_SCOPE)
+  set(${out_numbers} "${numbers}" PARENT_SCOPE)
+endfunction()
+
+# A module's declaration against TModuleID: a name the enum gives must have the enum's number
+# (checked again by the compiler, through the check appended to the variable <checks_var>), and a
+# number the enum gives another name is taken; a module the enum does not name needs nothing.
+function(qor_check_module_id_name name id enum_names enum_numbers checks_var)
+  list(FIND enum_numbers ${id} at)
+  if(NOT at EQUAL -1)
+    list(GET enum_names ${at} owner)
+    if(NOT owner STREQUAL name)
+      message(FATAL_ERROR "The module ${name} is declared with ${id}, the number TModuleID gives ${owner} (ModuleIds.h)")
+    endif()
+  endif()
+  list(FIND enum_names ${name} at)
+  if(NOT at EQUAL -1)
+    list(GET enum_numbers ${at} number)
+    if(NOT number EQUAL id)
+      message(FATAL_ERROR "The module ${name} is declared with ${id}, where TModuleID gives it ${number} (ModuleIds.h)")
+    endif()
+    set(${checks_var} "${${checks_var}}static_assert(int(TModuleID::${name}) == ${id}, \"${name} is declared with ${id}\");\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The declarations of every qor_declare_client_module, in the order the folders are added: the
-# numbers, names and captions into qor_foundation_enums (ModuleDeclarations.h), where a number
-# other than its name's TModuleID (ModuleIds.h) fails the compile, the pictures into the resources
-# of qor_framework_images with their places (ModulePictures.h). Called once every module is added,
-# in a folder of its own (client/framework/declarations): the resources' library is made in the
-# calling folder.
+# numbers, names and captions into qor_foundation_enums (ModuleDeclarations.h), checked against
+# the names TModuleID gives (qor_check_module_id_name), the pictures into the resources of
+# qor_framework_images with their places (ModulePictures.h), where a place beyond the module lists
+# fails the compile. Called once every module is added, in a folder of its own
+# (client/framework/declarations): the resources' library is made in the calling folder.
 function(qor_add_client_module_declarations)
   get_property(names GLOBAL PROPERTY QOR_CLIENT_MODULE_NAMES)
+  qor_module_id_enum(enum_names enum_numbers)
   set(declarations "")
   set(checks "")
   set(images "")
@@ -604,7 +648,7 @@ function(qor_add_client_module_declarations)
       set(caption "\"${caption}\"")
     endif()
     string(APPEND declarations "        ModuleDeclaration{${id}, \"${name}\", ${caption}},\n")
-    string(APPEND checks "static_assert(int(TModuleID::${name}) == ${id}, \"${name} is declared with ${id}\");\n")
+    qor_check_module_id_name(${name} ${id} "${enum_names}" "${enum_numbers}" checks)
     if(picture)
       get_filename_component(file ${picture} NAME)
       get_filename_component(base ${picture} NAME_WE)
@@ -616,6 +660,7 @@ function(qor_add_client_module_declarations)
       get_property(indexes GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_IMAGES)
       foreach(index IN LISTS indexes)
         string(APPEND images "        DeclaredModuleImage{${index}, \"${base}\"},\n")
+        string(APPEND image_checks "static_assert(${index} < kModuleListImageCount, \"${name}: IMAGES ${index} is beyond the module lists' places\");\n")
       endforeach()
       get_property(overlay GLOBAL PROPERTY QOR_CLIENT_MODULE_${name}_OVERLAY)
       if(overlay)
@@ -629,7 +674,7 @@ function(qor_add_client_module_declarations)
   target_sources(qor_foundation_enums PRIVATE ${source})
   set(source ${CMAKE_CURRENT_BINARY_DIR}/qor_module_pictures.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT
-    "// Generated by qor_add_client_module_declarations from the modules' CMake files.\n#include \"ModulePictures.h\"\n\n#include <array>\n\nnamespace qor {\n\nstd::span<const DeclaredModuleImage> DeclaredModuleImages()\n{\n    static const std::array images = {\n${images}    };\n    return images;\n}\n\nstd::span<const DeclaredModuleOverlay> DeclaredModuleOverlays()\n{\n    static const std::array overlays = {\n${overlays}    };\n    return overlays;\n}\n\n} // namespace qor\n")
+    "// Generated by qor_add_client_module_declarations from the modules' CMake files.\n#include \"ModulePictures.h\"\n\n#include <array>\n\nnamespace qor {\n\n${image_checks}\nstd::span<const DeclaredModuleImage> DeclaredModuleImages()\n{\n    static const std::array images = {\n${images}    };\n    return images;\n}\n\nstd::span<const DeclaredModuleOverlay> DeclaredModuleOverlays()\n{\n    static const std::array overlays = {\n${overlays}    };\n    return overlays;\n}\n\n} // namespace qor\n")
   target_sources(qor_framework_images PRIVATE ${source})
   qt_add_resources(qor_framework_images qor_module_pictures PREFIX /qor/images FILES ${pictures})
 endfunction()

@@ -12,9 +12,9 @@ namespace {
 const ImageListDefinition kLists[] = {
     {ImageModuleKind::Second, "Common_Images16", 16, 67},
     {ImageModuleKind::Second, "Common_Sign14", 14, 7},
-    {ImageModuleKind::Second, "cxModules_16", 16, 76},
-    {ImageModuleKind::Second, "cxModules_24", 24, 76},
-    {ImageModuleKind::Second, "cxModules_32", 32, 76},
+    {ImageModuleKind::Second, "cxModules_16", 16, kModuleListImageCount},
+    {ImageModuleKind::Second, "cxModules_24", 24, kModuleListImageCount},
+    {ImageModuleKind::Second, "cxModules_32", 32, kModuleListImageCount},
     {ImageModuleKind::Second, "cxMain_16", 16, 41},
     {ImageModuleKind::Second, "cxMain_StatusBar16", 16, 6},
     {ImageModuleKind::Second, "UnitPrivate_24x24", 24, 1},

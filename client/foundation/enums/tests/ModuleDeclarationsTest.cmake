@@ -1,7 +1,20 @@
-# The configure step's checks of qor_declare_client_module: a number from 1 to 255, and each
-# number and each name (without regard to case) declared once.
-# Run with cmake -DQOR_CMAKE=<cmake/Qor.cmake> -DCASE=<case> -P.
+# The configure step's checks of qor_declare_client_module: a number from 1 to 255, each number
+# and each name (without regard to case) declared once, places in the module lists as numbers,
+# and a declaration against the names TModuleID gives: the enum's number for its name, and no
+# number the enum gives another name.
+# Run with cmake -DQOR_CMAKE=<cmake/Qor.cmake> -DCASE=<case> [-DSOURCE_DIR=<source root>] -P.
 include(${QOR_CMAKE})
+# The shared pictures and ModuleIds.h are read from the source root.
+set(CMAKE_SOURCE_DIR ${SOURCE_DIR})
+
+# The check qor_check_module_id_name appends for <name> and <id> against a small enum.
+function(expect_id_check name id expected)
+  set(checks "")
+  qor_check_module_id_name(${name} ${id} "miHeredity;miAll" "26;200" checks)
+  if(NOT checks STREQUAL expected)
+    message(FATAL_ERROR "checks for ${name}\n  ${checks}\nexpected\n  ${expected}")
+  endif()
+endfunction()
 
 qor_declare_client_module(miHeredity ID 26 CAPTION "Heredity")
 if(CASE STREQUAL "distinct")
@@ -18,6 +31,37 @@ elseif(CASE STREQUAL "too_large")
   qor_declare_client_module(miLarge ID 256)
 elseif(CASE STREQUAL "no_number")
   qor_declare_client_module(miText ID twelve)
+elseif(CASE STREQUAL "image_text")
+  qor_declare_client_module(miPicture ID 151 PICTURE module_aid.svg IMAGES 12 first)
+elseif(CASE STREQUAL "enum_read")
+  # The real header: the first journal module, the demo note and miAll, in the header's order.
+  qor_module_id_enum(names numbers)
+  set(places "")
+  set(expected miPrescription 1 miDemoNote 99 miAll 200)
+  while(expected)
+    list(POP_FRONT expected name number)
+    list(FIND names ${name} place)
+    if(place EQUAL -1)
+      message(FATAL_ERROR "${name} not read from ModuleIds.h: ${names}")
+    endif()
+    list(GET numbers ${place} read)
+    if(NOT read EQUAL number)
+      message(FATAL_ERROR "${name} read with ${read}, expected ${number}")
+    endif()
+    list(APPEND places ${place})
+  endwhile()
+  set(sorted ${places})
+  list(SORT sorted COMPARE NATURAL)
+  if(NOT sorted STREQUAL places)
+    message(FATAL_ERROR "enum names read out of the header's order: ${names}")
+  endif()
+elseif(CASE STREQUAL "enum_checked")
+  expect_id_check(miHeredity 26 "static_assert(int(TModuleID::miHeredity) == 26, \"miHeredity is declared with 26\");\n")
+  expect_id_check(miScratchNote 180 "")
+elseif(CASE STREQUAL "enum_other_number")
+  expect_id_check(miHeredity 27 "")
+elseif(CASE STREQUAL "enum_number_taken")
+  expect_id_check(miScratchNote 26 "")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
