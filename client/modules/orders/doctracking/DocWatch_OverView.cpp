@@ -423,7 +423,7 @@ void TfrmDocWatchOverView::Reload()
 
 void TfrmDocWatchOverView::ShowListCaption(const QString& scope)
 {
-    SetCaption(tr("Document tracking") + QStringLiteral(" - ") + scope);
+    ShowCaption(tr("Document tracking") + QStringLiteral(" - ") + scope);
 }
 
 QString TfrmDocWatchOverView::UnitName() const

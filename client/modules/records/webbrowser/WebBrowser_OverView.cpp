@@ -235,11 +235,11 @@ void TfrmWebBrowserOverView::Navigate(const QString& address)
 void TfrmWebBrowserOverView::ShowWebTitle(const QString& title)
 {
     if (m_kioskMode) {
-        SetCaption(m_linkCaption.isEmpty() ? tr("Webbrowser") : m_linkCaption);
+        ShowCaption(m_linkCaption.isEmpty() ? tr("Webbrowser") : m_linkCaption);
         return;
     }
     if (!m_linkCaption.isEmpty())
-        SetCaption(m_linkCaption);
+        ShowCaption(m_linkCaption);
     const QString named = m_linkCaption.isEmpty() ? tr("Webbrowser") : m_linkCaption;
     SetCaptionBarText(QStringLiteral("  ") + named + QStringLiteral(" - ") + title);
 }

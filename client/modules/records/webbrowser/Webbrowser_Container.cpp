@@ -135,7 +135,7 @@ void TfrmWebbrowserContainer::Embedded(const TEmbeddedWindow& embedded)
     m_embedded = embedded;
     m_lblStatus->hide();
     if (m_caption.isEmpty() && !embedded.title.isEmpty()) {
-        SetCaption(embedded.title);
+        ShowCaption(embedded.title);
     }
     m_watchTimer->start();
     emit OnEmbedded();

@@ -526,7 +526,7 @@ void TfrmMSGTestOverView::ApplyListeningOptions()
     SetMessageFlags(flags);
     SetModuleId(listened);
     Events().SetModuleId(listened);
-    SetCaption(QStringLiteral("MSG_TEST-") + ModuleIDToStr(listened));
+    ShowCaption(QStringLiteral("MSG_TEST-") + ModuleIDToStr(listened));
 }
 
 void TfrmMSGTestOverView::AddLogRow(TModuleID module, qint64 parameter, const QString& text)

@@ -222,7 +222,7 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
             m_tape->SetKey(QStringLiteral("NewDictate"));
         }
         EnableControls();
-        SetCaption(m_inMyWorkFlow ? tr("Work with this dictation") : tr("Edit dictate"));
+        ShowCaption(m_inMyWorkFlow ? tr("Work with this dictation") : tr("Edit dictate"));
         m_strip->SetEditMode(true);
         m_strip->show();
     } else {
@@ -230,7 +230,7 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
         m_row = Module().Facade().NewDataRow();
         m_tape->SetKey(QStringLiteral("NewDictate"));
         EnableControls();
-        SetCaption(tr("New dictation"));
+        ShowCaption(tr("New dictation"));
     }
     ClearModified();
     UpdateButtons();

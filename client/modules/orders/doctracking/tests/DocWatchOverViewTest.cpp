@@ -12,7 +12,9 @@
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
+#include "ShownCaptions.h"
 #include "ZVCustomSettings.h"
+#include "ZVFrameData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -209,6 +211,23 @@ TEST_P(DocWatchOverViewTest, AViewChosenByTheOpeningCommandIsNotStoredAsTheUsers
     Control<QRadioButton>(*overview, "rdoWatchV")->click();
     overview->SaveUserSettings(item);
     EXPECT_EQ(TZVCustomSettings(&item).ReadInteger(QStringLiteral("ViewOrder"), -1), 0);
+}
+
+// The tab holding the overview names the units the chosen view lists.
+TEST_P(DocWatchOverViewTest, EachViewChosenRenamesTheOverviewsTabForItsUnits)
+{
+    auto overview = Open();
+    const test::TShownCaptions tab(*overview);
+    const QString ownUnit = QStringLiteral("Document tracking - ") + FrameData()->UnitName();
+    const QString allUnits = QStringLiteral("Document tracking - All units");
+    const struct {
+        const char* view;
+        QString caption;
+    } cases[] = {{"rdoSignV", allUnits}, {"rdoWatchV", ownUnit}, {"rdoSignV", allUnits}, {"rdoStatusV", ownUnit}};
+    for (const auto& c : cases) {
+        Control<QRadioButton>(*overview, c.view)->click();
+        EXPECT_EQ(tab.Last(), c.caption) << c.view;
+    }
 }
 
 TEST_P(DocWatchOverViewTest, ViewOpensTheDocumentInItsCasebookAndGroupRowsOpenNothing)

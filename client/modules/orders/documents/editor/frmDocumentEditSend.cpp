@@ -127,7 +127,7 @@ void TfrmDocumentEdit::UpdateCaption()
         if (!suffix.isEmpty())
             caption += QStringLiteral(" - ") + header->DocName() + QLatin1Char(' ') + suffix;
     }
-    SetCaption(caption);
+    ShowCaption(caption);
     for (QTreeWidgetItemIterator it(m_cxTLDoc); *it; ++it)
         if (TDocFrame* frame = FrameOf(*it))
             frame->SetTitleSuffix(suffix);

@@ -155,7 +155,7 @@ void TfrmJournalAccessLogOverView::RefreshData()
 void TfrmJournalAccessLogOverView::ShowLog(TAccessLogKind kind, const QDate& from, const QDate& to)
 {
     const TAccessLogLayout layout = AccessLogLayout(kind);
-    SetCaption(layout.caption);
+    ShowCaption(layout.caption);
     m_grid->setColumnCount(int(layout.columns.size()));
     for (int column = 0; column < layout.columns.size(); ++column) {
         m_grid->setHorizontalHeaderItem(column, new QTableWidgetItem(layout.columns[column].title));

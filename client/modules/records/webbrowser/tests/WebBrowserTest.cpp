@@ -23,6 +23,7 @@
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
+#include "ShownCaptions.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
@@ -812,10 +813,12 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     FakeEmbedder embedder(3);
     container->SetEmbedder(&embedder);
     QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
+    const test::TShownCaptions tab(*container);
     container->InitializeFrame();
     EXPECT_EQ(container->Caption(), QStringLiteral("sleep")) << "the file name until the window is there";
     ASSERT_TRUE(embedded.wait());
     EXPECT_EQ(container->Caption(), QStringLiteral("Sleeper - notes")) << "without \"ca\", the window's title";
+    EXPECT_EQ(tab.Last(), QStringLiteral("Sleeper - notes")) << "the frame's tab follows";
     EXPECT_EQ(embedder.processIds.size(), 3);
     EXPECT_EQ(embedder.processIds.first(), container->Starter()->ProcessId());
     EXPECT_EQ(embedder.titles.first(), QString()) << "the process's window";
@@ -1031,6 +1034,7 @@ TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff
     ASSERT_NE(view, nullptr);
     QSignalSpy finished(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(finished.wait(30000));
+    const test::TShownCaptions tab(*browser);
     const auto link = [&pages](const char* page, const char* caption) {
         TZVModuleParamCommand command;
         command.ParamList().AddParam(QStringLiteral("url"), pages.Url(page));
@@ -1054,6 +1058,7 @@ TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff
         ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
     }
     EXPECT_EQ(browser->CaptionLabel()->text(), QStringLiteral("  Atlas - Ward atlas")) << "the reused frame takes the caption";
+    EXPECT_EQ(tab.Last(), QStringLiteral("Atlas")) << "and its tab the link's";
     EXPECT_TRUE(Control<QToolButton>(*browser, "btnBack")->isEnabled());
 
     settings.SetDefaultBrowser(true);

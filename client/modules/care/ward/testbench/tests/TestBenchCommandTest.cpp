@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace qor {
@@ -317,6 +318,31 @@ TEST_P(TestBenchCommandTest, InAContainerTheBenchOpensBenchesAndListsThemAsARunL
         EXPECT_TRUE(line.endsWith(u'#')) << line.toStdString();
     m_casebook.session.SetOnGetContainers({});
     m_casebook.session.SetOnGetActiveContainerIndex({});
+}
+
+// The bench's tab in a real container names the module it listens to, whichever the user picks.
+TEST_P(TestBenchCommandTest, TheModuleListenedToRenamesTheBenchsTab)
+{
+    m_bench.reset();
+    ModuleRegistry registry;
+    registry.Add(ModuleClassOf<TZVMSGTestData>());
+    TZVFramesetContainer container(nullptr, ContainerType::ctUser, registry);
+    container.show();
+    container.OpenParty();
+    container.ExecuteCommand(QStringLiteral("miTest;mcOverView;-1:"));
+    auto* bench = qobject_cast<TfrmMSGTestOverView*>(container.GetActiveFrame());
+    ASSERT_NE(bench, nullptr);
+    const auto* tabs = container.findChild<QTabWidget*>(QStringLiteral("tabFrames"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("MSG_TEST-miTest"));
+    for (const char* module : {"miLab", "miAll", "miMail"}) {
+        QComboBox& listened = bench->ListenModule();
+        const int index = listened.findText(QString::fromLatin1(module));
+        ASSERT_GE(index, 0) << module;
+        listened.setCurrentIndex(index);
+        emit listened.activated(index);
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("MSG_TEST-") + QString::fromLatin1(module));
+    }
 }
 
 // A frame whose message names one data row.

@@ -4,6 +4,7 @@
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
+#include "ShownCaptions.h"
 #include "SqlQuery.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "frmNotatInfo.h"
@@ -274,6 +275,26 @@ TEST_P(DictateEditTest, ASecondEditCommandReloadsAnUnmodifiedFrame)
     EXPECT_EQ(Control<QPlainTextEdit>(*frame, "Memo1")->toPlainText(), QStringLiteral("Blood pressure"));
     frame->FrameEntered();
     EXPECT_TRUE(m_executed.isEmpty()) << "nothing waited";
+}
+
+// An editor that takes another command over renames its tab for what it now holds.
+TEST_P(DictateEditTest, ACommandTakenOverRenamesTheEditorsTab)
+{
+    const int id = Save(QStringLiteral("D"));
+    const struct {
+        TViewState opened;
+        TViewState taken;
+        const char* caption;
+    } cases[] = {
+        {TViewState::vsNew, TViewState::vsEdit, "Edit dictate"},
+        {TViewState::vsEdit, TViewState::vsNew, "New dictation"},
+    };
+    for (const auto& c : cases) {
+        auto frame = Open(c.opened, c.opened == TViewState::vsEdit ? id : -1);
+        const test::TShownCaptions tab(*frame);
+        ASSERT_TRUE(frame->TakeSameCommand(Params(c.taken, c.taken == TViewState::vsEdit ? id : -1)));
+        EXPECT_EQ(tab.Last(), QString::fromUtf8(c.caption));
+    }
 }
 
 TEST_P(DictateEditTest, ACommandThatWaitsForAModifiedFrameRunsAfterTheLeaveQuestion)

@@ -15,6 +15,7 @@
 #include "PdfText.h"
 #include "RecordingPrinting.h"
 #include "ScriptedDialogs.h"
+#include "ShownCaptions.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
 #include "SystemSettingDocument.h"
@@ -43,6 +44,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -983,6 +985,26 @@ TEST_P(DocumentEditReceiverTest, SendIsPossibleOnlyForAnOutgoingDocumentToAnElec
     Control<QCheckBox>(*editor, "cbDraft")->click();
     EXPECT_FALSE(SendBox(*editor, &enabled)) << "unticking the draft does not tick Send";
     EXPECT_TRUE(enabled);
+}
+
+// The editor's tab names the receiver and the direction as the user chooses them.
+TEST_P(DocumentEditReceiverTest, TheTabNamesTheReceiverAndTheDirectionAsTheyAreChosen)
+{
+    TfrmDocumentEdit* editor = OpenBlank();
+    const test::TShownCaptions tab(*editor);
+    const struct {
+        std::function<void()> choose;
+        const char* ending;
+    } cases[] = {
+        {[&] { Choose(*editor, m_lab); }, " - Document address Lab"},
+        {[&] { Choose(*editor, m_clinic); }, " - Document address Clinic"},
+        {[&] { editor->Header()->TickDirection(QStringLiteral("O")); }, " - Document to Clinic"},
+        {[&] { editor->Header()->TickDirection(QStringLiteral("I")); }, " - Document from Clinic"},
+    };
+    for (const auto& c : cases) {
+        c.choose();
+        EXPECT_TRUE(tab.Last().endsWith(QString::fromUtf8(c.ending))) << tab.Last().toStdString();
+    }
 }
 
 TEST_P(DocumentEditReceiverTest, ASavedDocumentWithSendTickedGoesToTheOutbox)

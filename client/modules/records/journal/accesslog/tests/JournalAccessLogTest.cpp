@@ -21,6 +21,7 @@
 #include "ReportSchema.h"
 #include "ScriptedDialogs.h"
 #include "ServerTestData.h"
+#include "ShownCaptions.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
@@ -251,6 +252,27 @@ TEST_P(JournalAccessLogTest, EachKindOfACasebookRebuildsTheColumnsAndFetchesOnly
     EXPECT_EQ(view->Caption(), "Recieved casebooks");
     EXPECT_EQ(Titles(grid), (QStringList{"Date", "Received on", "Recieved by", "Recieved from"}));
     EXPECT_EQ(grid.rowCount(), 0);
+}
+
+// The tab holding the view follows the kind chosen, as the caption bar does.
+TEST_P(JournalAccessLogTest, EachKindChosenRenamesTheViewsTab)
+{
+    TfrmJournalAccessLogOverView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const test::TShownCaptions tab(*view);
+    const struct {
+        TAccessLogKind kind;
+        const char* caption;
+    } cases[] = {
+        {TAccessLogKind::Printouts, "Printouts"},
+        {TAccessLogKind::Consent, "Consent log"},
+        {TAccessLogKind::Imported, "Recieved casebooks"},
+        {TAccessLogKind::Access, "Logs"},
+    };
+    for (const auto& c : cases) {
+        view->KindButton(c.kind)->click();
+        EXPECT_EQ(tab.Last(), QString::fromUtf8(c.caption));
+    }
 }
 
 TEST_P(JournalAccessLogTest, AKindTheServerRefusesIsToldAndTheViewStaysUsable)
