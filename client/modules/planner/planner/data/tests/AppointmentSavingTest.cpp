@@ -2,6 +2,7 @@
 #include "DataSetValue.h"
 #include "DateUtils.h"
 #include "ManualClock.h"
+#include "PlannerDataTestDates.h"
 #include "PlannerIds.h"
 #include "PlannerServerFixture.h"
 #include "Planner_ResourcesAndFunctions.h"
@@ -19,7 +20,7 @@
 namespace qor {
 namespace {
 
-const QDate kMonday(2026, 3, 2);
+using test::kMonday;
 
 class AppointmentSavingTest : public test::PlannerServerTest {
 protected:

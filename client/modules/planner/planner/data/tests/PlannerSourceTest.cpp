@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "ManualClock.h"
+#include "PlannerDataTestDates.h"
 #include "PlannerIds.h"
 #include "PlannerServerFixture.h"
 #include "Planner_ResourcesAndFunctions.h"
@@ -14,7 +15,7 @@
 namespace qor {
 namespace {
 
-const QDate kMonday(2026, 3, 2);
+using test::kMonday;
 
 TDateTime At(const QDate& day, int hour, int minute = 0, int second = 0)
 {
