@@ -1,3 +1,4 @@
+#include "AccountingTestMoney.h"
 #include "CurrentAccounting.h"
 #include "DataSetField.h"
 #include "EconomyWorld.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace EcClientFacade::Fields;
 
-constexpr qint64 kCrown = 1'0000;
+using test::kCrown;
 
 struct StoredEvent {
     int eventType;

@@ -1,3 +1,4 @@
+#include "AccountingTestMoney.h"
 #include "DataSetField.h"
 #include "EconomyWorld.h"
 #include "FrameAccounting.h"
@@ -24,7 +25,7 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-constexpr qint64 kCrown = 1'0000;
+using test::kCrown;
 
 class FrameAccountingTest : public test::EconomyWorld {
 protected:
