@@ -1,4 +1,3 @@
-#include "AccountingTestMoney.h"
 #include "CurrentAccounting.h"
 #include "DataSetField.h"
 #include "EconomyWorld.h"

@@ -1,4 +1,3 @@
-#include "AccountingTestMoney.h"
 #include "DataSetField.h"
 #include "EconomyWorld.h"
 #include "FrameAccounting.h"

@@ -2,7 +2,6 @@
 #include "DataSetValue.h"
 #include "DateUtils.h"
 #include "ManualClock.h"
-#include "PlannerDataTestDates.h"
 #include "PlannerIds.h"
 #include "PlannerServerFixture.h"
 #include "Planner_ResourcesAndFunctions.h"

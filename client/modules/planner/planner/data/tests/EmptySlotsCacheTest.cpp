@@ -1,5 +1,5 @@
 #include "ManualClock.h"
-#include "PlannerDataTestDates.h"
+#include "PlannerServerFixture.h"
 #include "Planner_EmptySlotsCache.h"
 
 #include <QStringList>

@@ -1,7 +1,6 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "ManualClock.h"
-#include "PlannerDataTestDates.h"
 #include "PlannerIds.h"
 #include "PlannerServerFixture.h"
 #include "Planner_ResourcesAndFunctions.h"
