@@ -4,10 +4,18 @@ set(QOR_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-fie
 
 # Test code (the tests and the libraries of their folders) compiles unoptimised: it runs once per
 # test against the optimised product, and optimising it took a third of its compile time. Test
-# programs strip their debug information at link, so an optimised build leaves it out.
+# programs strip their debug information at link, so an optimised build leaves it out. A
+# target's test sources compile six to a unit (a unity build): most of a test source's compile is
+# the headers it shares with its neighbours. So names at file scope differ between the test
+# sources of one target, also in an anonymous namespace, which does not keep them apart there.
 # qor_test_code(<target>): compile <target> as test code, with the precompiled headers made so.
 function(qor_test_code target)
   target_compile_options(${target} PRIVATE -O0 $<$<CONFIG:RelWithDebInfo>:-g0>)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  # The test framework's options, which its headers in the precompiled ones were read with, for
+  # test code that does not link the framework too: only the test programs link it, for a shared
+  # library of test code linking it would hold a second copy of its state.
+  target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
   set_target_properties(${target} PROPERTIES QOR_TEST_CODE TRUE)
 endfunction()
 
@@ -691,7 +699,7 @@ function(qor_add_benchmark name)
 endfunction()
 
 # Precompiled Qt headers, shared by reuse so they are built once per kind, and once more for test
-# code (qor_test_code), whose options they must match.
+# code (qor_test_code), whose options they must match: test code has the test framework's.
 function(qor_use_pch target kind)
   get_target_property(test ${target} QOR_TEST_CODE)
   set(owner qor_pch_)

@@ -8,7 +8,7 @@ namespace qor {
 
 namespace {
 
-void Append(QList<int>& keys, const TXMLIntList& values)
+void Append(QList<int>& keys, const TXMLReportIntList& values)
 {
     for (int i = 0; i < values.Count(); ++i)
         keys.append(values.Item(i));
@@ -16,7 +16,7 @@ void Append(QList<int>& keys, const TXMLIntList& values)
 
 // Every key of the list that the test refuses joins the text as ":key:", once; true when one was
 // refused.
-bool Missing(const TXMLIntList& keys, const std::function<bool(int)>& exists, QString& text)
+bool Missing(const TXMLReportIntList& keys, const std::function<bool(int)>& exists, QString& text)
 {
     bool missing = false;
     for (int i = 0; i < keys.Count(); ++i) {

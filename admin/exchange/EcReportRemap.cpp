@@ -6,7 +6,7 @@ namespace qor {
 
 namespace {
 
-void Remap(TXMLIntList values, const std::function<int(int)>& map)
+void Remap(TXMLReportIntList values, const std::function<int(int)>& map)
 {
     for (int i = 0; i < values.Count(); ++i) {
         const int mapped = map(values.Item(i));

@@ -28,7 +28,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminAidProvRegFacade;
+namespace aidprov = AdminAidProvRegFacade;
 
 using test::Child;
 using test::ResultRowTexts;
@@ -76,25 +76,25 @@ TEST_F(AidProvNodesTest, ANewRegisterStartsAsAnInactiveAidRegisterAndIsListedByN
     // A register without articles is deleted.
     m_dialogs.AnswerMessage(mrYes);
     EXPECT_TRUE(dynamic_cast<TZVAidProvRegItem&>(added).OnScopeDelete());
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetAidProvRegs)->RecordCount(), 2);
+    EXPECT_EQ(Remote().Call(Ticket(), aidprov::GetAidProvRegs)->RecordCount(), 2);
 }
 
 TEST_F(AidProvNodesTest, RegistersAndArticlesAreListedByNameWhateverTheirCase)
 {
-    FacadeDataSet reg = Remote().Call(Ticket(), facade::NewAidProvReg);
+    FacadeDataSet reg = Remote().Call(Ticket(), aidprov::NewAidProvReg);
     reg->Append();
     reg->FieldByName("Name").SetAsString("aids Söderby");
     reg->FieldByName("RegType").SetAsString("A");
     reg->FieldByName("Active").SetAsBoolean(true);
     reg->Post();
-    Remote().Call(Ticket(), facade::UpdateAidProvRegs, FacadeDelta(*reg));
-    FacadeDataSet article = Remote().Call(Ticket(), facade::NewAidProvRegItem);
+    Remote().Call(Ticket(), aidprov::UpdateAidProvRegs, FacadeDelta(*reg));
+    FacadeDataSet article = Remote().Call(Ticket(), aidprov::NewAidProvRegItem);
     article->Append();
     article->FieldByName("AidProvRegID").SetAsInteger(Aids().AidProvRegID());
     article->FieldByName("Name").SetAsString("bandage");
     article->FieldByName("ArticleNo").SetAsString("770001");
     article->Post();
-    Remote().Call(Ticket(), facade::UpdateAidProvRegItems, FacadeDelta(*article));
+    Remote().Call(Ticket(), aidprov::UpdateAidProvRegItems, FacadeDelta(*article));
 
     Root().Refresh();
     ASSERT_EQ(Root().ScopeItems().Count(), 3);
@@ -134,7 +134,7 @@ TEST_F(AidProvNodesTest, ApplyAddsTheArticleSelectedAndEmptiesTheDialogAndATaken
     EXPECT_EQ(Row(aids, "Glucose meter").ImageIndex(), 38);
     ASSERT_NE(console.ResultList()->currentItem(), nullptr);
     EXPECT_EQ(console.ResultList()->currentItem()->text(0), "Glucose meter") << "the applied article is selected";
-    const FacadeDataSet stored = Remote().Call(Ticket(), facade::FindAidProvRegItems, aids.AidProvRegID(),
+    const FacadeDataSet stored = Remote().Call(Ticket(), aidprov::FindAidProvRegItems, aids.AidProvRegID(),
                                                QStringLiteral("779999"));
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(stored->FieldByName("Price").AsCurrencyRaw(), 4502500);

@@ -31,7 +31,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminDiaListFacade;
+namespace dialists = AdminDiaListFacade;
 
 using test::ChildTexts;
 using test::Child;
@@ -49,12 +49,12 @@ public:
     QStringList Of(int diaListId)
     {
         QStringList lines;
-        Folders(m_remote.Call(m_ticket, facade::GetDiaListFolders, diaListId), QString(), lines);
-        const FacadeDataSet links = m_remote.Call(m_ticket, facade::GetDiaListLinks, diaListId);
+        Folders(m_remote.Call(m_ticket, dialists::GetDiaListFolders, diaListId), QString(), lines);
+        const FacadeDataSet links = m_remote.Call(m_ticket, dialists::GetDiaListLinks, diaListId);
         for (links->First(); !links->Eof(); links->Next())
             lines << "link " + links->FieldByName("DiaItemCode").AsString() + ">" +
                          links->FieldByName("LinkDiaItemCode").AsString();
-        const FacadeDataSet folderLinks = m_remote.Call(m_ticket, facade::GetDiaListFolderLinks, diaListId);
+        const FacadeDataSet folderLinks = m_remote.Call(m_ticket, dialists::GetDiaListFolderLinks, diaListId);
         for (folderLinks->First(); !folderLinks->Eof(); folderLinks->Next())
             lines << "folder link " + folderLinks->FieldByName("DiaItemCode").AsString() + ">" +
                          folderLinks->FieldByName("DiaFolderCode").AsString();
@@ -68,12 +68,12 @@ private:
             const QString here = path + "/" + folders->FieldByName("Code").AsString();
             lines << here + " " + folders->FieldByName("Name").AsString();
             const int id = folders->FieldByName("DiaFolderID").AsInteger();
-            const FacadeDataSet items = m_remote.Call(m_ticket, facade::GetDiaFolderItems, id);
+            const FacadeDataSet items = m_remote.Call(m_ticket, dialists::GetDiaFolderItems, id);
             for (items->First(); !items->Eof(); items->Next())
                 lines << QStringList{here, items->FieldByName("Code").AsString(), items->FieldByName("Name").AsString(),
                                      items->FieldByName("Sex").AsString(), items->FieldByName("ForceLink").AsString()}
                              .join(' ');
-            Folders(m_remote.Call(m_ticket, facade::GetDiaSubFolders, id), here, lines);
+            Folders(m_remote.Call(m_ticket, dialists::GetDiaSubFolders, id), here, lines);
         }
     }
 
@@ -166,7 +166,7 @@ TEST_F(DiaRegisterNodesTest, PropertiesRenameAndInactivateARegisterAndANonEmptyO
         renamed.OnScopeDelete();
         ADD_FAILURE() << "a register with folders was deleted";
     } catch (const EOleException& error) {
-        EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), facade::kDiaListNotEmptyCode);
+        EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), dialists::kDiaListNotEmptyCode);
     }
     EXPECT_EQ(m_dialogs.Texts().first(), "Do you want to delete diagnoses register: School diagnoses ?");
     EXPECT_TRUE(ChildTexts(Root()).contains("School diagnoses"));
@@ -192,7 +192,7 @@ TEST_F(DiaRegisterNodesTest, FoldersNeedANameNestAndGoOnlyWhenEmpty)
     });
     Trigger(list, list.ActionNewFolder());
     TZVDiaFolderItem& teeth = Folder("Child health diagnoses", "Teethand mouth");
-    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetDiaFolder, teeth.DiaFolderID)->FieldByName("ParentFolderID").IsNull());
+    EXPECT_TRUE(Remote().Call(Ticket(), dialists::GetDiaFolder, teeth.DiaFolderID)->FieldByName("ParentFolderID").IsNull());
 
     test::OnNextModal<TZVEditDiaFolder>([](TZVEditDiaFolder& dialog) {
         dialog.DBMemoName->setPlainText("Caries");
@@ -200,7 +200,7 @@ TEST_F(DiaRegisterNodesTest, FoldersNeedANameNestAndGoOnlyWhenEmpty)
     });
     Trigger(teeth, teeth.ActionNewFolder());
     TZVDiaFolderItem& caries = Child<TZVDiaFolderItem>(teeth, "Caries");
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetDiaFolder, caries.DiaFolderID)->FieldByName("ParentFolderID").AsInteger(),
+    EXPECT_EQ(Remote().Call(Ticket(), dialists::GetDiaFolder, caries.DiaFolderID)->FieldByName("ParentFolderID").AsInteger(),
               teeth.DiaFolderID);
 
     const int folderSaves = CountOf("AdminDiaList.UpdateDiaFolders");
@@ -215,7 +215,7 @@ TEST_F(DiaRegisterNodesTest, FoldersNeedANameNestAndGoOnlyWhenEmpty)
               (QStringList{"Do you want to delete folder Teethand mouth ?",
                            "Folder Teethand mouth can not be deleted. All subfolders and  diagnoses must be deleted first.",
                            "Do you want to delete folder Caries ?"}));
-    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetDiaFolder, caries.DiaFolderID)->IsEmpty());
+    EXPECT_TRUE(Remote().Call(Ticket(), dialists::GetDiaFolder, caries.DiaFolderID)->IsEmpty());
 }
 
 TEST_F(DiaRegisterNodesTest, DeletingADiagnosisNamesItsLinksAndRemovesThem)
@@ -233,8 +233,8 @@ TEST_F(DiaRegisterNodesTest, DeletingADiagnosisNamesItsLinksAndRemovesThem)
     symptoms.OnResultDelete(Row(symptoms, "Palpitations"));
     EXPECT_EQ(m_dialogs.Texts().back(),
               "Diagnose Palpitations is linked to:\r\nAtrial fibrillation\r\n\r\nDo you want to delete selected diagnose ?");
-    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetDiaItem, r00)->IsEmpty());
-    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetDiaItemLinkRefs, r00)->IsEmpty());
+    EXPECT_TRUE(Remote().Call(Ticket(), dialists::GetDiaItem, r00)->IsEmpty());
+    EXPECT_TRUE(Remote().Call(Ticket(), dialists::GetDiaItemLinkRefs, r00)->IsEmpty());
     EXPECT_FALSE(ResultRowTexts(symptoms, "|").contains("Palpitations|R00"));
 }
 
@@ -280,11 +280,11 @@ TEST_F(DiaRegisterNodesTest, ANewDiagnosisWithAComplementRuleNeedsALinkAndSavesI
     Trigger(symptoms, symptoms.ActionNewItem());
     ASSERT_TRUE(ResultRowTexts(symptoms, "|").contains("Chest pain|R07"));
     const int r07 = static_cast<TZVCatalogueItem&>(Row(symptoms, "Chest pain")).ID();
-    const FacadeDataSet saved = Remote().Call(Ticket(), facade::GetDiaItem, r07);
+    const FacadeDataSet saved = Remote().Call(Ticket(), dialists::GetDiaItem, r07);
     EXPECT_TRUE(saved->FieldByName("Sex").IsNull());
     EXPECT_EQ(saved->FieldByName("ForceLink").AsString(), "L");
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetDiaFolderLinks, r07)->FieldByName("Name").AsString(), "Circulation");
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetDiaItemLinks, r07)->FieldByName("Name").AsString(), "Essential hypertension");
+    EXPECT_EQ(Remote().Call(Ticket(), dialists::GetDiaFolderLinks, r07)->FieldByName("Name").AsString(), "Circulation");
+    EXPECT_EQ(Remote().Call(Ticket(), dialists::GetDiaItemLinks, r07)->FieldByName("Name").AsString(), "Essential hypertension");
 }
 
 TEST_F(DiaRegisterNodesTest, AnEditClearsTheRulesAndALinkRemovedThenCancelledStays)
@@ -300,7 +300,7 @@ TEST_F(DiaRegisterNodesTest, AnEditClearsTheRulesAndALinkRemovedThenCancelledSta
         dialog.reject();
     });
     circulation.OnResultProperties(fibrillation);
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetDiaItemLinks, i48)->RecordCount(), 1);
+    EXPECT_EQ(Remote().Call(Ticket(), dialists::GetDiaItemLinks, i48)->RecordCount(), 1);
 
     test::OnNextModal<TZVEditDiaItem>([](TZVEditDiaItem& dialog) {
         EXPECT_TRUE(dialog.cbLinkAll->isChecked());
@@ -311,9 +311,9 @@ TEST_F(DiaRegisterNodesTest, AnEditClearsTheRulesAndALinkRemovedThenCancelledSta
         dialog.btnOKClick();
     });
     circulation.OnResultProperties(Row(circulation, "Atrial fibrillation"));
-    const FacadeDataSet saved = Remote().Call(Ticket(), facade::GetDiaItem, i48);
+    const FacadeDataSet saved = Remote().Call(Ticket(), dialists::GetDiaItem, i48);
     EXPECT_TRUE(saved->FieldByName("ForceLink").IsNull());
-    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetDiaItemLinks, i48)->IsEmpty());
+    EXPECT_TRUE(Remote().Call(Ticket(), dialists::GetDiaItemLinks, i48)->IsEmpty());
 }
 
 TEST_F(DiaRegisterNodesTest, ARegisterEditedInTheConsoleIsExportedAndImportedIntoAFreshDatabase)

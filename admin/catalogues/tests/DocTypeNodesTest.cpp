@@ -30,7 +30,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminDocTypeFacade;
+namespace doctypes = AdminDocTypeFacade;
 
 using test::RowCaptions;
 
@@ -144,7 +144,7 @@ protected:
     FacadeDataSet Stored(const TZVDocTypeRootItem& node, int row)
     {
         return CoAdminDocType::CreateRemote("embedded")
-            .Call(m_world.LoggedInServer().GetSessionTicket(), facade::GetDocType,
+            .Call(m_world.LoggedInServer().GetSessionTicket(), doctypes::GetDocType,
                   dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(row)).ID());
     }
 

@@ -27,7 +27,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminDrugDosageFacade;
+namespace dosagelist = AdminDrugDosageFacade;
 
 using test::Child;
 using test::ResultRowTexts;
@@ -40,7 +40,7 @@ class DrugDosageNodesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FacadeDataSet dosages = Remote().Call(Ticket(), facade::GetDosages);
+        FacadeDataSet dosages = Remote().Call(Ticket(), dosagelist::GetDosages);
         while (dosages->RecordCount() > 0) {
             dosages->First();
             dosages->Delete();
@@ -52,7 +52,7 @@ protected:
             dosages->FieldByName("MaskText").SetAsString(mask);
             dosages->Post();
         }
-        Remote().Call(Ticket(), facade::UpdateDosages, FacadeDelta(*dosages));
+        Remote().Call(Ticket(), dosagelist::UpdateDosages, FacadeDelta(*dosages));
     }
 
     TZVDrugDosageRootItem& Node()
@@ -65,7 +65,7 @@ protected:
     QStringList Stored()
     {
         QStringList rows;
-        const FacadeDataSet dosages = Remote().Call(Ticket(), facade::GetDosages);
+        const FacadeDataSet dosages = Remote().Call(Ticket(), dosagelist::GetDosages);
         for (dosages->First(); !dosages->Eof(); dosages->Next())
             rows << dosages->FieldByName("ShortDosage").AsString() + "=" + dosages->FieldByName("MaskText").AsString();
         return rows;
@@ -86,14 +86,14 @@ TEST_F(DrugDosageNodesTest, ExpressionsAreListedByShortDosageOnOneLine)
 
 TEST_F(DrugDosageNodesTest, ExpressionsAreListedWhateverTheCaseOfTheirLetters)
 {
-    FacadeDataSet dosages = Remote().Call(Ticket(), facade::NewDosage);
+    FacadeDataSet dosages = Remote().Call(Ticket(), dosagelist::NewDosage);
     for (const char* shortDosage : {"X2", "x1"}) {
         dosages->Append();
         dosages->FieldByName("ShortDosage").SetAsString(shortDosage);
         dosages->FieldByName("MaskText").SetAsString("#");
         dosages->Post();
     }
-    Remote().Call(Ticket(), facade::UpdateDosages, FacadeDelta(*dosages));
+    Remote().Call(Ticket(), dosagelist::UpdateDosages, FacadeDelta(*dosages));
     EXPECT_EQ(test::RowCaptions(Node()), (QStringList{"1+1+1", "1x3", "x1", "X2"}));
 }
 

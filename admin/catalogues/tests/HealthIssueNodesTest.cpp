@@ -1,5 +1,4 @@
 #include "AdminFacades.h"
-#include "AdminHealthIssuesFacade.h"
 #include "AdminServerWorld.h"
 #include "CatalogueNodes.h"
 #include "CatalogueTestNodes.h"
@@ -23,8 +22,6 @@
 
 namespace qor {
 namespace {
-
-namespace facade = AdminHealthIssuesFacade;
 
 using test::Child;
 using test::ChildTexts;

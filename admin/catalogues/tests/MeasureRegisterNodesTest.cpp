@@ -29,7 +29,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminMeasureFacade;
+namespace measures = AdminMeasureFacade;
 
 using test::ChildTexts;
 using test::Child;
@@ -62,10 +62,10 @@ QStringList Dump(const QString& ticket, int measureListId)
                               ? ""
                               : " " + entries->FieldByName("Description").AsString());
             if (folder)
-                walk(remote.Call(ticket, facade::GetMeasureSubItems, entries->FieldByName("MeasureItemID").AsInteger()), here);
+                walk(remote.Call(ticket, measures::GetMeasureSubItems, entries->FieldByName("MeasureItemID").AsInteger()), here);
         }
     };
-    walk(remote.Call(ticket, facade::GetMeasureListItems, measureListId), QString());
+    walk(remote.Call(ticket, measures::GetMeasureListItems, measureListId), QString());
     return lines;
 }
 
@@ -146,7 +146,7 @@ TEST_F(MeasureRegisterNodesTest, ANewRegisterTakesTheTypedNameAndARegisterGoesOn
         List("Primary care procedures").OnScopeDelete();
         ADD_FAILURE() << "a register with entries was deleted";
     } catch (const EOleException& error) {
-        EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), facade::kListNotEmptyCode);
+        EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), measures::kListNotEmptyCode);
     }
     EXPECT_EQ(m_dialogs.Texts().back(), "Do you want to delete procedure register: Primary care procedures?");
 
@@ -168,14 +168,16 @@ TEST_F(MeasureRegisterNodesTest, NewEntriesNestWhereTheyAreMadeAndCancelSendsNot
     Trigger(dental, dental.ActionNewFolder());
     TZVMeasureFolderItem& fillings = Folder(List("Dental"), "Fillings");
     EXPECT_TRUE(
-        Remote().Call(Ticket(), facade::GetMeasureItem, fillings.MeasureItemID)->FieldByName("ParentMeasureItemID").IsNull());
+        Remote().Call(Ticket(), measures::GetMeasureItem, fillings.MeasureItemID)->FieldByName("ParentMeasureItemID").IsNull());
 
     FillAndOk("Composite", "");
     Trigger(fillings, fillings.ActionNewFolder());
     TZVMeasureFolderItem& composite = Folder(fillings, "Composite");
-    EXPECT_EQ(
-        Remote().Call(Ticket(), facade::GetMeasureItem, composite.MeasureItemID)->FieldByName("ParentMeasureItemID").AsInteger(),
-        fillings.MeasureItemID);
+    EXPECT_EQ(Remote()
+                  .Call(Ticket(), measures::GetMeasureItem, composite.MeasureItemID)
+                  ->FieldByName("ParentMeasureItemID")
+                  .AsInteger(),
+              fillings.MeasureItemID);
 
     test::OnNextModal<TZVEditMeasure>([](TZVEditMeasure& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "New procedure");
@@ -306,14 +308,14 @@ TEST_F(MeasureRegisterNodesTest, ARegisterIsExportedAndImportedIntoAFreshDatabas
         });
         Trigger(Registers(), Registers().ContextMenu->actions().at(0));
     };
-    const int registers = Remote().Call(Ticket(), facade::GetMeasureLists)->RecordCount();
+    const int registers = Remote().Call(Ticket(), measures::GetMeasureLists)->RecordCount();
     import("Procedure: Exported procedures");
     EXPECT_EQ(List("Exported procedures").SubItems(), QStringList{"Active"});
     EXPECT_EQ(Dump(Ticket(), List("Exported procedures").MeasureListID), exported);
 
     // A second import empties the register and fills it again.
     import("Procedure: Exported procedures (Overwrite)");
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetMeasureLists)->RecordCount(), registers + 1);
+    EXPECT_EQ(Remote().Call(Ticket(), measures::GetMeasureLists)->RecordCount(), registers + 1);
     EXPECT_EQ(Dump(Ticket(), List("Exported procedures").MeasureListID), exported);
 }
 

@@ -30,7 +30,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminMeasurementTemplateFacade;
+namespace measurementtemplates = AdminMeasurementTemplateFacade;
 
 using test::ListCaptions;
 using test::ResultRowTexts;
@@ -79,7 +79,8 @@ protected:
     QStringList StoredTerms(int templateId)
     {
         const FacadeDataSet terms = CoAdminMeasurementTemplate::CreateRemote("embedded")
-                                        .Call(m_world.LoggedInServer().GetSessionTicket(), facade::GetTemplateTerms, templateId);
+                                        .Call(m_world.LoggedInServer().GetSessionTicket(), measurementtemplates::GetTemplateTerms,
+                                              templateId);
         QStringList rows;
         for (terms->First(); !terms->Eof(); terms->Next())
             rows << terms->FieldByName("TermName").AsString() + QLatin1Char(':') + terms->FieldByName("Sortorder").AsString();

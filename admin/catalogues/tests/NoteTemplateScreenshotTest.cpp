@@ -18,7 +18,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminCBTemplateFacade;
+namespace notetemplates = AdminCBTemplateFacade;
 
 // The note template editor on the demo's "Standard visit" with a sub-entry selected, saved as
 // note-template-editor.png.
@@ -31,7 +31,7 @@ TEST(NoteTemplateScreenshotTest, TheEditorShowsTheTemplatesTreeBesideTheKeywords
                             .ExecScalar()
                             .toInt();
     const TRemoteFacade remote = CoAdminCBTemplate::CreateRemote("embedded");
-    const FacadeDataSet templates = remote.Call(ticket, facade::GetCBTemplates, primary);
+    const FacadeDataSet templates = remote.Call(ticket, notetemplates::GetCBTemplates, primary);
     int standardVisit = 0;
     for (templates->First(); !templates->Eof(); templates->Next())
         if (templates->FieldByName("TemplateName").AsString() == "Standard visit")
@@ -39,8 +39,8 @@ TEST(NoteTemplateScreenshotTest, TheEditorShowsTheTemplatesTreeBesideTheKeywords
     ASSERT_NE(standardVisit, 0);
 
     TZVEditCBTemplate editor;
-    editor.Template = remote.Call(ticket, facade::GetCBTemplate, standardVisit);
-    editor.TemplateTerms = remote.Call(ticket, facade::GetCBTemplateTerms, standardVisit);
+    editor.Template = remote.Call(ticket, notetemplates::GetCBTemplate, standardVisit);
+    editor.TemplateTerms = remote.Call(ticket, notetemplates::GetCBTemplateTerms, standardVisit);
     editor.SessionTicket = ticket;
     editor.ServerName = "embedded";
     editor.Prepare();

@@ -49,7 +49,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminCBTemplateFacade;
+namespace notetemplates = AdminCBTemplateFacade;
 
 using test::ChildTexts;
 using test::Offered;
@@ -94,7 +94,7 @@ class NoteTemplatesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const FacadeDataSet keywords = Remote().Call(Ticket(), facade::GetCBKeywords);
+        const FacadeDataSet keywords = Remote().Call(Ticket(), notetemplates::GetCBKeywords);
         for (keywords->First(); !keywords->Eof(); keywords->Next())
             m_keywordIds.insert(keywords->FieldByName("TermName").AsString(), keywords->FieldByName("TermID").AsInteger());
         for (auto it = m_keywordIds.cbegin(); it != m_keywordIds.cend(); ++it)
@@ -143,11 +143,11 @@ protected:
     std::unique_ptr<TZVEditCBTemplate> NewEditor(int journalTypeId)
     {
         auto editor = std::make_unique<TZVEditCBTemplate>();
-        editor->Template = Remote().Call(Ticket(), facade::NewCBTemplate);
+        editor->Template = Remote().Call(Ticket(), notetemplates::NewCBTemplate);
         editor->Template->Append();
         editor->Template->FieldByName("JournalTypeID").SetAsInteger(journalTypeId);
         editor->Template->Post();
-        editor->TemplateTerms = Remote().Call(Ticket(), facade::NewCBTemplateTerms);
+        editor->TemplateTerms = Remote().Call(Ticket(), notetemplates::NewCBTemplateTerms);
         editor->SessionTicket = Ticket();
         editor->ServerName = "embedded";
         editor->Prepare();
@@ -333,7 +333,8 @@ TEST_F(NoteTemplatesTest, AnEditedTemplateKeepsItsEntriesAndDropsThoseOfNoKeywor
         .Exec();
     const auto keywordsOf = [this](int templateId) {
         QStringList keywords;
-        for (const QString& entry : EntryRows(*Remote().Call(Ticket(), facade::GetCBTemplateTerms, templateId), m_keywordNames))
+        for (const QString& entry :
+             EntryRows(*Remote().Call(Ticket(), notetemplates::GetCBTemplateTerms, templateId), m_keywordNames))
             keywords << entry.section(':', 2, 2);
         return keywords;
     };
@@ -363,19 +364,19 @@ TEST_F(NoteTemplatesTest, ATemplateIsDeletedOnlyAfterYes)
     EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete template Smoking cessation ?",
                                               "Do you want to delete template Smoking cessation ?"}));
     EXPECT_EQ(RowCaptions(node), QStringList{"Standard visit"});
-    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetCBTemplateTerms, templateId)->IsEmpty());
+    EXPECT_TRUE(Remote().Call(Ticket(), notetemplates::GetCBTemplateTerms, templateId)->IsEmpty());
 }
 
 TEST_F(NoteTemplatesTest, TheServerRefusesUnsoundTemplatesAndUsersWithoutAdminRights)
 {
     const int primary = JournalTypeID("Primary care");
     const auto save = [this, primary](const QString& name, const QList<std::pair<QVariant, int>>& entries) {
-        const FacadeDataSet templ = Remote().Call(Ticket(), facade::NewCBTemplate);
+        const FacadeDataSet templ = Remote().Call(Ticket(), notetemplates::NewCBTemplate);
         templ->Append();
         templ->FieldByName("JournalTypeID").SetAsInteger(primary);
         templ->FieldByName("TemplateName").SetAsString(name);
         templ->Post();
-        const FacadeDataSet terms = Remote().Call(Ticket(), facade::NewCBTemplateTerms);
+        const FacadeDataSet terms = Remote().Call(Ticket(), notetemplates::NewCBTemplateTerms);
         int number = 0;
         for (const auto& [parent, termId] : entries) {
             terms->Append();
@@ -385,7 +386,7 @@ TEST_F(NoteTemplatesTest, TheServerRefusesUnsoundTemplatesAndUsersWithoutAdminRi
             terms->FieldByName("TermID").SetAsInteger(termId);
             terms->Post();
         }
-        Remote().Call(Ticket(), facade::UpdateCBTemplate, *templ, *terms);
+        Remote().Call(Ticket(), notetemplates::UpdateCBTemplate, *templ, *terms);
     };
     const int status = m_keywordIds.value("Status");
     struct Case {
@@ -395,20 +396,21 @@ TEST_F(NoteTemplatesTest, TheServerRefusesUnsoundTemplatesAndUsersWithoutAdminRi
         int code;
     };
     const Case cases[] = {
-        {"no name", "  ", {}, facade::kTemplateInvalidCode},
-        {"a parent after the entry", "Forward", {{2, status}, {QVariant(), status}}, facade::kTemplateEntryInvalidCode},
-        {"the entry its own parent", "Loop", {{1, status}}, facade::kTemplateEntryInvalidCode},
-        {"a term that is no keyword", "Stranger", {{QVariant(), 999999}}, facade::kTemplateEntryInvalidCode},
+        {"no name", "  ", {}, notetemplates::kTemplateInvalidCode},
+        {"a parent after the entry", "Forward", {{2, status}, {QVariant(), status}}, notetemplates::kTemplateEntryInvalidCode},
+        {"the entry its own parent", "Loop", {{1, status}}, notetemplates::kTemplateEntryInvalidCode},
+        {"a term that is no keyword", "Stranger", {{QVariant(), 999999}}, notetemplates::kTemplateEntryInvalidCode},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FacadeCodeOf([&] { save(c.name, c.entries); }), c.code) << c.what;
     EXPECT_EQ(RowCaptions(Templates("Primary care")), (QStringList{"Smoking cessation", "Standard visit"}))
         << "nothing of a refused save is stored";
-    EXPECT_EQ(FacadeCodeOf([this] { Remote().Call(Ticket(), facade::DeleteCBTemplate, 999999); }), facade::kTemplateUnknownCode);
+    EXPECT_EQ(FacadeCodeOf([this] { Remote().Call(Ticket(), notetemplates::DeleteCBTemplate, 999999); }),
+              notetemplates::kTemplateUnknownCode);
 
     const QString anna = PlainUserTicket();
-    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, facade::GetCBTemplates, primary); }), 197);
-    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, facade::DeleteCBTemplate, 1); }), 197);
+    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, notetemplates::GetCBTemplates, primary); }), 197);
+    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, notetemplates::DeleteCBTemplate, 1); }), 197);
 }
 
 // The keyword subsets of the casebook types on the same demo server.
@@ -477,7 +479,7 @@ TEST_F(KeywordSubsetTest, ARemovedKeywordStaysATermAndIsOfferedAgain)
     EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to remove keyword Body weight from subset?",
                                               "Do you want to remove keyword Body weight from subset?"}));
     EXPECT_EQ(RowCaptions(node), (QStringList{"Reason for visit", "Assessment", "Plan", "Follow-up"}));
-    const FacadeDataSet keywords = Remote().Call(Ticket(), facade::GetCBKeywords);
+    const FacadeDataSet keywords = Remote().Call(Ticket(), notetemplates::GetCBKeywords);
     bool stillKeyword = false;
     for (keywords->First(); !keywords->Eof(); keywords->Next())
         stillKeyword |= keywords->FieldByName("TermName").AsString() == "Body weight";

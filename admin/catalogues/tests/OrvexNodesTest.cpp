@@ -26,7 +26,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminOrvexFacade;
+namespace orvex = AdminOrvexFacade;
 
 using test::Child;
 using test::ResultRowTexts;
@@ -127,7 +127,7 @@ TEST_F(OrvexNodesTest, AUnitIsConnectedFromThePickerOfFreeUnitsAndRemovedAfterAQ
     OnClient(node, node.ActionRemoveUnit(), "7350000000017");
     EXPECT_EQ(UnitCell("7350000000017"), "");
     const int unitId = dynamic_cast<TOrvexClientItem&>(Row(node, "7350000000024")).UnitID();
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetUnit, unitId)->FieldByName("EID").AsString(), "7350000000024");
+    EXPECT_EQ(Remote().Call(Ticket(), orvex::GetUnit, unitId)->FieldByName("EID").AsString(), "7350000000024");
 }
 
 TEST_F(OrvexNodesTest, TheServerRecordIsEditedOrCreatedWithAPlaceholderKey)
@@ -140,10 +140,10 @@ TEST_F(OrvexNodesTest, TheServerRecordIsEditedOrCreatedWithAPlaceholderKey)
     });
     test::Trigger(node, node.ActionEditServerInfo());
 
-    FacadeDataSet info = Remote().Call(Ticket(), facade::GetServerInfo);
+    FacadeDataSet info = Remote().Call(Ticket(), orvex::GetServerInfo);
     info->First();
     info->Delete();
-    Remote().Call(Ticket(), facade::UpdateServerInfo, FacadeDelta(*info));
+    Remote().Call(Ticket(), orvex::UpdateServerInfo, FacadeDelta(*info));
     for (const char* ean : {"7350000000031", "7350000000048"}) {
         test::OnNextModal<TFormOrvexInfo>([ean](TFormOrvexInfo& dialog) {
             if (QLatin1String(ean) == QLatin1String("7350000000031")) {
@@ -155,7 +155,7 @@ TEST_F(OrvexNodesTest, TheServerRecordIsEditedOrCreatedWithAPlaceholderKey)
         });
         test::Trigger(node, node.ActionEditServerInfo());
     }
-    info = Remote().Call(Ticket(), facade::GetServerInfo);
+    info = Remote().Call(Ticket(), orvex::GetServerInfo);
     ASSERT_EQ(info->RecordCount(), 1);
     EXPECT_EQ(info->FieldByName("ServerEAN").AsString(), "7350000000048");
     EXPECT_EQ(info->FieldByName("RootServerList").AsString(), "root.example.org\r\nspare.example.org");
@@ -184,7 +184,7 @@ TEST_F(OrvexNodesTest, ClientCommandsShowClearResetAndDeleteAfterAQuestion)
     EXPECT_EQ(node.ResultItems().Count(), 2) << "No keeps it";
     node.OnResultDelete(Row(node, "7350000000024"));
     EXPECT_EQ(ResultRowTexts(node, "|").size(), 1);
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetClients)->RecordCount(), 1);
+    EXPECT_EQ(Remote().Call(Ticket(), orvex::GetClients)->RecordCount(), 1);
 
     // A client gone from the server meanwhile: its commands show the server's refusal.
     SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM message_clients")).Exec();

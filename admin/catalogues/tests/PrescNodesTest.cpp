@@ -25,7 +25,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminPrescListFacade;
+namespace presclists = AdminPrescListFacade;
 
 using test::Child;
 using test::ResultRowTexts;
@@ -45,11 +45,11 @@ protected:
     // The stored drug of that name in the register.
     FacadeDataSet StoredDrug(int prescRegId, const QString& name)
     {
-        const FacadeDataSet drugs = Remote().Call(Ticket(), facade::GetPrescItems, prescRegId);
+        const FacadeDataSet drugs = Remote().Call(Ticket(), presclists::GetPrescItems, prescRegId);
         for (drugs->First(); !drugs->Eof(); drugs->Next())
             if (drugs->FieldByName("Name").AsString() == name)
-                return Remote().Call(Ticket(), facade::GetPrescItem, drugs->FieldByName("PrescItemID").AsInteger());
-        return Remote().Call(Ticket(), facade::NewPrescItem);
+                return Remote().Call(Ticket(), presclists::GetPrescItem, drugs->FieldByName("PrescItemID").AsInteger());
+        return Remote().Call(Ticket(), presclists::NewPrescItem);
     }
 
     // One new row of these field values, stored through the update.
@@ -95,7 +95,7 @@ TEST_F(PrescNodesTest, FormsAreListedByAbbreviationAndOneInUseIsNotDeleted)
     m_dialogs.AnswerMessage(mrYes);
     forms.OnResultDelete(Row(forms, "AMP"));
     EXPECT_EQ(forms.ResultItems().Count(), 4);
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetPrescForms)->RecordCount(), 4);
+    EXPECT_EQ(Remote().Call(Ticket(), presclists::GetPrescForms)->RecordCount(), 4);
 }
 
 TEST_F(PrescNodesTest, ANewRegisterIsListedByNameAndAnInactiveOneKeepsItsNodeWithTheInactiveImage)
@@ -122,7 +122,7 @@ TEST_F(PrescNodesTest, ANewRegisterIsListedByNameAndAnInactiveOneKeepsItsNodeWit
     m_dialogs.AnswerMessage(mrYes);
     EXPECT_TRUE(allergy.OnScopeDelete());
     EXPECT_EQ(m_dialogs.Texts().back(), "Do you want to delete register: Allergy ?");
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetPrescRegs)->RecordCount(), 1);
+    EXPECT_EQ(Remote().Call(Ticket(), presclists::GetPrescRegs)->RecordCount(), 1);
 }
 
 TEST_F(PrescNodesTest, ANewDrugBelongsToItsRegisterAndTheDeleteKeyClearsItsForm)
@@ -170,11 +170,11 @@ TEST_F(PrescNodesTest, ANewDrugBelongsToItsRegisterAndTheDeleteKeyClearsItsForm)
 // The server's order puts capitals first; the console lists by name whatever the case.
 TEST_F(PrescNodesTest, FormsRegistersAndDrugsAreListedByNameWhateverTheirCase)
 {
-    StoreNew(facade::NewPrescForm, facade::UpdatePrescForms,
+    StoreNew(presclists::NewPrescForm, presclists::UpdatePrescForms,
              {{"Form", "amp"}, {"FormSingular", "Ampoule"}, {"FormPlural", "Ampoules"}});
-    StoreNew(facade::NewPrescReg, facade::UpdatePrescRegs, {{"Name", "allergy"}, {"Active", true}});
+    StoreNew(presclists::NewPrescReg, presclists::UpdatePrescRegs, {{"Name", "allergy"}, {"Active", true}});
     const int demoId = Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register").PrescRegID();
-    StoreNew(facade::NewPrescItem, facade::UpdatePrescItems, {{"Name", "aspirin"}, {"PrescRegID", demoId}});
+    StoreNew(presclists::NewPrescItem, presclists::UpdatePrescItems, {{"Name", "aspirin"}, {"PrescRegID", demoId}});
 
     Forms().Refresh();
     EXPECT_EQ(test::RowCaptions(Forms()), (QStringList{"amp", "CAP", "CRE", "SOL", "TAB"}));

@@ -33,7 +33,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminRadiologyCatalogFacade;
+namespace radiologycatalog = AdminRadiologyCatalogFacade;
 
 using test::Child;
 using test::ChildTexts;
@@ -85,7 +85,7 @@ protected:
         Trigger(node, folder ? node.ActionNewFolder() : node.ActionNewExamination());
     }
 
-    FacadeDataSet Item(int itemId) { return Remote().Call(Ticket(), facade::GetRadiologyItem, itemId); }
+    FacadeDataSet Item(int itemId) { return Remote().Call(Ticket(), radiologycatalog::GetRadiologyItem, itemId); }
 
     std::optional<test::TAdminServerWorld> m_world{std::in_place};
     test::ScriptedDialogs m_dialogs;
@@ -131,7 +131,7 @@ TEST_F(RadiologyNodesTest, CataloguesShowTheirStateAndTheirFoldersAndExamination
     });
     Catalogue("MR").OnScopeProperties();
     EXPECT_EQ(Catalogue("MR").SubItems().value(0), "Active");
-    const FacadeDataSet mr = Remote().Call(Ticket(), facade::GetRadiologyCatalog, Catalogue("MR").CatID);
+    const FacadeDataSet mr = Remote().Call(Ticket(), radiologycatalog::GetRadiologyCatalog, Catalogue("MR").CatID);
     EXPECT_TRUE(mr->FieldByName("ReadOnlyItems").AsBoolean());
 }
 
@@ -236,7 +236,7 @@ TEST_F(RadiologyNodesTest, DeletesAskAndAFolderOrCatalogueWithItemsStays)
         Catalogue("MR").OnScopeDelete();
         ADD_FAILURE() << "a catalogue with items was deleted";
     } catch (const EOleException& error) {
-        EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), facade::kCatalogueNotEmptyCode);
+        EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), radiologycatalog::kCatalogueNotEmptyCode);
     }
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
@@ -328,7 +328,7 @@ TEST_F(RadiologyNodesTest, LaboratoriesAreListedByNameWhateverItsCase)
     SqlQuery(m_world->Db(), "INSERT INTO addresses (name, address1) VALUES ('bildcentrum', 'Torget 2')").Exec();
     const int addressId =
         SqlQuery(m_world->Db(), "SELECT address_id FROM addresses WHERE name = 'bildcentrum'").ExecScalar().toInt();
-    Remote().Call(Ticket(), facade::SetRadiologyLab, addressId, true);
+    Remote().Call(Ticket(), radiologycatalog::SetRadiologyLab, addressId, true);
     EXPECT_EQ(ChildTexts(Labs()), (QStringList{"bildcentrum", kDemoLab}));
 }
 

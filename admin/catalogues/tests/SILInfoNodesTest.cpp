@@ -24,7 +24,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminSILFacade;
+namespace sil = AdminSILFacade;
 
 using test::Child;
 using test::ListCaptions;
@@ -42,7 +42,7 @@ protected:
     QString Stored(int type)
     {
         const FacadeDataSet rows =
-            CoAdminSIL::CreateRemote("embedded").Call(m_world.LoggedInServer().GetSessionTicket(), facade::GetServerUrls, type);
+            CoAdminSIL::CreateRemote("embedded").Call(m_world.LoggedInServer().GetSessionTicket(), sil::GetServerUrls, type);
         return rows->IsEmpty() ? QStringLiteral("none") : rows->FieldByName("URLList").AsString();
     }
     // Runs the editor on the node, edited by act, which closes it.
@@ -87,10 +87,10 @@ TEST_F(SILInfoNodesTest, TheEditorAddsReplacesMovesAndDeletesEntriesAndTheRowsCo
         editor.btnReplace->click();
         editor.findChild<QPushButton*>("btnOK")->click();
     });
-    EXPECT_EQ(Stored(facade::kSILType), "https://a.example.org/\r\nhttps://d.example.org/\r\nhttps://b.example.org/");
+    EXPECT_EQ(Stored(sil::kSILType), "https://a.example.org/\r\nhttps://d.example.org/\r\nhttps://b.example.org/");
     EXPECT_EQ(ResultRowTexts(node, "|"),
               (QStringList{"0. https://a.example.org/", "1. https://d.example.org/", "2. https://b.example.org/"}));
-    EXPECT_EQ(Stored(facade::kVEXType), "VEX.xls") << "the other type keeps its own list";
+    EXPECT_EQ(Stored(sil::kVEXType), "VEX.xls") << "the other type keeps its own list";
 
     Edit(node, [](TZVEditSilInfo& editor) {
         EXPECT_EQ(editor.ListBox1->count(), 3);
@@ -114,7 +114,7 @@ TEST_F(SILInfoNodesTest, AListEndingInALineBreakHasNoEmptyLastEntry)
         editor.findChild<QPushButton*>("btnOK")->click();
     });
     EXPECT_TRUE(m_dialogs.Texts().isEmpty()) << "the unchanged list is stored again";
-    EXPECT_EQ(Stored(facade::kSILType), "https://a.example.org/\r\nhttps://b.example.org/");
+    EXPECT_EQ(Stored(sil::kSILType), "https://a.example.org/\r\nhttps://b.example.org/");
 }
 
 TEST_F(SILInfoNodesTest, AnEmptiedListIsRemovedAndARefusedAddressPassesOn)
@@ -131,7 +131,7 @@ TEST_F(SILInfoNodesTest, AnEmptiedListIsRemovedAndARefusedAddressPassesOn)
         editor.btnDelete->click();
         editor.findChild<QPushButton*>("btnOK")->click();
     });
-    EXPECT_EQ(Stored(facade::kSILType), "none");
+    EXPECT_EQ(Stored(sil::kSILType), "none");
     EXPECT_EQ(node.ResultItems().Count(), 0);
 
     test::OnNextModal<TZVEditSilInfo>([](TZVEditSilInfo& editor) {
@@ -140,7 +140,7 @@ TEST_F(SILInfoNodesTest, AnEmptiedListIsRemovedAndARefusedAddressPassesOn)
         editor.findChild<QPushButton*>("btnOK")->click();
     });
     EXPECT_THROW(node.EditUrlList(), EOleException);
-    EXPECT_EQ(Stored(facade::kSILType), "none");
+    EXPECT_EQ(Stored(sil::kSILType), "none");
 
     // "Edit URL list" shows the refusal to the user.
     m_dialogs.AnswerMessage(mrOk);
@@ -150,7 +150,7 @@ TEST_F(SILInfoNodesTest, AnEmptiedListIsRemovedAndARefusedAddressPassesOn)
         editor.findChild<QPushButton*>("btnOK")->click();
     }));
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"A drug-database server address must be an https address"});
-    EXPECT_EQ(Stored(facade::kSILType), "none");
+    EXPECT_EQ(Stored(sil::kSILType), "none");
 }
 
 } // namespace

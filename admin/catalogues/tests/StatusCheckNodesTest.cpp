@@ -32,7 +32,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminStatusCheckFacade;
+namespace statuschecks = AdminStatusCheckFacade;
 
 using test::ChildTexts;
 using test::Offered;
@@ -86,7 +86,7 @@ protected:
     FacadeDataSet Setting(const TZVStatusCheckTemplteItem& node, int row)
     {
         return CoAdminStatusCheck::CreateRemote("embedded")
-            .Call(m_world.LoggedInServer().GetSessionTicket(), facade::GetTemplateItemSetting, node.TemplateID(),
+            .Call(m_world.LoggedInServer().GetSessionTicket(), statuschecks::GetTemplateItemSetting, node.TemplateID(),
                   dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(row)).ID());
     }
 
@@ -284,8 +284,8 @@ TEST_F(StatusCheckNodesTest, AnImportedTemplateGetsExactlyTheFilesItemsAndValues
 
     const TRemoteFacade remote = CoAdminStatusCheck::CreateRemote("embedded");
     const int wheezing = dynamic_cast<const TZVCatalogueItem&>(lung.ResultItems().At(1)).ID();
-    remote.Call(ticket, facade::RemoveTemplateItem, lung.TemplateID(), wheezing);
-    remote.Call(ticket, facade::MoveTemplateItem, lung.TemplateID(),
+    remote.Call(ticket, statuschecks::RemoveTemplateItem, lung.TemplateID(), wheezing);
+    remote.Call(ticket, statuschecks::MoveTemplateItem, lung.TemplateID(),
                 dynamic_cast<const TZVCatalogueItem&>(lung.ResultItems().At(0)).ID(), 1);
     ASSERT_NE(dump(), exported);
     const auto termCount = [this] {

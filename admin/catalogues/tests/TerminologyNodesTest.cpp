@@ -40,7 +40,7 @@
 namespace qor {
 namespace {
 
-namespace facade = AdminTermFacade;
+namespace termlist = AdminTermFacade;
 
 using test::ChildTexts;
 using test::RowCaptions;
@@ -205,7 +205,7 @@ TEST_F(TerminologyNodesTest, AUsageWithoutANameGetsNoFolderWhenTheTreeIsBuiltAga
     editor.Initialize(m_world.LoggedInServer().GetSessionTicket(), "embedded", 17, 0);
     editor.EditName->setText(QStringLiteral("Unnamed usage's term"));
     editor.Confirm();
-    ASSERT_EQ(Call(facade::GetTerms, 17)->RecordCount(), 1);
+    ASSERT_EQ(Call(termlist::GetTerms, 17)->RecordCount(), 1);
 
     auto& terminology = static_cast<TZVScopeItem&>(Terminology());
     terminology.SetExpanded(true);
@@ -225,12 +225,12 @@ TEST_F(TerminologyNodesTest, ANewTermOfAUsageIsListedAndOfferedByTheClientsPickL
     heredity.ActionNewTerm()->trigger();
     EXPECT_TRUE(RowCaptions(heredity).contains("Glaucoma"));
 
-    const FacadeDataSet pickList = Call(facade::GetTermList, 37);
+    const FacadeDataSet pickList = Call(termlist::GetTermList, 37);
     EXPECT_TRUE(pickList->Locate("TermName", "Glaucoma"));
 
     // The heredity pick list as the client reads it for its user: the list's active terms.
     const FacadeSession anna{QStringLiteral("embedded"), m_world.ClientTicket(QStringLiteral("anna"))};
-    const FacadeDataSet offered = FacadeProxy::Call(anna, facade::GetTermListWithActive, HeredityFacade::kHeredityTermList);
+    const FacadeDataSet offered = FacadeProxy::Call(anna, termlist::GetTermListWithActive, HeredityFacade::kHeredityTermList);
     ASSERT_TRUE(offered->Locate("TermName", "Glaucoma"));
     EXPECT_TRUE(offered->FieldByName("Active").AsBoolean());
 }
@@ -248,7 +248,7 @@ TEST_F(TerminologyNodesTest, AnUnusedTermIsDeletedAndOneInUseInactivatedOrKept)
     EXPECT_TRUE(RowCaptions(heredity).contains("Glaucoma")) << "answered No";
     heredity.OnResultDelete(Row(heredity, "Glaucoma"));
     EXPECT_FALSE(RowCaptions(heredity).contains("Glaucoma"));
-    EXPECT_FALSE(Call(facade::GetTermList, 37)->Locate("TermName", "Glaucoma"));
+    EXPECT_FALSE(Call(termlist::GetTermList, 37)->Locate("TermName", "Glaucoma"));
 
     // The demo keywords are used by the demo term group.
     TZVTermRootItem& keywords = Folder("Keywords");
@@ -291,10 +291,10 @@ TEST_F(TerminologyNodesTest, TheEditorShowsAKeywordsInputTypeAndTextDropsItsValu
         editor.Confirm();
     });
     keywords.OnResultProperties(Row(keywords, "Allergy"));
-    const FacadeDataSet definition = Call(facade::GetTermKeyValid, allergy);
+    const FacadeDataSet definition = Call(termlist::GetTermKeyValid, allergy);
     ASSERT_EQ(definition->RecordCount(), 1);
     EXPECT_EQ(definition->FieldByName("InputType").AsString(), "T");
-    EXPECT_EQ(Call(facade::GetTermKeyValues, allergy)->RecordCount(), 0);
+    EXPECT_EQ(Call(termlist::GetTermKeyValues, allergy)->RecordCount(), 0);
 }
 
 TEST_F(TerminologyNodesTest, AMaskFromTheMaskEditorIsStoredAsTheKeywordsExpression)
@@ -324,7 +324,7 @@ TEST_F(TerminologyNodesTest, AMaskFromTheMaskEditorIsStoredAsTheKeywordsExpressi
     EXPECT_EQ(editor.EditMask->text(), "[0-9]{3} [0-9]{2}") << "Cancel keeps the mask";
 
     editor.Confirm();
-    const FacadeDataSet definition = Call(facade::GetTermKeyValid, editor.TermID());
+    const FacadeDataSet definition = Call(termlist::GetTermKeyValid, editor.TermID());
     ASSERT_EQ(definition->RecordCount(), 1);
     EXPECT_EQ(definition->FieldByName("InputType").AsString(), "R");
     EXPECT_EQ(definition->FieldByName("RegExp").AsString(), "[0-9]{3} [0-9]{2}");
@@ -342,16 +342,16 @@ TEST_F(TerminologyNodesTest, ATermDeletedMeanwhileIsNotSavedAndTheEditorStaysOpe
     TZVEditTerm editor;
     editor.Initialize(ticket, "embedded", 37, gout);
     const TRemoteFacade terms = CoAdminTerm::CreateRemote("embedded");
-    const FacadeDataSet stored = terms.Call(ticket, facade::GetTerm, gout);
+    const FacadeDataSet stored = terms.Call(ticket, termlist::GetTerm, gout);
     stored->Delete();
-    terms.Call(ticket, facade::UpdateTerms, FacadeDelta(*stored));
+    terms.Call(ticket, termlist::UpdateTerms, FacadeDelta(*stored));
 
     editor.EditName->setText(QStringLiteral("Gouty arthritis"));
     m_dialogs.AnswerMessage(mrOk);
     editor.ButtonOk->click();
     EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "the failure is shown";
     EXPECT_NE(editor.result(), QDialog::Accepted);
-    EXPECT_FALSE(Call(facade::GetTerms, 37)->Locate("TermName", "Gouty arthritis"));
+    EXPECT_FALSE(Call(termlist::GetTerms, 37)->Locate("TermName", "Gouty arthritis"));
 }
 
 TEST_F(TerminologyNodesTest, ANewTermStartsWithTheInputTypeOfItsUsage)
@@ -460,7 +460,7 @@ TEST_F(TerminologyNodesTest, ApplySavesANewTermAndStartsOverWithAnEmptyOne)
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(editor.EditName->text(), QString());
     EXPECT_FALSE(editor.ButtonApply->isEnabled());
-    EXPECT_EQ(Call(facade::GetTerm, saved.first())->FieldByName("TermName").AsString(), "Gout");
+    EXPECT_EQ(Call(termlist::GetTerm, saved.first())->FieldByName("TermName").AsString(), "Gout");
 
     TZVEditTerm existing;
     existing.Initialize(ticket, "embedded", 37, saved.first());

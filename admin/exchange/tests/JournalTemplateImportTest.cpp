@@ -108,7 +108,7 @@ TEST_F(JournalTemplateImportTest, AnImportedMeasurementTemplateOffersItsMeasurem
     EXPECT_EQ(Scalar(QStringLiteral("SELECT unit FROM terms WHERE term_name = 'Oxygen saturation at rest'")).toString(), "%");
 }
 
-const QString kCaseTemplate = QStringLiteral(
+const QString kCaseTemplateXml = QStringLiteral(
     "<RegOccasionTemplate><OccasionTemplate><Name>Asthma follow-up</Name><Description>Yearly\n</Description>"
     "<OccasionType><Name>Nurse visit</Name><OccasionActivityType><Name>Spirometry</Name><Module>miLab</Module>"
     "</OccasionActivityType><OccasionActivityType><Name>Inhaler check</Name></OccasionActivityType></OccasionType>"
@@ -122,7 +122,7 @@ TEST_F(JournalTemplateImportTest, ACaseTemplateReplacesTheOneOfItsNameInTheCaseb
     ASSERT_TRUE(before.contains(QString::number(m_childHealth)));
     const int primaryCare =
         Scalar(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")).toInt();
-    const QString file = File("case.xml", kCaseTemplate);
+    const QString file = File("case.xml", kCaseTemplateXml);
     EXPECT_EQ(Listed(file, m_childHealth), "Case template: Asthma follow-up (Overwrite)");
     EXPECT_EQ(Listed(file, primaryCare), "Case template: Asthma follow-up");
 

@@ -28,7 +28,7 @@
 namespace qor {
 namespace {
 
-const QByteArray kInstallPass = "KLMNO-PQRST";
+const QByteArray kImportInstallPass = "KLMNO-PQRST";
 
 // A register file of one message client, imported into the demo server.
 class OrvexClientImportTest : public ::testing::Test {
@@ -97,7 +97,7 @@ protected:
     test::TAdminServerWorld m_world;
     test::ScriptedDialogs m_dialogs;
     QTemporaryDir m_folder;
-    const QByteArray m_installKey = test::MakeSecretKey(QStringLiteral("IN7350000000093 Install"), kInstallPass, "ed25519");
+    const QByteArray m_installKey = test::MakeSecretKey(QStringLiteral("IN7350000000093 Install"), kImportInstallPass, "ed25519");
 };
 
 TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeavesNoFile)
@@ -107,7 +107,7 @@ TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeav
     Registry(RegistryRoot::LocalMachine)
         .WriteInteger(QStringLiteral("\\software\\Kavlen\\Qor\\Exchange"), QStringLiteral("ClientKeyLifetimeDays"), 400);
     const QStringList before = ClientEans();
-    EXPECT_EQ(Import(ClientFile(QStringLiteral("7350000000093"), m_installKey, kInstallPass), imAuto),
+    EXPECT_EQ(Import(ClientFile(QStringLiteral("7350000000093"), m_installKey, kImportInstallPass), imAuto),
               "Orvex client: 7350000000093");
     EXPECT_EQ(ClientEans(), QStringList(before) << "7350000000093");
     EXPECT_EQ(InstallKeyCopies(), QStringList());
@@ -135,7 +135,7 @@ TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeav
 
 TEST_F(OrvexClientImportTest, AClientTheServerHasAlreadyIsListedUncheckedAndDisabledAndNotImportedAgain)
 {
-    const QString file = ClientFile(QStringLiteral("7350000000093"), m_installKey, kInstallPass);
+    const QString file = ClientFile(QStringLiteral("7350000000093"), m_installKey, kImportInstallPass);
     Import(file, imAuto);
     const auto storedKey = [this] {
         return SqlQuery(m_world.Db(), QStringLiteral("SELECT pub_key FROM message_clients WHERE ean = '7350000000093'"))

@@ -27,7 +27,7 @@
 namespace qor {
 namespace {
 
-const QString kInstallPass = QStringLiteral("ABCDE-FGHIJ");
+const QString kKeyManInstallPass = QStringLiteral("ABCDE-FGHIJ");
 constexpr int kLifetimeDays = 30;
 
 // What one CreateClientKey call gave back.
@@ -50,10 +50,10 @@ protected:
         file.write(armoured);
         return path;
     }
-    // An install key of that user id, protected by kInstallPass, in its own file.
+    // An install key of that user id, protected by kKeyManInstallPass, in its own file.
     QString InstallKeyFile(const QString& userId, const char* algorithm = "ed25519")
     {
-        return KeyFile(test::MakeSecretKey(userId, kInstallPass.toUtf8(), algorithm));
+        return KeyFile(test::MakeSecretKey(userId, kKeyManInstallPass.toUtf8(), algorithm));
     }
 
     static TClientKey CreateClientKey(const QString& file, const QString& passphrase)
@@ -72,12 +72,12 @@ protected:
 
 TEST_F(PgpKeyManTest, TheClientsKeyIsAnEd25519KeyOfTheLifetimeCertifiedByTheInstallKeyWithoutPassphrase)
 {
-    const QByteArray installKey = test::MakeSecretKey(QStringLiteral("IN7350000000031 Install"), kInstallPass.toUtf8());
+    const QByteArray installKey = test::MakeSecretKey(QStringLiteral("IN7350000000031 Install"), kKeyManInstallPass.toUtf8());
     const QString installKeyId = test::ReadKeys(installKey).value(0).keyId;
     ASSERT_FALSE(installKeyId.isEmpty());
     const QString file = KeyFile(installKey);
     test::ModalGuard guard;
-    const TClientKey key = CreateClientKey(file, kInstallPass);
+    const TClientKey key = CreateClientKey(file, kKeyManInstallPass);
     EXPECT_EQ(guard.Shown(), QStringList()) << "the right pass phrase asks nothing";
     ASSERT_TRUE(key.created);
     EXPECT_EQ(key.ean, "7350000000031");
@@ -110,7 +110,7 @@ TEST_F(PgpKeyManTest, TheClientsKeyIsAnEd25519KeyOfTheLifetimeCertifiedByTheInst
 
 TEST_F(PgpKeyManTest, MessagesSignedAndEncryptedWithTheNewKeyRoundTripWithAPeer)
 {
-    const TClientKey key = CreateClientKey(InstallKeyFile(QStringLiteral("IN7350000000024 Install")), kInstallPass);
+    const TClientKey key = CreateClientKey(InstallKeyFile(QStringLiteral("IN7350000000024 Install")), kKeyManInstallPass);
     ASSERT_TRUE(key.created);
     const QByteArray peerPass = "peer pass";
     const QByteArray peerSecret = test::MakeSecretKey(QStringLiteral("7350000000000 Message server"), peerPass, "ed25519");
@@ -161,7 +161,7 @@ TEST_F(PgpKeyManTest, TheEanIsTheThirteenCharactersAfterTheFirstTwoOfTheInstallK
         {"IN12345", "12345"},
     };
     for (const auto& c : cases) {
-        const TClientKey key = CreateClientKey(InstallKeyFile(QLatin1String(c.userId)), kInstallPass);
+        const TClientKey key = CreateClientKey(InstallKeyFile(QLatin1String(c.userId)), kKeyManInstallPass);
         ASSERT_TRUE(key.created) << c.userId;
         EXPECT_EQ(key.ean, c.ean);
         EXPECT_EQ(key.installKeyName, c.userId);
@@ -203,23 +203,23 @@ TEST_F(PgpKeyManTest, CancellingThePassphraseOrTheFileChoiceMakesNoKey)
     EXPECT_TRUE(key.publicKey.isEmpty() && key.privateKeySet.isEmpty());
 
     m_dialogs.AnswerFiles({});
-    key = CreateClientKey(m_folder.path() + QLatin1Char('/'), kInstallPass);
+    key = CreateClientKey(m_folder.path() + QLatin1Char('/'), kKeyManInstallPass);
     EXPECT_FALSE(key.created);
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls().front().caption, "Select Install Key File");
 
     m_dialogs.AnswerFiles({file});
-    EXPECT_TRUE(CreateClientKey(m_folder.path() + QLatin1Char('/'), kInstallPass).created) << "the chosen file";
+    EXPECT_TRUE(CreateClientKey(m_folder.path() + QLatin1Char('/'), kKeyManInstallPass).created) << "the chosen file";
 }
 
 TEST_F(PgpKeyManTest, AnInstallKeyFileOfOtherThanOneKeyStopsTheCall)
 {
-    const QByteArray one = test::MakeSecretKey(QStringLiteral("IN7350000000079 One"), kInstallPass.toUtf8(), "ed25519");
-    const QByteArray two = test::MakeSecretKey(QStringLiteral("IN7350000000086 Two"), kInstallPass.toUtf8(), "ed25519");
+    const QByteArray one = test::MakeSecretKey(QStringLiteral("IN7350000000079 One"), kKeyManInstallPass.toUtf8(), "ed25519");
+    const QByteArray two = test::MakeSecretKey(QStringLiteral("IN7350000000086 Two"), kKeyManInstallPass.toUtf8(), "ed25519");
     for (const QByteArray& keys : {one + two, QByteArray("no key at all\n")}) {
         const QString file = KeyFile(keys);
         try {
-            CreateClientKey(file, kInstallPass);
+            CreateClientKey(file, kKeyManInstallPass);
             ADD_FAILURE() << "no error for " << keys.left(20).constData();
         } catch (const Exception& error) {
             EXPECT_TRUE(error.Message().startsWith("Assertion failed")) << error.Message().toStdString();

@@ -418,7 +418,7 @@ TEST_F(RegisterRoundTripTest, AMeasurementTemplateIsMadeAgainWithItsMeasurements
 }
 
 // "occasion|activity|module" of a case template, occasions and activities in their order.
-const QString kCaseTemplate = QStringLiteral(
+const QString kCaseTemplateQuery = QStringLiteral(
     "SELECT o.name || '|' || COALESCE(a.name, '-') || '|' || COALESCE(a.module, '-') FROM occasion_templates t "
     "JOIN occasion_template_occasions o ON o.occasion_template_id = t.occasion_template_id "
     "LEFT JOIN occasion_template_activities a ON a.occasion_template_id = o.occasion_template_id "
@@ -432,7 +432,7 @@ TEST_F(RegisterRoundTripTest, ACaseTemplateReplacesItselfAndLosesActivitiesOfNoO
         QStringLiteral("SELECT journal_type_id FROM occasion_templates WHERE occasion_template_id = %1").arg(templateId));
     const QString name =
         Scalar(QStringLiteral("SELECT name FROM occasion_templates WHERE occasion_template_id = %1").arg(templateId)).toString();
-    const QStringList stored = Column(kCaseTemplate.arg(name).arg(journalType));
+    const QStringList stored = Column(kCaseTemplateQuery.arg(name).arg(journalType));
     Exec(QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, sort_order_occ, sort_order, name) "
                         "VALUES (%1, 99, 0, 'Orphan')")
              .arg(templateId));
@@ -440,7 +440,7 @@ TEST_F(RegisterRoundTripTest, ACaseTemplateReplacesItselfAndLosesActivitiesOfNoO
     EXPECT_FALSE(Read(file).contains("Orphan"));
     EXPECT_EQ(Listed(file, journalType), "Case template: " + name + " (Overwrite)");
     EXPECT_TRUE(Import(file, journalType));
-    EXPECT_EQ(Lines(kCaseTemplate.arg(name).arg(journalType)), Text(stored));
+    EXPECT_EQ(Lines(kCaseTemplateQuery.arg(name).arg(journalType)), Text(stored));
     EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM occasion_templates WHERE name = '%1' AND journal_type_id = %2")
                      .arg(name)
                      .arg(journalType)),

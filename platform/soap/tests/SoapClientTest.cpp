@@ -1,6 +1,7 @@
 #include "LoopbackPorts.h"
 #include "SoapClient.h"
 #include "SoapHttpServer.h"
+#include "SoapTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -8,7 +9,7 @@
 namespace qor {
 namespace {
 
-const QString kNs = QStringLiteral("urn:test-service");
+using test::kNs;
 const QString kPath = QStringLiteral("/services/Test");
 
 // Echoes the first parameter's text with the operation's name; "fail" answers a fault.

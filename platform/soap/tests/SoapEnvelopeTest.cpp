@@ -1,11 +1,12 @@
 #include "SoapEnvelope.h"
+#include "SoapTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace qor {
 namespace {
 
-const QString kNs = QStringLiteral("urn:test-service");
+using test::kNs;
 const SoapType kRecordType{kNs, QStringLiteral("Thing")};
 
 TEST(SoapEnvelopeTest, RequestParametersReadBackWithTheirValues)

@@ -15,7 +15,7 @@
 namespace qor {
 namespace {
 
-QDateTime At(int hour, int minute, int second = 0, int msec = 0)
+QDateTime WorkingDayAt(int hour, int minute, int second = 0, int msec = 0)
 {
     return QDateTime(QDate(2024, 3, 15), QTime(hour, minute, second, msec));
 }
@@ -42,7 +42,7 @@ using FakeFrameData = test::FakeFrameDataServices;
 
 class PartyTest : public ::testing::Test {
 protected:
-    test::ManualClock clock{At(10, 37, 45, 120)};
+    test::ManualClock clock{WorkingDayAt(10, 37, 45, 120)};
     TZVParty party;
 };
 
@@ -51,7 +51,7 @@ TEST_F(PartyTest, CreateAllowsEverythingAtNowRoundedDownToFiveMinutes)
     EXPECT_TRUE(party.AllowEdit());
     EXPECT_TRUE(party.AllowNew());
     EXPECT_EQ(party.EditRule(), 0);
-    EXPECT_EQ(party.DataDate(), At(10, 35));
+    EXPECT_EQ(party.DataDate(), WorkingDayAt(10, 35));
     EXPECT_FALSE(party.UseTime());
     EXPECT_FALSE(party.WorkingDateConfirmed());
     EXPECT_EQ(party.Patient().ID(), -1);
@@ -60,25 +60,25 @@ TEST_F(PartyTest, CreateAllowsEverythingAtNowRoundedDownToFiveMinutes)
 
 TEST_F(PartyTest, CreateOnAFiveMinuteMarkKeepsTheMinute)
 {
-    clock.Set(At(23, 55, 59, 999));
-    EXPECT_EQ(TZVParty().DataDate(), At(23, 55));
+    clock.Set(WorkingDayAt(23, 55, 59, 999));
+    EXPECT_EQ(TZVParty().DataDate(), WorkingDayAt(23, 55));
 }
 
 TEST_F(PartyTest, DataDateCarriesTheTimeOnlyWithUseTime)
 {
-    party.SetDataDate(At(14, 20));
-    EXPECT_EQ(party.GetDataDate(), At(0, 0));
+    party.SetDataDate(WorkingDayAt(14, 20));
+    EXPECT_EQ(party.GetDataDate(), WorkingDayAt(0, 0));
     party.SetUseTime(true);
-    EXPECT_EQ(party.GetDataDate(), At(14, 20));
+    EXPECT_EQ(party.GetDataDate(), WorkingDayAt(14, 20));
 }
 
 TEST_F(PartyTest, SetDataDateReportsOnlyAChange)
 {
-    EXPECT_TRUE(party.SetDataDate(At(14, 20)));
-    EXPECT_FALSE(party.SetDataDate(At(14, 20)));
-    EXPECT_EQ(party.DataDate(), At(14, 20));
-    EXPECT_TRUE(party.SetDataDate(At(14, 25)));
-    EXPECT_EQ(party.DataDate(), At(14, 25));
+    EXPECT_TRUE(party.SetDataDate(WorkingDayAt(14, 20)));
+    EXPECT_FALSE(party.SetDataDate(WorkingDayAt(14, 20)));
+    EXPECT_EQ(party.DataDate(), WorkingDayAt(14, 20));
+    EXPECT_TRUE(party.SetDataDate(WorkingDayAt(14, 25)));
+    EXPECT_EQ(party.DataDate(), WorkingDayAt(14, 25));
 }
 
 TEST_F(PartyTest, RightsFollowTheFlags)
@@ -150,7 +150,7 @@ struct CheckDateCase {
 
 class CheckWorkingDateTest : public ::testing::TestWithParam<CheckDateCase> {
 protected:
-    test::ManualClock clock{At(9, 0)};
+    test::ManualClock clock{WorkingDayAt(9, 0)};
 };
 
 TEST_P(CheckWorkingDateTest, AsksOnlyInAnUnconfirmedCasebookWithTime)
@@ -197,7 +197,7 @@ protected:
         party.SetContainer(&container);
         party.SetFrameData(&frameData);
         party.SetJournalTypeID(3);
-        party.SetDataDate(At(14, 20));
+        party.SetDataDate(WorkingDayAt(14, 20));
         party.CareLiable().SetID(5);
         party.CareLiable().SetName("Berg, Eva");
         party.CareLiable().SetTitle("MD");
@@ -210,7 +210,7 @@ protected:
     }
     ~PartyDocumentTest() override { QLocale::setDefault(m_savedLocale); }
 
-    test::ManualClock clock{At(10, 37, 45)};
+    test::ManualClock clock{WorkingDayAt(10, 37, 45)};
     FakeContainer container{ContainerType::ctCasebook};
     FakeFrameData frameData;
     TZVParty party;
@@ -310,14 +310,16 @@ TEST_P(PartyMessageDates, LeaveTheTimeOutAtExactlyMidnight)
     EXPECT_EQ(header.DataDate(), QString(c.dataDateText));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PartyMessageDates,
-    ::testing::Values(
-        DateTextCase{"CreatedAtMidnight", At(0, 0), true, At(14, 20), "2024-03-15", "2024-03-15 14:20:00"},
-        DateTextCase{"CreatedJustAfterMidnight", At(0, 0, 1), false, At(14, 20), "2024-03-15 00:00:01", "2024-03-15"},
-        DateTextCase{"CreatedAMillisecondAfterMidnight", At(0, 0, 0, 1), false, At(14, 20), "2024-03-15 00:00:00", "2024-03-15"},
-        DateTextCase{"WorkingDateAtMidnightWithTime", At(9, 5), true, At(0, 0), "2024-03-15 09:05:00", "2024-03-15"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PartyMessageDates,
+                         ::testing::Values(DateTextCase{"CreatedAtMidnight", WorkingDayAt(0, 0), true, WorkingDayAt(14, 20),
+                                                        "2024-03-15", "2024-03-15 14:20:00"},
+                                           DateTextCase{"CreatedJustAfterMidnight", WorkingDayAt(0, 0, 1), false,
+                                                        WorkingDayAt(14, 20), "2024-03-15 00:00:01", "2024-03-15"},
+                                           DateTextCase{"CreatedAMillisecondAfterMidnight", WorkingDayAt(0, 0, 0, 1), false,
+                                                        WorkingDayAt(14, 20), "2024-03-15 00:00:00", "2024-03-15"},
+                                           DateTextCase{"WorkingDateAtMidnightWithTime", WorkingDayAt(9, 5), true,
+                                                        WorkingDayAt(0, 0), "2024-03-15 09:05:00", "2024-03-15"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qor

@@ -10,7 +10,7 @@
 namespace qor {
 namespace {
 
-QDateTime At(int year, int month, int day)
+QDateTime MidnightOn(int year, int month, int day)
 {
     return QDateTime(QDate(year, month, day), QTime(0, 0));
 }
@@ -36,7 +36,7 @@ TEST(PersonTest, NameAndTitleLoseTrailingBlanksOnly)
 TEST(PersonTest, InvalidDatesAreStoredAsTheEmptyDate)
 {
     TZVPerson person;
-    person.SetBirthDate(At(1980, 5, 1));
+    person.SetBirthDate(MidnightOn(1980, 5, 1));
     person.SetBirthDate(QDateTime());
     person.SetDeceasedDate(QDateTime());
     EXPECT_EQ(person.BirthDate(), EmptyDate());
@@ -48,8 +48,8 @@ TEST(PersonTest, DisplayCodeNumberOfANonPersonalTypeIsTheBirthDate)
     TZVPerson person;
     person.SetCodeNumber("19800501-1234");
     person.SetCodeNumberType("B");
-    person.SetBirthDate(At(1980, 5, 1));
-    EXPECT_EQ(person.GetDisplayCodeNumber(), DateToShortStr(false, At(1980, 5, 1)));
+    person.SetBirthDate(MidnightOn(1980, 5, 1));
+    EXPECT_EQ(person.GetDisplayCodeNumber(), DateToShortStr(false, MidnightOn(1980, 5, 1)));
     EXPECT_FALSE(person.GetDisplayCodeNumber().isEmpty());
 }
 
@@ -63,10 +63,10 @@ TZVPerson FilledPerson()
     person.SetInitial("AB");
     person.SetCodeNumber("800501-1234");
     person.SetCodeNumberType("C");
-    person.SetBirthDate(At(1980, 5, 1));
+    person.SetBirthDate(MidnightOn(1980, 5, 1));
     person.SetSex("F");
     person.SetDeceased(true);
-    person.SetDeceasedDate(At(2020, 1, 2));
+    person.SetDeceasedDate(MidnightOn(2020, 1, 2));
     return person;
 }
 
@@ -168,15 +168,15 @@ TEST_P(AgeTextTest, YearsAndMonthsSingularForOne)
 
 // Months are whole 30.4375-day spans since the birth date.
 INSTANTIATE_TEST_SUITE_P(Cases, AgeTextTest,
-                         ::testing::Values(AgeCase{"Plural", At(1980, 1, 1), " 44 years and 2 months"},
-                                           AgeCase{"OneYearOneMonth", At(2023, 2, 10), " 1 year and 1 month"},
-                                           AgeCase{"UnderAYear", At(2023, 10, 1), " 0 years and 5 months"},
-                                           AgeCase{"BornToday", At(2024, 3, 15), " 0 years and 0 months"},
-                                           AgeCase{"OneDayShortOfAMonth", At(2024, 2, 15), " 0 years and 0 months"},
-                                           AgeCase{"ExactlyTwelveMonths", At(2023, 3, 15), " 1 year and 0 months"},
+                         ::testing::Values(AgeCase{"Plural", MidnightOn(1980, 1, 1), " 44 years and 2 months"},
+                                           AgeCase{"OneYearOneMonth", MidnightOn(2023, 2, 10), " 1 year and 1 month"},
+                                           AgeCase{"UnderAYear", MidnightOn(2023, 10, 1), " 0 years and 5 months"},
+                                           AgeCase{"BornToday", MidnightOn(2024, 3, 15), " 0 years and 0 months"},
+                                           AgeCase{"OneDayShortOfAMonth", MidnightOn(2024, 2, 15), " 0 years and 0 months"},
+                                           AgeCase{"ExactlyTwelveMonths", MidnightOn(2023, 3, 15), " 1 year and 0 months"},
                                            AgeCase{"NoBirthDate", QDateTime(), ""}, AgeCase{"EmptyDate", EmptyDate(), ""},
-                                           AgeCase{"BeforeTheEmptyDate", At(50, 1, 1), ""},
-                                           AgeCase{"NotBornYet", At(2024, 4, 1), ""}),
+                                           AgeCase{"BeforeTheEmptyDate", MidnightOn(50, 1, 1), ""},
+                                           AgeCase{"NotBornYet", MidnightOn(2024, 4, 1), ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {

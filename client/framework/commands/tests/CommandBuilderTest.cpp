@@ -1,3 +1,4 @@
+#include "CommandTestDates.h"
 #include "CommandText.h"
 #include "DateUtils.h"
 #include "MacroCommand.h"
@@ -14,14 +15,11 @@
 namespace qor {
 namespace {
 
+using test::ShortDate;
+
 int Id(TModuleID module)
 {
     return ModuleIDToInt(module);
-}
-
-QString ShortDate(const QDate& date)
-{
-    return DateToShortStr(false, QDateTime(date, QTime(0, 0)));
 }
 
 TEST(OpenModuleCommandText, IsBuiltFromModuleCommandAndParameterPart)

@@ -1,3 +1,4 @@
+#include "CommandTestDates.h"
 #include "DateUtils.h"
 #include "MacroCommand.h"
 #include "MacroListCommand.h"
@@ -14,6 +15,8 @@
 namespace qor {
 namespace {
 
+using test::ShortDate;
+
 // How a case's text is read: as one module command, a complete command, a macro, or a module
 // command whose parameter part carries an exchange document.
 enum class Reader { Module, Macro, MacroList, Exchange };
@@ -23,11 +26,6 @@ struct RoundTripCase {
     Reader reader;
     const char* text; // "{date}" stands for 2024-03-05 and "{zero}" for the date 0, in short form
 };
-
-QString ShortDate(const QDate& date)
-{
-    return DateToShortStr(false, QDateTime(date, QTime(0, 0)));
-}
 
 QString Expand(const char* text)
 {

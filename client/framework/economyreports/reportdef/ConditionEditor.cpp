@@ -252,17 +252,17 @@ void TFrameCondition::WriteCondition()
 {
     if (!m_condition)
         return;
-    TXMLIntList articles = m_condition->EcArticleID();
+    TXMLReportIntList articles = m_condition->EcArticleID();
     articles.Clear();
     for (const int id : EntryIds(*m_articles))
         articles.Add(id);
-    TXMLEcPaymentTypeList paymentTypes = m_condition->EcPaymentType();
+    TXMLReportPaymentTypeList paymentTypes = m_condition->EcPaymentType();
     paymentTypes.Clear();
     for (const int code : EntryIds(*m_paymentTypes))
         paymentTypes.Add(code);
 
     auto writeIds = [](TXMLIDItemType condition, const QListWidget& list) {
-        TXMLIntList ids = condition.IdList();
+        TXMLReportIntList ids = condition.IdList();
         ids.Clear();
         for (const int id : EntryIds(list))
             ids.Add(id);

@@ -117,8 +117,8 @@ void TDefinitionHead::SelectStates()
     if (picker.exec() != QDialog::Accepted)
         return;
     TXMLReportCond condition = m_document->ReportCond();
-    TXMLString_List included = condition.IncludeState();
-    TXMLString_List excluded = condition.ExcludeState();
+    TXMLReportStringList included = condition.IncludeState();
+    TXMLReportStringList excluded = condition.ExcludeState();
     included.Clear();
     excluded.Clear();
     m_states->clear();
@@ -133,8 +133,8 @@ void TDefinitionHead::SelectStates()
 void TDefinitionHead::ToggleExclude()
 {
     TXMLReportCond condition = m_document->ReportCond();
-    TXMLString_List from = m_exclude->isChecked() ? condition.IncludeState() : condition.ExcludeState();
-    TXMLString_List to = m_exclude->isChecked() ? condition.ExcludeState() : condition.IncludeState();
+    TXMLReportStringList from = m_exclude->isChecked() ? condition.IncludeState() : condition.ExcludeState();
+    TXMLReportStringList to = m_exclude->isChecked() ? condition.ExcludeState() : condition.IncludeState();
     from.Clear();
     to.Clear();
     for (int i = 0; i < m_states->count(); ++i)

@@ -111,7 +111,7 @@ void TFrameReportDefOutput::Setup(const TXMLEcReport& document, const DataSet& i
                 const int code = cell->OutputType();
                 editor->setCurrentIndex(code >= 0 && code < kOutputTypeCount ? code : -1);
                 if (OutputTypeNeedsItem(code)) {
-                    const TXMLIntList ids = cell->ItemID();
+                    const TXMLReportIntList ids = cell->ItemID();
                     m_itemTable[line][column] = ids.Count() > 0 ? ids.Item(0) : 0;
                 }
             }
@@ -199,7 +199,7 @@ TFrameReportDefOutput::TCell TFrameReportDefOutput::CellFor(int rowID, int colum
     if (!stored)
         return {};
     const int code = OutputTypeName(stored->OutputType()).isEmpty() ? 0 : stored->OutputType();
-    const TXMLIntList ids = stored->ItemID();
+    const TXMLReportIntList ids = stored->ItemID();
     return {code, OutputTypeNeedsItem(code) && ids.Count() > 0 ? ids.Item(0) : 0};
 }
 

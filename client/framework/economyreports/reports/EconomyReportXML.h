@@ -46,9 +46,9 @@ private:
 extern template class TXMLValueList<int>;
 extern template class TXMLValueList<QString>;
 
-using TXMLIntList = TXMLValueList<int>;
-using TXMLEcPaymentTypeList = TXMLValueList<int>;
-using TXMLString_List = TXMLValueList<QString>;
+using TXMLReportIntList = TXMLValueList<int>;
+using TXMLReportPaymentTypeList = TXMLValueList<int>;
+using TXMLReportStringList = TXMLValueList<QString>;
 
 // The repeated elements of one name under a parent, each bound as Binding.
 template <class Binding>
@@ -104,8 +104,8 @@ class TXMLReportCond : public TXMLEcReportNode {
 public:
     using TXMLEcReportNode::TXMLEcReportNode;
 
-    TXMLString_List IncludeState() const { return {Node(), QStringLiteral("IncludeState")}; }
-    TXMLString_List ExcludeState() const { return {Node(), QStringLiteral("ExcludeState")}; }
+    TXMLReportStringList IncludeState() const { return {Node(), QStringLiteral("IncludeState")}; }
+    TXMLReportStringList ExcludeState() const { return {Node(), QStringLiteral("ExcludeState")}; }
 };
 
 // An item test ("EcItemCond1", "EcItemCond2"): some item of the transaction article is in
@@ -116,7 +116,7 @@ public:
 
     bool NotOption() const { return ReadBool(QStringLiteral("NotOption")); }
     void SetNotOption(bool value) { WriteBool(QStringLiteral("NotOption"), value); }
-    TXMLIntList IdList() const { return {Node(), QStringLiteral("IdList")}; }
+    TXMLReportIntList IdList() const { return {Node(), QStringLiteral("IdList")}; }
 };
 
 // "EcItemCond3": an item test that "Operand" joins to the other two, by OR only for the exact
@@ -155,11 +155,11 @@ public:
 
     QString Name() const { return ReadText(QStringLiteral("Name")); }
     void SetName(const QString& value) { WriteText(QStringLiteral("Name"), value); }
-    TXMLIntList EcArticleID() const { return {Node(), QStringLiteral("EcArticleID")}; }
+    TXMLReportIntList EcArticleID() const { return {Node(), QStringLiteral("EcArticleID")}; }
     TXMLIDItemType EcItemCond1() const { return SubNode<TXMLIDItemType>(QStringLiteral("EcItemCond1")); }
     TXMLIDItemType EcItemCond2() const { return SubNode<TXMLIDItemType>(QStringLiteral("EcItemCond2")); }
     TXMLEcItemCond3 EcItemCond3() const { return SubNode<TXMLEcItemCond3>(QStringLiteral("EcItemCond3")); }
-    TXMLEcPaymentTypeList EcPaymentType() const { return {Node(), QStringLiteral("EcPaymentType")}; }
+    TXMLReportPaymentTypeList EcPaymentType() const { return {Node(), QStringLiteral("EcPaymentType")}; }
     TXMLRefundCancelFilter RefundCancelFilter() const
     {
         return SubNode<TXMLRefundCancelFilter>(QStringLiteral("RefundCancelFilter"));
@@ -183,7 +183,7 @@ public:
     void SetCol(int value) { WriteInt(QStringLiteral("Col"), value); }
     int OutputType() const { return ReadInt(QStringLiteral("OutputType")); }
     void SetOutputType(int value) { WriteInt(QStringLiteral("OutputType"), value); }
-    TXMLIntList ItemID() const { return {Node(), QStringLiteral("ItemID")}; }
+    TXMLReportIntList ItemID() const { return {Node(), QStringLiteral("ItemID")}; }
 };
 
 using TXMLConditionTypeList = TXMLNodeList<TXMLConditionType>;

@@ -18,8 +18,6 @@ namespace qor::test {
 namespace {
 
 const QString kCommand = QStringLiteral("miLab;mcOverView;-1:#miMeasure;mcNew;vsNew:-1:");
-constexpr int kDiabetes = 12;
-constexpr int kCasebookKind = int(ContainerType::ctCasebook);
 
 class MacroSimpleCreateTest : public ::testing::Test, protected MacroSessionFixture {
 protected:

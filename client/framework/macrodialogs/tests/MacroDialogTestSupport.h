@@ -12,13 +12,17 @@
 
 namespace qor::test {
 
+// The casebook type "Diabetes" and the container kind its macros are filed under.
+inline constexpr int kDiabetes = 12;
+inline constexpr int kCasebookKind = int(ContainerType::ctCasebook);
+
 // The session values the macro dialogs ask for: unit 7 "Ward 7" and two casebook types.
 inline FakeFrameDataServices MacroFrameData()
 {
     FakeFrameDataServices frameData;
     frameData.unitId = 7;
     frameData.unitName = QStringLiteral("Ward 7");
-    frameData.caseBookNames = {{12, QStringLiteral("Diabetes")}, {-100, QStringLiteral("Patientadministration")}};
+    frameData.caseBookNames = {{kDiabetes, QStringLiteral("Diabetes")}, {-100, QStringLiteral("Patientadministration")}};
     return frameData;
 }
 

@@ -15,9 +15,6 @@
 namespace qor::test {
 namespace {
 
-constexpr int kDiabetes = 12;
-constexpr int kCasebookKind = int(ContainerType::ctCasebook);
-
 // The user's list offers "Mine" to the Diabetes casebook, the common list "Shared" to it and
 // "Elsewhere" to another casebook type.
 class SelectMacroTest : public ::testing::Test, protected MacroSessionFixture {

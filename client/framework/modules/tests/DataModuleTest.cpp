@@ -511,12 +511,12 @@ TEST_F(FrameForCommandTest, ModuleFormCreatesThroughTheModule)
 // --- The menu category ---
 
 // A module whose overview item moves into the category "Other" in casebooks only.
-class TCategoryModule final : public TZVdaModuleOf<TCategoryModule> {
+class TMenuCategoryModule final : public TZVdaModuleOf<TMenuCategoryModule> {
 public:
     static constexpr TModuleID kModuleID = TModuleID::miLab;
     static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
 
-    explicit TCategoryModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+    explicit TMenuCategoryModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
     {
         item = AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
         SetMenuCategory({.number = 2, .containers = {ContainerType::ctCasebook}});
@@ -545,7 +545,7 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
     } cases[] = {{ContainerType::ctUser, false}, {ContainerType::ctPatientAdm, false}, {ContainerType::ctCasebook, true}};
     for (const auto& c : cases) {
         TZVBusDispatcher bus;
-        TCategoryModule module(nullptr, bus);
+        TMenuCategoryModule module(nullptr, bus);
         FakeContainer container;
         container.kind = c.kind;
         container.party.SetContainer(&container);

@@ -134,12 +134,12 @@ TEST(DataModuleDefaultsTest, IdContextsAndTheActionManagerComeFromTheClassAndIts
 }
 
 // A module whose actions are filed under each category, the last under none.
-class TCategoryModule final : public TZVdaModuleOf<TCategoryModule> {
+class TActionCategoriesModule final : public TZVdaModuleOf<TActionCategoriesModule> {
 public:
     static constexpr TModuleID kModuleID = TModuleID::miToDo;
     static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork;
 
-    explicit TCategoryModule(QObject* owner) : TZVdaModuleOf(owner)
+    explicit TActionCategoriesModule(QObject* owner) : TZVdaModuleOf(owner)
     {
         AddModuleAction(QStringLiteral("act07New"), QStringLiteral("New"), -1, TActionCategory::New, [] {});
         AddModuleAction(QStringLiteral("act07View"), QStringLiteral("View"), -1, TActionCategory::OverView, [] {});
@@ -151,7 +151,7 @@ public:
 
 TEST(DataModuleDefaultsTest, ModuleActionsCarryTheCategoryTheyWereAddedWith)
 {
-    TCategoryModule module(nullptr);
+    TActionCategoriesModule module(nullptr);
     const struct {
         const char* name;
         const char* category;

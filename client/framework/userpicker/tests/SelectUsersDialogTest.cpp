@@ -3,6 +3,7 @@
 #include "RecordedHelp.h"
 #include "ScriptedDialogs.h"
 #include "USelectUsers.h"
+#include "UserPickerTestSupport.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -14,15 +15,8 @@
 namespace qor {
 namespace {
 
-const QString kAnna = QStringLiteral("Anna Lindqvist");
-
-QStringList Names(const QList<const TZVSelectItem*>& entries)
-{
-    QStringList names;
-    for (const TZVSelectItem* entry : entries)
-        names << entry->Name;
-    return names;
-}
+using test::kAnna;
+using test::Names;
 
 // The dialog of anna at Norrby on the demo server.
 class SelectUsersDialogTest : public test::FrameDataServerTest {

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "UframeSelectUsers.h"
 #include "UfrmProperty.h"
+#include "UserPickerTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,15 +18,9 @@
 namespace qor {
 namespace {
 
-QStringList Names(const QList<const TZVSelectItem*>& entries)
-{
-    QStringList names;
-    for (const TZVSelectItem* entry : entries)
-        names << entry->Name;
-    return names;
-}
+using test::kAnna;
+using test::Names;
 
-const QString kAnna = QStringLiteral("Anna Lindqvist");
 const QString kAdmin = QStringLiteral("System Administrator");
 
 // The picker of anna at Norrby on the demo server.

@@ -433,8 +433,8 @@ const char* const kSubReportLayoutText = R"(<?xml version="1.0" encoding="UTF-8"
 )";
 
 const ItemRef kSubReport{0, 2};
-const ItemRef kChildBand{0, -1, {{0, 2}}};
-const ItemRef kChildLabel{0, 0, {{0, 2}}};
+const ItemRef kSubReportChildBand{0, -1, {{0, 2}}};
+const ItemRef kSubReportChildLabel{0, 0, {{0, 2}}};
 
 // A designer window over a layout whose detail band holds a subreport.
 class SubReportDesignTest : public DesignerWindowTest {
@@ -445,7 +445,7 @@ protected:
         Open(LoadLayout(kSubReportLayoutText));
     }
 
-    const Band& ChildBand() const { return BandAt(Edited(), kChildBand); }
+    const Band& ChildBand() const { return BandAt(Edited(), kSubReportChildBand); }
 };
 
 TEST_F(SubReportDesignTest, TheTreeShowsTheChildReportsBandsUnderTheSubreport)
@@ -453,26 +453,26 @@ TEST_F(SubReportDesignTest, TheTreeShowsTheChildReportsBandsUnderTheSubreport)
     auto* tree = Child<DesignerTree>("tvStructure");
     QTreeWidgetItem* sub = tree->ItemOf(kSubReport);
     ASSERT_NE(sub, nullptr);
-    ASSERT_NE(tree->ItemOf(kChildBand), nullptr);
-    EXPECT_EQ(tree->ItemOf(kChildBand)->parent(), sub);
-    EXPECT_EQ(tree->ItemOf(kChildLabel)->text(0), "Label2 (label)");
+    ASSERT_NE(tree->ItemOf(kSubReportChildBand), nullptr);
+    EXPECT_EQ(tree->ItemOf(kSubReportChildBand)->parent(), sub);
+    EXPECT_EQ(tree->ItemOf(kSubReportChildLabel)->text(0), "Label2 (label)");
     EXPECT_EQ(tree->ItemOf(ItemRef{1, -1})->text(0), "summary");
 
-    SelectInTree(kChildLabel);
-    EXPECT_EQ(window->Document().Selection(), kChildLabel);
+    SelectInTree(kSubReportChildLabel);
+    EXPECT_EQ(window->Document().Selection(), kSubReportChildLabel);
     EXPECT_EQ(qobject_cast<QLineEdit*>(Editor("text"))->text(), "Note");
 }
 
 TEST_F(SubReportDesignTest, TheChildBandsShowBelowTheSubreportsBandAsWideAsTheSubreport)
 {
     const QRect parent = Page()->BandRect(kBand);
-    const QRect child = Page()->BandRect(kChildBand);
+    const QRect child = Page()->BandRect(kSubReportChildBand);
     const QRect summary = Page()->BandRect(ItemRef{1, -1});
     EXPECT_GT(child.top(), parent.bottom());
     EXPECT_GT(summary.top(), child.bottom());
     EXPECT_EQ(child.left(), parent.left() + 40);
     EXPECT_EQ(child.width(), 300);
-    EXPECT_EQ(Page()->ComponentRect(kChildLabel).topLeft(), child.topLeft() + QPoint(16, 8));
+    EXPECT_EQ(Page()->ComponentRect(kSubReportChildLabel).topLeft(), child.topLeft() + QPoint(16, 8));
 }
 
 TEST_F(SubReportDesignTest, AtTwoHundredPercentAChildComponentIsSelectedMovedOnTheGridAndUndone)
@@ -481,13 +481,13 @@ TEST_F(SubReportDesignTest, AtTwoHundredPercentAChildComponentIsSelectedMovedOnT
     Child<QComboBox>("cbxZoom")->setCurrentIndex(Child<QComboBox>("cbxZoom")->findText("200 %"));
     ASSERT_EQ(Page()->Zoom(), 200);
 
-    const QRect label = Page()->ComponentRect(kChildLabel);
+    const QRect label = Page()->ComponentRect(kSubReportChildLabel);
     EXPECT_EQ(label.size(), QSize(200, 40));
     QTest::mouseClick(Page(), Qt::LeftButton, Qt::NoModifier, label.center());
-    EXPECT_EQ(window->Document().Selection(), kChildLabel);
+    EXPECT_EQ(window->Document().Selection(), kSubReportChildLabel);
     Drag(label.center(), label.center() + QPoint(26, 10)); // 13 and 5 units
 
-    const Geometry& geometry = CommonOf(Edited(), kChildLabel).geometry;
+    const Geometry& geometry = CommonOf(Edited(), kSubReportChildLabel).geometry;
     EXPECT_EQ(geometry.left, 32); // 16 + 13 to the 8 grid
     EXPECT_EQ(geometry.top, 16);  // 8 + 5
     EXPECT_EQ(CommonOf(Edited(), kLabel).geometry.left, 16);
@@ -496,13 +496,13 @@ TEST_F(SubReportDesignTest, AtTwoHundredPercentAChildComponentIsSelectedMovedOnT
 
     Child<QAction>("actUndo")->trigger();
     EXPECT_EQ(Saved(), original);
-    EXPECT_EQ(window->Document().Selection(), kChildLabel);
+    EXPECT_EQ(window->Document().Selection(), kSubReportChildLabel);
 }
 
 TEST_F(SubReportDesignTest, AComponentIsAddedToAndDeletedFromTheChildReport)
 {
     const QByteArray original = Saved();
-    SelectInTree(kChildBand);
+    SelectInTree(kSubReportChildBand);
     Child<QAction>("add_memo")->trigger();
     ASSERT_EQ(ChildBand().components.size(), 2u);
     const ItemRef memo{0, 1, {{0, 2}}};
@@ -511,7 +511,7 @@ TEST_F(SubReportDesignTest, AComponentIsAddedToAndDeletedFromTheChildReport)
     EXPECT_EQ(Child<DesignerTree>("tvStructure")->ItemOf(memo)->text(0), "Memo1 (memo)");
     EXPECT_FALSE(Page()->ComponentRect(memo).isNull());
 
-    SelectInTree(kChildLabel);
+    SelectInTree(kSubReportChildLabel);
     Child<QAction>("actDelete")->trigger();
     ASSERT_EQ(ChildBand().components.size(), 1u);
     EXPECT_EQ(Common(ChildBand().components[0]).name, "Memo1");
@@ -538,15 +538,15 @@ TEST_F(SubReportDesignTest, WithTheSubreportSelectedThePaletteWorksOnItsChildRep
 TEST_F(SubReportDesignTest, EditsInsideTheSubreportSaveAndLoadBackEqual)
 {
     Page()->SetZoom(200);
-    window->Document().Select(kChildBand);
+    window->Document().Select(kSubReportChildBand);
     Child<QAction>("add_dbRichText")->trigger();
-    window->Document().SetGeometry(kChildLabel, Geometry{8, 4, 64, 16});
+    window->Document().SetGeometry(kSubReportChildLabel, Geometry{8, 4, 64, 16});
 
     const QByteArray saved = Saved();
     const Layout loaded = LoadLayout(saved);
     EXPECT_EQ(SaveLayout(loaded), saved);
     EXPECT_TRUE(std::holds_alternative<DbRichText>(ComponentAt(loaded, ItemRef{0, 1, {{0, 2}}})));
-    EXPECT_EQ(CommonOf(loaded, kChildLabel).geometry.width, 64);
+    EXPECT_EQ(CommonOf(loaded, kSubReportChildLabel).geometry.width, 64);
     Open(loaded);
     EXPECT_EQ(Saved(), saved);
 }

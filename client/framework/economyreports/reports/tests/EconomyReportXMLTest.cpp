@@ -268,7 +268,7 @@ TEST(EcReportDocumentTest, BooleansReadInAnyCaseAndOnlyTheExactOrJoinsByOr)
 TEST(EcReportDocumentTest, ValueListsInsertDeleteRemoveAndClearInDocumentOrder)
 {
     TEcReportDocument document = NewEcReport();
-    TXMLIntList ids = document.Root().RowCond().Add().EcArticleID();
+    TXMLReportIntList ids = document.Root().RowCond().Add().EcArticleID();
     ids.Add(1);
     ids.Add(3);
     ids.Insert(1, 2);

@@ -22,7 +22,7 @@ namespace qor {
 namespace {
 
 using namespace CasePlanFacade;
-using Col = TfrmCaseMyWorkOverView::Column;
+using MyWorkColumn = TfrmCaseMyWorkOverView::Column;
 
 class CaseMyWorkOverViewTest : public test::CaseCasebookTest {
 protected:
@@ -47,9 +47,9 @@ protected:
         const TZVTreeList& list = frame.TreeList();
         for (int index = 0; index < list.GetRowCount(); ++index) {
             const TZVTreeListRow* row = list.GetRow(index);
-            rows << (row->GetIsGroup() ? QStringLiteral("[%1%2]").arg(row->GetCell(Col::colCaseTypes)->GetText(),
+            rows << (row->GetIsGroup() ? QStringLiteral("[%1%2]").arg(row->GetCell(MyWorkColumn::colCaseTypes)->GetText(),
                                                                       row->GetExpanded() ? QString() : QStringLiteral(" -"))
-                                       : row->GetCell(Col::colCaseName)->GetText());
+                                       : row->GetCell(MyWorkColumn::colCaseName)->GetText());
         }
         return rows;
     }
@@ -66,13 +66,14 @@ TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToA
     auto frame = Open();
     EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Follow-up]", "Knee", "[]", "Loose", "[Pending -]",
                                          "[Ended -]", "[Care plan]", "Old"}));
-    for (const int column : {Col::colStarted, Col::colEnded})
+    for (const int column : {MyWorkColumn::colStarted, MyWorkColumn::colEnded})
         EXPECT_GE(frame->TreeList().GetColumn(column)->GetWidth(), 70)
             << frame->TreeList().GetColumn(column)->GetCaption().toStdString() << ": 70 at least, wider for its dates";
-    const int asthma = frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Asthma"));
-    EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(Col::colCareProvider)->GetText(), QStringLiteral("Anna Berg,Bo Ek"))
+    const int asthma = frame->TreeList().FindRow(MyWorkColumn::colCaseName, QStringLiteral("Asthma"));
+    EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(MyWorkColumn::colCareProvider)->GetText(),
+              QStringLiteral("Anna Berg,Bo Ek"))
         << "the care provider text loses its last character";
-    EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(Col::colName)->GetText(), QStringLiteral("Öberg, Märta"));
+    EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(MyWorkColumn::colName)->GetText(), QStringLiteral("Öberg, Märta"));
 
     Choose(frame->CareProviders(), frame->CareProviders().findData(m_boUserId));
     EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Pending -]", "[Ended -]"}));
@@ -88,9 +89,9 @@ TEST_P(CaseMyWorkOverViewTest, ACasesCodeNumberAndDatesAreShownWhole)
     auto frame = Open();
     const TZVTreeList& list = frame->TreeList();
     for (const char* name : {"Knee", "Old"}) {
-        const int row = list.FindRow(Col::colCaseName, QString::fromLatin1(name));
+        const int row = list.FindRow(MyWorkColumn::colCaseName, QString::fromLatin1(name));
         ASSERT_GE(row, 0) << name;
-        for (const int column : {Col::colPatientID, Col::colStarted, Col::colEnded}) {
+        for (const int column : {MyWorkColumn::colPatientID, MyWorkColumn::colStarted, MyWorkColumn::colEnded}) {
             const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(row), column);
             if (list.GetRow(row)->GetCell(column)->GetText().isEmpty())
                 continue;
@@ -104,7 +105,7 @@ TEST_P(CaseMyWorkOverViewTest, ThePreviewStartsMinimisedAndShowsTheFocusedCaseWh
 {
     auto frame = Open();
     EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
-    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Knee")));
+    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(MyWorkColumn::colCaseName, QStringLiteral("Knee")));
     EXPECT_TRUE(frame->Preview().RichView()->toPlainText().trimmed().isEmpty());
     frame->PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(frame->Preview().RichView()->toPlainText().contains(QStringLiteral("Knee")));
@@ -113,7 +114,7 @@ TEST_P(CaseMyWorkOverViewTest, ThePreviewStartsMinimisedAndShowsTheFocusedCaseWh
 TEST_P(CaseMyWorkOverViewTest, TheCommentColumnTakesTheFreeWidth)
 {
     auto frame = Open();
-    ExpectTheCommentTakesTheFreeWidth(*frame, frame->TreeList(), Col::colComment);
+    ExpectTheCommentTakesTheFreeWidth(*frame, frame->TreeList(), MyWorkColumn::colComment);
 }
 
 TEST_P(CaseMyWorkOverViewTest, OpenCasebookRunsTheJournalOfTheCasesPatientAndHeadingsOpenNothing)
@@ -126,7 +127,7 @@ TEST_P(CaseMyWorkOverViewTest, OpenCasebookRunsTheJournalOfTheCasesPatientAndHea
     frame->OpenSelectedCase();
     EXPECT_TRUE(m_executed.isEmpty()) << "a heading opens nothing";
 
-    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Loose")));
+    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(MyWorkColumn::colCaseName, QStringLiteral("Loose")));
     frame->UpdateToolButtons();
     frame->Button(QStringLiteral("btnOpenCasebook")).click();
     ASSERT_EQ(m_executed.size(), 1);

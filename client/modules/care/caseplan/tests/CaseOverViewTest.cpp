@@ -31,7 +31,7 @@ namespace {
 
 using namespace CasePlanFacade;
 using namespace CasePlanFacade::Fields;
-using Col = TfrmCaseOverView::Column;
+using OverviewColumn = TfrmCaseOverView::Column;
 
 class CaseOverViewTest : public test::CaseCasebookTest {
 protected:
@@ -44,7 +44,7 @@ protected:
         const TZVTreeList& list = frame.TreeList();
         for (int index = 0; index < list.GetRowCount(); ++index) {
             const TZVTreeListRow* row = list.GetRow(index);
-            const QString name = row->GetCell(Col::colName)->GetText();
+            const QString name = row->GetCell(OverviewColumn::colName)->GetText();
             rows << QString(row->GetLevel(), QLatin1Char(' ')) +
                         (row->GetIsGroup() ? QLatin1Char('[') + name + QLatin1Char(']') : name);
         }
@@ -53,7 +53,7 @@ protected:
 
     static int IndexOf(const TfrmCaseOverView& frame, const QString& name)
     {
-        return frame.TreeList().FindRow(Col::colName, name);
+        return frame.TreeList().FindRow(OverviewColumn::colName, name);
     }
 
     void Focus(TfrmCaseOverView& frame, const QString& name)
@@ -89,7 +89,7 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
               QStringList({"[Active]", " Knee", "  Visit of Knee", "   Weigh Knee", "   Talk Knee", "   Call Knee", "[Pending]",
                            "[Ended]", " Hip", "  Visit of Hip", "   Weigh Hip", "   Talk Hip", "   Call Hip"}))
         << "status 4 stands under Active; another casebook's case is not listed";
-    for (const int column : {Col::colFrom, Col::colTo}) {
+    for (const int column : {OverviewColumn::colFrom, OverviewColumn::colTo}) {
         const TZVTreeList& list = frame->TreeList();
         EXPECT_GE(list.GetColumn(column)->GetWidth(), 70) << list.GetColumn(column)->GetCaption().toStdString();
         // Wide enough for the case's date, its four-digit year included.
@@ -131,7 +131,7 @@ TEST_P(CaseOverViewTest, ThePreviewStartsMinimisedAndShowsTheFocusedCaseWhenOpen
 TEST_P(CaseOverViewTest, TheCommentColumnTakesTheFreeWidth)
 {
     auto frame = Open();
-    ExpectTheCommentTakesTheFreeWidth(*frame, frame->TreeList(), Col::colComment);
+    ExpectTheCommentTakesTheFreeWidth(*frame, frame->TreeList(), OverviewColumn::colComment);
 }
 
 TEST_P(CaseOverViewTest, StatusChangesAreStoredAsTheCasesNextVersion)
@@ -158,7 +158,7 @@ TEST_P(CaseOverViewTest, StatusChangesAreStoredAsTheCasesNextVersion)
             EXPECT_FALSE(activities->FieldByName(kDeviation).AsBoolean()) << "the deviation does not spread";
     }
     const int visit = IndexOf(*frame, QStringLiteral("Visit of Knee"));
-    EXPECT_EQ(frame->TreeList().GetRow(visit)->GetCell(Col::colDeviation)->GetImageIndex(), ciDeviation);
+    EXPECT_EQ(frame->TreeList().GetRow(visit)->GetCell(OverviewColumn::colDeviation)->GetImageIndex(), ciDeviation);
 
     Focus(*frame, QStringLiteral("Knee"));
     frame->StatusAction(csEnded).trigger();
@@ -312,7 +312,7 @@ TEST_P(CaseOverViewTest, TheCommentDialogShowsTheStoredLinesAndOKKeepsThem)
             dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         });
         frame->Button(QStringLiteral("btnComment")).click();
-        EXPECT_EQ(frame->TreeList().GetRow(IndexOf(*frame, row))->GetCell(Col::colComment)->GetText(),
+        EXPECT_EQ(frame->TreeList().GetRow(IndexOf(*frame, row))->GetCell(OverviewColumn::colComment)->GetText(),
                   QStringLiteral("Line one Line two"));
         QString shown;
         test::OnNextModal<TfrmOverviewComment>([&shown](TfrmOverviewComment& dialog) {

@@ -24,7 +24,7 @@ namespace qor {
 namespace {
 
 using namespace ChildCareFacade::Fields;
-using Col = TfrmChildCareOverViewUser::Column;
+using MyWorkColumn = TfrmChildCareOverViewUser::Column;
 
 // "My work" of Anna at Norrby: Elsa (Anna's) and Theo (no responsible) at BVC Norrby today, Maja
 // born too long ago to be shown by default.
@@ -55,7 +55,7 @@ protected:
         for (int index = 0; index < list.GetRowCount(); ++index) {
             const TZVTreeListRow* row = list.GetRow(index);
             names << (row->GetIsGroup() ? QStringLiteral("[") + CellText(row, 0) + QLatin1Char(']')
-                                        : CellText(row, Col::colName));
+                                        : CellText(row, MyWorkColumn::colName));
         }
         return names;
     }
@@ -121,9 +121,9 @@ TEST_P(ChildCareMyWorkTest, TheCommentColumnTakesTheFreeWidthAndTheResponsibleKe
     ASSERT_TRUE(overview);
     TZVTreeList& list = overview->TreeList();
     EXPECT_EQ(test::UncoveredWidth(*overview, list, QSize(1000, 500)), 0);
-    EXPECT_GT(list.GetColumn(Col::colComment)->GetWidth(), 70);
-    EXPECT_EQ(list.GetColumn(Col::colResponsible)->GetMinWidth(), 50);
-    EXPECT_EQ(list.GetColumn(Col::colComment)->GetMinWidth(), 30);
+    EXPECT_GT(list.GetColumn(MyWorkColumn::colComment)->GetWidth(), 70);
+    EXPECT_EQ(list.GetColumn(MyWorkColumn::colResponsible)->GetMinWidth(), 50);
+    EXPECT_EQ(list.GetColumn(MyWorkColumn::colComment)->GetMinWidth(), 30);
 }
 
 TEST_P(ChildCareMyWorkTest, TheSettingsButtonStaysHiddenWhereTheToolBarHasRoom)

@@ -20,7 +20,7 @@ namespace qor {
 namespace {
 
 using namespace ChildCareFacade::Fields;
-using Col = TfrmChildCareOverView::Column;
+using OverviewColumn = TfrmChildCareOverView::Column;
 
 class ChildCareOverViewTest : public test::ChildCareCasebookTest {
 protected:
@@ -33,8 +33,9 @@ protected:
             int depth = 0;
             for (const TZVTreeListRow* up = row->GetParent(); up; up = up->GetParent())
                 ++depth;
-            const QString text = row->GetIsGroup() ? CellText(row, Col::colFrom)
-                                                   : CellText(row, Col::colKind) + QLatin1Char(' ') + CellText(row, Col::colFrom);
+            const QString text = row->GetIsGroup() ? CellText(row, OverviewColumn::colFrom)
+                                                   : CellText(row, OverviewColumn::colKind) + QLatin1Char(' ') +
+                                                         CellText(row, OverviewColumn::colFrom);
             rows << QString(depth * 2, QLatin1Char(' ')) + text;
         }
         return rows;
@@ -42,7 +43,7 @@ protected:
 
     static QString Day(const QDate& date) { return DateToShortStr(false, date.startOfDay()); }
 
-    int IndexOf(const TZVTreeList& list, const QString& guid) { return list.FindRow(Col::colGuid, guid); }
+    int IndexOf(const TZVTreeList& list, const QString& guid) { return list.FindRow(OverviewColumn::colGuid, guid); }
 };
 
 TEST_P(ChildCareOverViewTest, APatientWithoutRecordsShowsTheEmptyGroupsAndOffersOnlyNew)
@@ -78,7 +79,7 @@ TEST_P(ChildCareOverViewTest, TheCommentColumnTakesTheFreeWidth)
     auto& list = overview->TreeList();
     EXPECT_EQ(test::UncoveredWidth(*overview, list, QSize(1000, 500)), 0);
     ASSERT_GT(list.GetGrid().viewport()->width(), 600);
-    EXPECT_GT(list.GetColumn(Col::colComment)->GetWidth(), 100);
+    EXPECT_GT(list.GetColumn(OverviewColumn::colComment)->GetWidth(), 100);
 }
 
 TEST_P(ChildCareOverViewTest, RecordsAreCurrentWhileTodayLiesInTheirDays)
@@ -107,7 +108,7 @@ TEST_P(ChildCareOverViewTest, RecordsAreCurrentWhileTodayLiesInTheirDays)
                            "    BVC " + Day(kToday.addDays(-10)), "  Child health care", "  Child care",
                            "    BHV " + Day(kToday.addDays(1))}));
     const int care = overview->TreeList().GetRowCount() - 1;
-    EXPECT_EQ(CellText(overview->TreeList().GetRow(care), Col::colCentre), QStringLiteral("Grandmother"))
+    EXPECT_EQ(CellText(overview->TreeList().GetRow(care), OverviewColumn::colCentre), QStringLiteral("Grandmother"))
         << "another address names the place";
 }
 
@@ -125,7 +126,7 @@ TEST_P(ChildCareOverViewTest, ARecordsStartAndEndAreShownWholeUnderItsGroups)
     ASSERT_GE(row, 0);
     const QModelIndex start = list.GetModel().IndexOf(*list.GetRow(row));
 
-    for (const QModelIndex& date : {start, start.siblingAtColumn(Col::colTo)}) {
+    for (const QModelIndex& date : {start, start.siblingAtColumn(OverviewColumn::colTo)}) {
         ASSERT_FALSE(date.data().toString().isEmpty());
         const QRect cell = list.GetGrid().visualRect(date);
         ASSERT_FALSE(cell.isEmpty());
@@ -195,7 +196,7 @@ TEST_P(ChildCareOverViewTest, DeletingAsksThenSelectsTheRowNowAtItsPlace)
     EXPECT_EQ(Registrations()->RecordCount(), 1);
     EXPECT_EQ(IndexOf(list, doomed), -1);
     EXPECT_EQ(list.GetSelectedIndex(), index);
-    EXPECT_EQ(CellText(list.GetRow(index), Col::colFrom), Day(QDate(2020, 1, 1)));
+    EXPECT_EQ(CellText(list.GetRow(index), OverviewColumn::colFrom), Day(QDate(2020, 1, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChildCareOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -23,7 +23,7 @@
 namespace qor {
 namespace {
 
-using Col = TfrmChildCarePlugIn::Column;
+using PlugInColumn = TfrmChildCarePlugIn::Column;
 
 // Elsa (girl, 2021), Theo (boy, 2022) and Maja (girl, 2015) at BVC Norrby today.
 class ChildCarePlugInTest : public test::ChildCareCasebookTest {
@@ -55,7 +55,7 @@ protected:
         QStringList names;
         for (int index = 0; index < list.GetRowCount(); ++index)
             if (const TZVTreeListRow* row = list.GetRow(index); !row->GetIsGroup())
-                names << CellText(row, Col::colName);
+                names << CellText(row, PlugInColumn::colName);
         return names;
     }
 
@@ -73,9 +73,9 @@ TEST_P(ChildCarePlugInTest, TheResponsibleColumnTakesTheFreeWidthAndTheFirstTwoK
     const auto page = OpenPage();
     TZVTreeList& list = page->TreeList();
     EXPECT_EQ(test::UncoveredWidth(*page, list, QSize(800, 500)), 0);
-    EXPECT_GT(list.GetColumn(Col::colResponsible)->GetWidth(), 75);
-    EXPECT_EQ(list.GetColumn(Col::colCodeNumber)->GetMinWidth(), 120);
-    EXPECT_EQ(list.GetColumn(Col::colSex)->GetMinWidth(), 25);
+    EXPECT_GT(list.GetColumn(PlugInColumn::colResponsible)->GetWidth(), 75);
+    EXPECT_EQ(list.GetColumn(PlugInColumn::colCodeNumber)->GetMinWidth(), 120);
+    EXPECT_EQ(list.GetColumn(PlugInColumn::colSex)->GetMinWidth(), 25);
 }
 
 TEST_P(ChildCarePlugInTest, WithoutACentreTheListIsEmptyAndOnlyShowAllIsOffered)
@@ -113,7 +113,7 @@ TEST_P(ChildCarePlugInTest, TheFocusedChildIsTheSelectionAndAGroupRowNone)
     auto page = OpenPage();
     Choose(page->Centres(), QStringLiteral("BVC Norrby"));
     TZVTreeList& list = page->TreeList();
-    list.SetSelectedIndex(list.FindRow(Col::colName, QStringLiteral("Lindqvist, Elsa")));
+    list.SetSelectedIndex(list.FindRow(PlugInColumn::colName, QStringLiteral("Lindqvist, Elsa")));
     ASSERT_TRUE(page->HasSelection());
     EXPECT_EQ(page->GetSelectedPatients(), QList<int>{m_childPatient});
     EXPECT_EQ(page->Preview().Head()->ColCount(), 0) << "nothing is built while the slide is minimised";

@@ -9,6 +9,12 @@
 
 namespace qor::test {
 
+// The day at the hour, ten in the morning unless told.
+inline QDateTime At(int year, int month, int day, int hour = 10)
+{
+    return {QDate(year, month, day), QTime(hour, 0)};
+}
+
 // The growth module on the growth server's casebook of Björn (a boy born 2015-09-01), in a comma
 // locale so that every decimal separator shows.
 class GrowthCasebookTest : public CasebookModuleTest<GrowthWorld, TZVGrowthData> {

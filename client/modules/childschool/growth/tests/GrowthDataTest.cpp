@@ -20,10 +20,7 @@ using namespace GrowthFacade::Fields;
 using test::PreviewTableRows;
 using test::RecordedLines;
 
-QDateTime At(int year, int month, int day)
-{
-    return {QDate(year, month, day), QTime(10, 0)};
-}
+using test::At;
 
 class GrowthDataTest : public test::GrowthCasebookTest {
 protected:

@@ -25,10 +25,7 @@ using namespace GrowthFacade;
 using namespace GrowthFacade::Fields;
 using test::Control;
 
-QDateTime At(int year, int month, int day, int hour = 10)
-{
-    return {QDate(year, month, day), QTime(hour, 0)};
-}
+using test::At;
 
 class GrowthEditTest : public test::GrowthCasebookTest {
 protected:

@@ -9,10 +9,14 @@
 #include "RecordedReport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <algorithm>
 
 namespace qor::test {
+
+// The afternoon the tests' accidents happen on.
+inline const QDateTime kMay1(QDate(2026, 5, 1), QTime(14, 0));
 
 // The accident server with the frameset and term co-classes the client asks at start.
 class AccidentCasebookWorld : public TFrameSetClientWorld<AccidentWorld> {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace AccidentFacade;
 
-const QDateTime kMay1(QDate(2026, 5, 1), QTime(14, 0));
+using test::kMay1;
 
 QString DateText(const QDateTime& moment)
 {

@@ -18,7 +18,7 @@ namespace {
 using namespace AccidentFacade;
 using namespace AccidentFacade::Fields;
 
-const QDateTime kMay1(QDate(2026, 5, 1), QTime(0, 0));
+const QDateTime kMay1Midnight(QDate(2026, 5, 1), QTime(0, 0));
 
 class AccidentEditTest : public test::AccidentCasebookTest {
 protected:
@@ -59,7 +59,7 @@ protected:
 TEST_P(AccidentEditTest, ANewAccidentNeedsItsEventAndStoresTheCheckedBodyParts)
 {
     auto editor = OpenEditor(TModuleCommand::mcNew, TViewState::vsNew);
-    Get<TZVDropDownMonthCalendar>(*editor, "cboDateOfAccident").SetDate(kMay1.date());
+    Get<TZVDropDownMonthCalendar>(*editor, "cboDateOfAccident").SetDate(kMay1Midnight.date());
     Check(*editor, QStringLiteral("Head"), true);
     Check(*editor, QStringLiteral("Right leg"), true);
     Get<QPlainTextEdit>(*editor, "memComment").setPlainText(QStringLiteral("   "));
@@ -75,7 +75,7 @@ TEST_P(AccidentEditTest, ANewAccidentNeedsItsEventAndStoresTheCheckedBodyParts)
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetAccidents, kPatient, m_primary);
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->FieldByName(kEventText).AsString(), QStringLiteral("Cut"));
-    EXPECT_EQ(rows->FieldByName(kDateOfAccident).AsDateTime(), kMay1);
+    EXPECT_EQ(rows->FieldByName(kDateOfAccident).AsDateTime(), kMay1Midnight);
     for (const QString& field : {kSiteOfAccident, kSiteOfAccidentText, kCircumstance, kCircumstanceText})
         EXPECT_TRUE(rows->FieldByName(field).IsNull()) << field.toStdString() << ": the empty item stores null";
     EXPECT_EQ(rows->FieldByName(kComment).AsString(), QString());
@@ -85,7 +85,7 @@ TEST_P(AccidentEditTest, ANewAccidentNeedsItsEventAndStoresTheCheckedBodyParts)
 
 TEST_P(AccidentEditTest, AnAccidentOpensWithATermItsListNoLongerOffers)
 {
-    const int id = AddAccident({kMay1, "Cut", "Home", "At work", {"Left arm"}, "knife"});
+    const int id = AddAccident({kMay1Midnight, "Cut", "Home", "At work", {"Left arm"}, "knife"});
     SqlQuery(Db(), QStringLiteral("DELETE FROM accident_terms WHERE term_id = :term"))
         .Bind(QStringLiteral("term"), TermId(QStringLiteral("Cut")))
         .Exec();
@@ -103,7 +103,7 @@ TEST_P(AccidentEditTest, AnAccidentOpensWithATermItsListNoLongerOffers)
 
 TEST_P(AccidentEditTest, SavingAnEditMakesAVersionWithExactlyTheCheckedParts)
 {
-    const int id = AddAccident({kMay1, "Fall", {}, {}, {"Head", "Left arm"}});
+    const int id = AddAccident({kMay1Midnight, "Fall", {}, {}, {"Head", "Left arm"}});
     auto editor = OpenEditor(TModuleCommand::mcEdit, TViewState::vsEdit, id);
     Check(*editor, QStringLiteral("Head"), false);
     Check(*editor, QStringLiteral("Left arm"), false);
@@ -137,7 +137,7 @@ TEST_P(AccidentEditTest, AnEditKeepsTheTimeOfTheAccidentUntilItsDateIsChanged)
 TEST_P(AccidentEditTest, SigningSignsTheShownVersionOrTheVersionTheChangesMake)
 {
     for (const bool changed : {false, true}) {
-        const int id = AddAccident({kMay1, "Fall", {}, {}, {"Head"}});
+        const int id = AddAccident({kMay1Midnight, "Fall", {}, {}, {"Head"}});
         auto editor = OpenEditor(TModuleCommand::mcEdit, TViewState::vsEdit, id);
         if (changed)
             Choose(*editor, "cboEvent", QStringLiteral("Cut"));

@@ -10,7 +10,15 @@
 #include "TermSchema.h"
 #include "ZVReportManager.h"
 
+#include <QDateTime>
+
 namespace qor::test {
+
+// The start of a day of February 2026.
+inline QDateTime Day(int day)
+{
+    return QDateTime(QDate(2026, 2, day), QTime(0, 0));
+}
 
 // A report the diagnosis module ran: its name, whether directly, its main dataset's name and
 // the Name and Sort of each of its rows as the report reads them, and whether it had an

@@ -14,10 +14,7 @@ namespace {
 
 using test::NewDiagnose;
 
-QDateTime Day(int day)
-{
-    return QDateTime(QDate(2026, 2, day), QTime(0, 0));
-}
+using test::Day;
 
 class DiagnoseMiniTest : public test::DiagnoseCasebookTest {
 protected:

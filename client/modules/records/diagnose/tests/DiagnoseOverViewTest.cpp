@@ -37,10 +37,7 @@ using test::NewDiagnose;
 using Column = TfrmDiagnoseOverView::TColumn;
 using namespace DiagnoseFacade::Fields;
 
-QDateTime Day(int day)
-{
-    return QDateTime(QDate(2026, 2, day), QTime(0, 0));
-}
+using test::Day;
 
 class DiagnoseOverViewTest : public test::DiagnoseCasebookTest {
 protected:

@@ -8,10 +8,14 @@
 #include "RecordedReport.h"
 #include "TermSchema.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace qor::test {
+
+// The morning the tests' measurements are taken.
+inline const QDateTime kMarch2(QDate(2026, 3, 2), QTime(10, 0));
 
 // The measure server with the frameset and term co-classes the client asks at start.
 class MeasureCasebookWorld : public TFrameSetClientWorld<MeasureWorld> {

@@ -28,7 +28,7 @@ namespace {
 
 using namespace MeasureFacade;
 
-const QDateTime kMarch2(QDate(2026, 3, 2), QTime(10, 0));
+using test::kMarch2;
 
 class MeasureNewTest : public test::MeasureCasebookTest {
 protected:

@@ -17,7 +17,7 @@ namespace {
 
 using namespace MeasureFacade;
 
-const QDateTime kMarch2(QDate(2026, 3, 2), QTime(10, 0));
+using test::kMarch2;
 
 class MeasureViewMiniTest : public test::MeasureCasebookTest {
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "OccasionTemplates.h"
@@ -11,6 +12,12 @@
 #include <gtest/gtest.h>
 
 namespace qor::test {
+
+// A day in the short form the frames show.
+inline QString Short(const QDate& day)
+{
+    return DateToShortStr(day);
+}
 
 // The status casebook with the occasion-template co-class and the session's user known to the
 // frame data: frames of the module opened on the party, status checks added, the bus messages

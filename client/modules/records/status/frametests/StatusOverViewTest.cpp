@@ -27,10 +27,7 @@ const QDate kMarch(2026, 3, 2);
 const QDate kApril(2026, 4, 6);
 const QDate kMay(2026, 5, 4);
 
-QString Short(const QDate& day)
-{
-    return DateToShortStr(day);
-}
+using test::Short;
 
 // Each row as its texts: a group row its caption, a status check its date and comment, indented
 // by its level.

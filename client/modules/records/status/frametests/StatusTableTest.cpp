@@ -20,10 +20,7 @@
 namespace qor {
 namespace {
 
-QString Short(const QDate& day)
-{
-    return DateToShortStr(day);
-}
+using test::Short;
 
 // The texts of the grid, row by row, the cells of a row joined by "|".
 QStringList GridTexts(const QTableWidget& grid)

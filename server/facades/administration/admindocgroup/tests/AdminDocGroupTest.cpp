@@ -25,7 +25,7 @@ namespace {
 
 using test::CoreRows;
 using test::FacadeErrorCodeOf;
-namespace facade = AdminDocGroupFacade;
+namespace docgroups = AdminDocGroupFacade;
 
 QStringList Names(const FacadeDataSet& rows)
 {
@@ -74,12 +74,12 @@ protected:
     // The new group's id.
     int NewGroup(int journalTypeId, const QString& name)
     {
-        FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, journalTypeId);
+        FacadeDataSet groups = FacadeProxy::Call(m_eva, docgroups::GetDocGroups, journalTypeId);
         groups->Append();
         groups->FieldByName("JournalTypeID").SetAsInteger(journalTypeId);
         groups->FieldByName("Name").SetAsString(name);
         groups->Post();
-        FacadeProxy::Call(m_eva, facade::UpdateDocGroups, FacadeDelta(*groups));
+        FacadeProxy::Call(m_eva, docgroups::UpdateDocGroups, FacadeDelta(*groups));
         return SqlQuery(Db(), QStringLiteral("SELECT MAX(doc_group_id) FROM document_groups")).ExecScalar().toInt();
     }
 
@@ -97,23 +97,23 @@ TEST_P(AdminDocGroupTest, AGroupIsCreatedRenamedAndDeletedWhileItsTemplatesStay)
 {
     const int outgoing = NewGroup(m_primary, "Outgoing");
     NewGroup(m_primary, "");
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary)), (QStringList{"", "Outgoing"}));
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_referral);
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)), QStringList{"Referral"});
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, docgroups::GetDocGroups, m_primary)), (QStringList{"", "Outgoing"}));
+    FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, outgoing, m_referral);
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, outgoing)), QStringList{"Referral"});
 
-    FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary);
+    FacadeDataSet groups = FacadeProxy::Call(m_eva, docgroups::GetDocGroups, m_primary);
     ASSERT_TRUE(groups->Locate("DocGroupID", outgoing));
     groups->Edit();
     groups->FieldByName("Name").SetAsString("Sent");
     groups->Post();
-    FacadeProxy::Call(m_eva, facade::UpdateDocGroups, FacadeDelta(*groups));
-    groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary);
+    FacadeProxy::Call(m_eva, docgroups::UpdateDocGroups, FacadeDelta(*groups));
+    groups = FacadeProxy::Call(m_eva, docgroups::GetDocGroups, m_primary);
     ASSERT_TRUE(groups->Locate("DocGroupID", outgoing));
     groups->Delete();
-    FacadeProxy::Call(m_eva, facade::UpdateDocGroups, FacadeDelta(*groups));
+    FacadeProxy::Call(m_eva, docgroups::UpdateDocGroups, FacadeDelta(*groups));
 
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary)), QStringList{""});
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetDocTypes)), (QStringList{"Letter", "Referral", "Report"}));
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, docgroups::GetDocGroups, m_primary)), QStringList{""});
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, docgroups::GetDocTypes)), (QStringList{"Letter", "Referral", "Report"}));
     QStringList events;
     for (const AdminEvent& event :
          AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
@@ -130,10 +130,10 @@ TEST_P(AdminDocGroupTest, ATemplateStandsInGroupsOfSeveralCasebookTypes)
     const int incoming = NewGroup(m_primary, "Incoming");
     const int answers = NewGroup(m_school, "Answers");
     for (const int group : {outgoing, incoming, answers})
-        FacadeProxy::Call(m_eva, facade::AddGroupDocType, group, m_letter);
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, answers, m_letter);
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_report);
-    const auto groupNames = [this](int group) { return Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, group)); };
+        FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, group, m_letter);
+    FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, answers, m_letter);
+    FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, outgoing, m_report);
+    const auto groupNames = [this](int group) { return Names(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, group)); };
     EXPECT_EQ(groupNames(outgoing), (QStringList{"Letter", "Report"})) << "school health's template in primary care";
     EXPECT_EQ(groupNames(answers), QStringList{"Letter"}) << "once, however often it joined";
 
@@ -142,27 +142,27 @@ TEST_P(AdminDocGroupTest, ATemplateStandsInGroupsOfSeveralCasebookTypes)
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"an unknown template", [&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_report + 100); },
-         facade::kDocTypeUnknownCode},
-        {"an unknown group", [&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, answers + 100, m_referral); },
-         facade::kGroupUnknownCode},
-        {"removed from an unknown group", [&] { FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, answers + 100, m_letter); },
-         facade::kGroupUnknownCode},
+        {"an unknown template", [&] { FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, outgoing, m_report + 100); },
+         docgroups::kDocTypeUnknownCode},
+        {"an unknown group", [&] { FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, answers + 100, m_referral); },
+         docgroups::kGroupUnknownCode},
+        {"removed from an unknown group",
+         [&] { FacadeProxy::Call(m_eva, docgroups::RemoveGroupDocType, answers + 100, m_letter); }, docgroups::kGroupUnknownCode},
         {"a group of an unknown type", [&] { NewGroup(m_school + 100, "Stray"); }, 1035},
     };
     for (const auto& refused : cases)
         EXPECT_EQ(FacadeErrorCodeOf(refused.call), refused.code) << refused.what;
 
-    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, answers, m_referral);
-    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, answers, m_letter);
-    EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, answers)->IsEmpty());
+    FacadeProxy::Call(m_eva, docgroups::RemoveGroupDocType, answers, m_referral);
+    FacadeProxy::Call(m_eva, docgroups::RemoveGroupDocType, answers, m_letter);
+    EXPECT_TRUE(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, answers)->IsEmpty());
     EXPECT_EQ(groupNames(outgoing), (QStringList{"Letter", "Report"}));
     EXPECT_EQ(groupNames(incoming), QStringList{"Letter"});
 
-    FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary);
+    FacadeDataSet groups = FacadeProxy::Call(m_eva, docgroups::GetDocGroups, m_primary);
     ASSERT_TRUE(groups->Locate("DocGroupID", outgoing));
     groups->Delete();
-    FacadeProxy::Call(m_eva, facade::UpdateDocGroups, FacadeDelta(*groups));
+    FacadeProxy::Call(m_eva, docgroups::UpdateDocGroups, FacadeDelta(*groups));
     EXPECT_EQ(groupNames(incoming), QStringList{"Letter"}) << "a deleted group's template stays in the others";
 
     QStringList pairEvents;
@@ -183,10 +183,10 @@ TEST_P(AdminDocGroupTest, ATemplateOfNoTypeJoinsGroupsAndKeepsNoType)
                         .toInt();
     const int school = NewGroup(m_school, "Answers");
     const int primary = NewGroup(m_primary, "Answers");
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, school, lab);
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, primary, lab);
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, school)), QStringList{"Lab answer"});
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, primary)), QStringList{"Lab answer"});
+    FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, school, lab);
+    FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, primary, lab);
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, school)), QStringList{"Lab answer"});
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, primary)), QStringList{"Lab answer"});
     EXPECT_TRUE(SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = ?"))
                     .Bind(0, lab)
                     .ExecScalar()
@@ -196,41 +196,41 @@ TEST_P(AdminDocGroupTest, ATemplateOfNoTypeJoinsGroupsAndKeepsNoType)
 TEST_P(AdminDocGroupTest, EveryOperationNeedsAnAdministrator)
 {
     const int outgoing = NewGroup(m_primary, "Outgoing");
-    FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary);
+    FacadeDataSet groups = FacadeProxy::Call(m_eva, docgroups::GetDocGroups, m_primary);
     groups->Delete();
     const std::function<void()> calls[] = {
-        [&] { FacadeProxy::Call(m_anna, facade::GetDocGroups, m_primary); },
-        [&] { FacadeProxy::Call(m_anna, facade::UpdateDocGroups, FacadeDelta(*groups)); },
-        [&] { FacadeProxy::Call(m_anna, facade::GetDocTypes); },
-        [&] { FacadeProxy::Call(m_anna, facade::AddGroupDocType, outgoing, m_letter); },
-        [&] { FacadeProxy::Call(m_anna, facade::RemoveGroupDocType, outgoing, m_letter); },
-        [&] { FacadeProxy::Call(m_anna, facade::GetGroupDocTypes, outgoing); },
+        [&] { FacadeProxy::Call(m_anna, docgroups::GetDocGroups, m_primary); },
+        [&] { FacadeProxy::Call(m_anna, docgroups::UpdateDocGroups, FacadeDelta(*groups)); },
+        [&] { FacadeProxy::Call(m_anna, docgroups::GetDocTypes); },
+        [&] { FacadeProxy::Call(m_anna, docgroups::AddGroupDocType, outgoing, m_letter); },
+        [&] { FacadeProxy::Call(m_anna, docgroups::RemoveGroupDocType, outgoing, m_letter); },
+        [&] { FacadeProxy::Call(m_anna, docgroups::GetGroupDocTypes, outgoing); },
     };
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
     EXPECT_EQ(CoreRows(Db()).Count("document_groups"), 1);
-    EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, outgoing)->IsEmpty());
 }
 
 // The groups are every unit's: a unit's administrator reads them and changes none.
 TEST_P(AdminDocGroupTest, AUnitAdministratorReadsTheGroupsAndChangesNone)
 {
     const int outgoing = NewGroup(m_primary, "Outgoing");
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_letter);
+    FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, outgoing, m_letter);
     const FacadeSession unitAdmin{kEmbeddedServerName,
                                   OpenSession(CoreRows(Db()).AddUser({"ulla", "pw"}), m_norrby, kUnitAdminLevel)};
-    FacadeDataSet groups = FacadeProxy::Call(unitAdmin, facade::GetDocGroups, m_primary);
+    FacadeDataSet groups = FacadeProxy::Call(unitAdmin, docgroups::GetDocGroups, m_primary);
     EXPECT_EQ(Names(groups), QStringList{"Outgoing"});
     groups->Delete();
     const std::function<void()> changes[] = {
-        [&] { FacadeProxy::Call(unitAdmin, facade::UpdateDocGroups, FacadeDelta(*groups)); },
-        [&] { FacadeProxy::Call(unitAdmin, facade::AddGroupDocType, outgoing, m_referral); },
-        [&] { FacadeProxy::Call(unitAdmin, facade::RemoveGroupDocType, outgoing, m_letter); },
+        [&] { FacadeProxy::Call(unitAdmin, docgroups::UpdateDocGroups, FacadeDelta(*groups)); },
+        [&] { FacadeProxy::Call(unitAdmin, docgroups::AddGroupDocType, outgoing, m_referral); },
+        [&] { FacadeProxy::Call(unitAdmin, docgroups::RemoveGroupDocType, outgoing, m_letter); },
     };
     for (const auto& change : changes)
         EXPECT_EQ(FacadeErrorCodeOf(change), kAdminRightsRequiredCode);
     EXPECT_EQ(CoreRows(Db()).Count("document_groups"), 1);
-    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, outgoing)->RecordCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminDocGroupTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
@@ -283,23 +283,23 @@ protected:
 
 TEST_P(AdminDocGroupPairsMigrationTest, EachTemplateStaysInTheGroupItNamedAndTheColumnIsGone)
 {
-    const auto groupNames = [this](int group) { return Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, group)); };
+    const auto groupNames = [this](int group) { return Names(FacadeProxy::Call(m_eva, docgroups::GetGroupDocTypes, group)); };
     EXPECT_EQ(groupNames(m_outgoing), QStringList{"Referral"});
     EXPECT_EQ(groupNames(m_answers), QStringList{"Report"});
     EXPECT_TRUE(groupNames(m_empty).isEmpty());
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetDocTypes)), (QStringList{"Letter", "Referral", "Report"}));
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, docgroups::GetDocTypes)), (QStringList{"Letter", "Referral", "Report"}));
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = ?"))
                   .Bind(0, m_report)
                   .ExecScalar()
                   .toInt(),
               m_school);
 
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, m_answers, m_referral);
+    FacadeProxy::Call(m_eva, docgroups::AddGroupDocType, m_answers, m_referral);
     EXPECT_EQ(groupNames(m_answers), (QStringList{"Referral", "Report"}));
-    FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary);
+    FacadeDataSet groups = FacadeProxy::Call(m_eva, docgroups::GetDocGroups, m_primary);
     ASSERT_TRUE(groups->Locate("DocGroupID", m_outgoing));
     groups->Delete();
-    FacadeProxy::Call(m_eva, facade::UpdateDocGroups, FacadeDelta(*groups));
+    FacadeProxy::Call(m_eva, docgroups::UpdateDocGroups, FacadeDelta(*groups));
     EXPECT_EQ(groupNames(m_answers), (QStringList{"Referral", "Report"})) << "the migrated group deleted";
     EXPECT_ANY_THROW(SqlQuery(Db(), QStringLiteral("SELECT doc_group_id FROM document_types")).Exec());
 }

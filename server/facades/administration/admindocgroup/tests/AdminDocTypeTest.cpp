@@ -25,7 +25,7 @@ namespace {
 
 using test::CoreRows;
 using test::FacadeErrorCodeOf;
-namespace facade = AdminDocTypeFacade;
+namespace doctypes = AdminDocTypeFacade;
 
 class AdminDocTypeTest : public test::EmbeddedFacadeTest {
 protected:
@@ -51,14 +51,14 @@ protected:
     // A new template of primary care with the direction and answer kind given.
     int Save(const QString& name, const QString& direction, const QString& type, int journalTypeId = 0)
     {
-        FacadeDataSet row = FacadeProxy::Call(m_eva, facade::NewDocType);
+        FacadeDataSet row = FacadeProxy::Call(m_eva, doctypes::NewDocType);
         row->Append();
         row->FieldByName("JournalTypeID").SetAsInteger(journalTypeId ? journalTypeId : m_primary);
         row->FieldByName("Name").SetAsString(name);
         row->FieldByName("Direction").SetAsString(direction);
         row->FieldByName("Type").SetAsString(type);
         row->Post();
-        return FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
+        return FacadeProxy::Call(m_eva, doctypes::UpdateDocTypes, FacadeDelta(*row));
     }
 
     FacadeSession m_anna;
@@ -69,7 +69,7 @@ protected:
 TEST_P(AdminDocTypeTest, ATemplateKeepsEveryFieldTheDialogWritesAndClearsTheOptionalOnes)
 {
     const int letter = Save("Letter", "O", " ");
-    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    FacadeDataSet row = FacadeProxy::Call(m_eva, doctypes::GetDocType, letter);
     ASSERT_EQ(row->RecordCount(), 1);
     EXPECT_EQ(row->FieldByName("Type").AsString(), " ") << "no answer kind is one space";
     EXPECT_EQ(row->FieldByName("InputType").AsInteger(), 0);
@@ -79,8 +79,8 @@ TEST_P(AdminDocTypeTest, ATemplateKeepsEveryFieldTheDialogWritesAndClearsTheOpti
     row->FieldByName("DocName").SetAsString("Letter to patient");
     row->FieldByName("InputType").SetAsInteger(2);
     row->Post();
-    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row)), letter);
-    row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    EXPECT_EQ(FacadeProxy::Call(m_eva, doctypes::UpdateDocTypes, FacadeDelta(*row)), letter);
+    row = FacadeProxy::Call(m_eva, doctypes::GetDocType, letter);
     EXPECT_TRUE(row->FieldByName("SignWanted").AsBoolean());
     EXPECT_EQ(row->FieldByName("DoneBefore").AsInteger(), 14);
     EXPECT_EQ(row->FieldByName("InputType").AsInteger(), 2);
@@ -89,13 +89,13 @@ TEST_P(AdminDocTypeTest, ATemplateKeepsEveryFieldTheDialogWritesAndClearsTheOpti
     row->FieldByName("DoneBefore").Clear();
     row->FieldByName("DocName").Clear();
     row->Post();
-    FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
-    row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    FacadeProxy::Call(m_eva, doctypes::UpdateDocTypes, FacadeDelta(*row));
+    row = FacadeProxy::Call(m_eva, doctypes::GetDocType, letter);
     EXPECT_TRUE(row->FieldByName("DoneBefore").IsNull());
     EXPECT_EQ(row->FieldByName("DocName").AsString(), "");
 
     row->Delete();
-    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row)), 0);
+    EXPECT_EQ(FacadeProxy::Call(m_eva, doctypes::UpdateDocTypes, FacadeDelta(*row)), 0);
     EXPECT_EQ(CoreRows(Db()).Count("document_types"), 0);
     QStringList events;
     for (const AdminEvent& event :
@@ -123,9 +123,9 @@ TEST_P(AdminDocTypeTest, ADeletedTemplateLeavesEveryGroupItStoodIn)
             .Bind(1, docType)
             .Exec();
 
-    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    FacadeDataSet row = FacadeProxy::Call(m_eva, doctypes::GetDocType, letter);
     row->Delete();
-    FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
+    FacadeProxy::Call(m_eva, doctypes::UpdateDocTypes, FacadeDelta(*row));
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || ':' || MIN(doc_type_id) FROM document_group_types"))
                   .ExecScalar()
                   .toString(),
@@ -140,8 +140,8 @@ TEST_P(AdminDocTypeTest, UnknownCodesAndCasebookTypesAreRefused)
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"a direction", [&] { Save("Stray", "X", " "); }, facade::kDocTypeInvalidCode},
-        {"an answer kind", [&] { Save("Stray", "I", "Q"); }, facade::kDocTypeInvalidCode},
+        {"a direction", [&] { Save("Stray", "X", " "); }, doctypes::kDocTypeInvalidCode},
+        {"an answer kind", [&] { Save("Stray", "I", "Q"); }, doctypes::kDocTypeInvalidCode},
         {"a casebook type", [&] { Save("Stray", "I", "C", m_primary + 100); }, 1035},
     };
     for (const auto& refused : cases)
@@ -152,15 +152,15 @@ TEST_P(AdminDocTypeTest, UnknownCodesAndCasebookTypesAreRefused)
 TEST_P(AdminDocTypeTest, EveryOperationNeedsAnAdministrator)
 {
     const int letter = Save("Letter", "O", " ");
-    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    FacadeDataSet row = FacadeProxy::Call(m_eva, doctypes::GetDocType, letter);
     row->Delete();
     const std::function<void()> calls[] = {
-        [&] { FacadeProxy::Call(m_anna, facade::GetDocTypes); },
-        [&] { FacadeProxy::Call(m_anna, facade::GetDocType, letter); },
-        [&] { FacadeProxy::Call(m_anna, facade::NewDocType); },
-        [&] { FacadeProxy::Call(m_anna, facade::UpdateDocTypes, FacadeDelta(*row)); },
-        [&] { FacadeProxy::Call(m_anna, facade::GetDocForms); },
-        [&] { FacadeProxy::Call(m_anna, facade::GetDocHeadings); },
+        [&] { FacadeProxy::Call(m_anna, doctypes::GetDocTypes); },
+        [&] { FacadeProxy::Call(m_anna, doctypes::GetDocType, letter); },
+        [&] { FacadeProxy::Call(m_anna, doctypes::NewDocType); },
+        [&] { FacadeProxy::Call(m_anna, doctypes::UpdateDocTypes, FacadeDelta(*row)); },
+        [&] { FacadeProxy::Call(m_anna, doctypes::GetDocForms); },
+        [&] { FacadeProxy::Call(m_anna, doctypes::GetDocHeadings); },
     };
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
@@ -199,21 +199,21 @@ protected:
 
 TEST_P(AdminDocTypeOfNoTypeTest, ATemplateNeedsNoCasebookTypeAndAFormerOneKeepsItsOwn)
 {
-    FacadeDataSet former = FacadeProxy::Call(m_eva, facade::GetDocType, m_former);
+    FacadeDataSet former = FacadeProxy::Call(m_eva, doctypes::GetDocType, m_former);
     ASSERT_EQ(former->RecordCount(), 1);
     EXPECT_EQ(former->FieldByName("JournalTypeID").AsInteger(), m_primary);
     EXPECT_EQ(former->FieldByName("Direction").AsString(), "O");
     EXPECT_TRUE(former->FieldByName("SignWanted").AsBoolean());
 
-    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::NewDocType);
+    FacadeDataSet row = FacadeProxy::Call(m_eva, doctypes::NewDocType);
     row->Append();
     row->FieldByName("Name").SetAsString("Lab answer");
     row->FieldByName("Direction").SetAsString("I");
     row->FieldByName("Type").SetAsString(" ");
     row->Post();
-    const int made = FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
+    const int made = FacadeProxy::Call(m_eva, doctypes::UpdateDocTypes, FacadeDelta(*row));
     EXPECT_GT(made, m_former);
-    EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetDocType, made)->FieldByName("JournalTypeID").IsNull());
+    EXPECT_TRUE(FacadeProxy::Call(m_eva, doctypes::GetDocType, made)->FieldByName("JournalTypeID").IsNull());
     EXPECT_ANY_THROW(SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (journal_type_id, name) VALUES (?, 'x')"))
                          .Bind(0, m_primary + 100)
                          .Exec())

@@ -2,6 +2,7 @@
 #include "ContactRows.h"
 #include "DataSetField.h"
 #include "Dispatcher.h"
+#include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "GroupServer.h"
@@ -19,9 +20,6 @@ using namespace GroupFacade::Fields;
 using test::ColumnIds;
 using test::FacadeErrorCodeOf;
 using test::kNoFacadeError;
-
-constexpr int kNotUnitMember = 244;
-constexpr int kNoWriteAccess = 242;
 
 QDateTime At(int hour, int minute = 0)
 {
@@ -188,7 +186,7 @@ TEST_P(GroupAppointmentTest, DeletingAnAppointmentRemovesItForEveryGroupAndFromT
 {
     const int other = AddGroup(QStringLiteral("Aqua"));
     const int appointment = AddAppointment(m_group, At(10), 60, {m_annaUserId}, {m_resource}, {}, {other});
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), DeleteAppointment, appointment); }), kNotUnitMember);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), DeleteAppointment, appointment); }), kNotUnitMemberCode);
     FacadeProxy::Call(Anna(), DeleteAppointment, appointment);
     EXPECT_EQ(PlannerItems(appointment, false), 0);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetAppointment, appointment); }), kAppointmentMissingCode);
@@ -275,8 +273,8 @@ TEST_P(GroupAppointmentTest, BusyTimesOfAResourceAreReadOnlyInItsUnit)
         int errorCode;
     };
     const Case cases[] = {
-        {"AnotherUnitsResource", "Resource", m_resource, kNotUnitMember},
-        {"AnUnknownResource", "Resource", m_resource + 100, kNotUnitMember},
+        {"AnotherUnitsResource", "Resource", m_resource, kNotUnitMemberCode},
+        {"AnUnknownResource", "Resource", m_resource + 100, kNotUnitMemberCode},
         {"AUser", "User", m_boUserId, kNoFacadeError},
     };
     for (const Case& c : cases) {
@@ -350,7 +348,7 @@ TEST_P(GroupAppointmentTest, DataRowsAreWrittenThroughTheirModulesAndLinkedToThe
     };
     const Case refused[] = {
         {"PatientNotBooked", m_primary, m_patients[2], kPatientNotBookedCode},
-        {"CasebookTheUnitOnlyReads", m_child, m_patients[0], kNoWriteAccess},
+        {"CasebookTheUnitOnlyReads", m_child, m_patients[0], kNoWriteAccessCode},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "GroupServer.h"
@@ -15,8 +16,6 @@ using namespace GroupFacade::Fields;
 using test::ColumnIds;
 using test::FacadeErrorCodeOf;
 using test::kNoFacadeError;
-
-constexpr int kNotUnitMember = 244;
 
 class GroupFacadeTest : public test::GroupWorld {
 protected:
@@ -134,23 +133,23 @@ TEST_P(GroupFacadeTest, GroupsAreListedAsActiveFinishedOrByPatient)
 TEST_P(GroupFacadeTest, AnotherUnitNeitherReadsNorChangesTheGroups)
 {
     const int group = AddGroup(QStringLiteral("Back school"));
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetGroup, group); }), kNotUnitMember);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetGroup, group); }), kNotUnitMemberCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetActiveGroups, m_norrby, QDateTime::currentDateTime()); }),
-              kNotUnitMember);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetResources, m_norrby); }), kNotUnitMember);
+              kNotUnitMemberCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetResources, m_norrby); }), kNotUnitMemberCode);
     auto [row, patients, users] = FacadeProxy::Call(Anna(), GetGroup, group);
     row->First();
     row->Edit();
     row->FieldByName(kName).SetAsString(QStringLiteral("Taken over"));
     row->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SaveGroup, *row, *patients, *users); }), kNotUnitMember);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SaveGroup, *row, *patients, *users); }), kNotUnitMemberCode);
     auto [fresh, freshPatients, freshUsers] = FacadeProxy::Call(Bo(), NewGroup);
     fresh->Append();
     fresh->FieldByName(kUnitId).SetAsInteger(m_norrby);
     fresh->FieldByName(kName).SetAsString(QStringLiteral("Planted"));
     fresh->Post();
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SaveGroup, *fresh, *freshPatients, *freshUsers); }),
-              kNotUnitMember);
+              kNotUnitMemberCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetGroup, 9999); }), kGroupMissingCode);
     auto [stored, p, u] = FacadeProxy::Call(Anna(), GetGroup, group);
     stored->First();

@@ -14,7 +14,7 @@
 namespace qor {
 namespace {
 
-using namespace AdminHealthIssuesFacade;
+namespace adminissues = AdminHealthIssuesFacade;
 using test::FacadeErrorCodeOf;
 
 // "name:description" of each issue, " (off)" after an inactive one.
@@ -70,18 +70,18 @@ protected:
 
     int NewRegister(const QString& name)
     {
-        FacadeDataSet list = Call(NewHealthIssuesList);
+        FacadeDataSet list = Call(adminissues::NewHealthIssuesList);
         list->Append();
         list->FieldByName("Name").SetAsString(name);
         list->FieldByName("Active").SetAsBoolean(true);
         list->Post();
-        return Call(UpdateHealthIssuesLists, FacadeDelta(*list));
+        return Call(adminissues::UpdateHealthIssuesLists, FacadeDelta(*list));
     }
 
     // A new issue of the register; the server's code, and its id in *itemId.
     int NewIssue(int listId, const QString& name, const QString& description, bool active, int* itemId = nullptr)
     {
-        FacadeDataSet issue = Call(NewHealthIssuesItem);
+        FacadeDataSet issue = Call(adminissues::NewHealthIssuesItem);
         issue->Append();
         issue->FieldByName("HealthIssuesListID").SetAsInteger(listId);
         issue->FieldByName("Name").SetAsString(name);
@@ -89,7 +89,7 @@ protected:
         issue->FieldByName("Active").SetAsBoolean(active);
         issue->Post();
         return FacadeErrorCodeOf([&] {
-            const int id = Call(UpdateHealthIssuesItems, FacadeDelta(*issue));
+            const int id = Call(adminissues::UpdateHealthIssuesItems, FacadeDelta(*issue));
             if (itemId)
                 *itemId = id;
         });
@@ -97,10 +97,10 @@ protected:
 
     int DeleteIssue(int itemId)
     {
-        FacadeDataSet issue = Call(GetHealthIssuesItem, itemId);
+        FacadeDataSet issue = Call(adminissues::GetHealthIssuesItem, itemId);
         issue->First();
         issue->Delete();
-        return FacadeErrorCodeOf([&] { Call(UpdateHealthIssuesItems, FacadeDelta(*issue)); });
+        return FacadeErrorCodeOf([&] { Call(adminissues::UpdateHealthIssuesItems, FacadeDelta(*issue)); });
     }
 
     FacadeSession m_eva;
@@ -110,30 +110,33 @@ protected:
 
 TEST_P(HealthIssueRegisterUpkeepTest, TheConsoleKeepsRegistersOfNoCasebookTypeBesideTheOldOnes)
 {
-    EXPECT_EQ(Issues(*Call(GetHealthIssuesItems, m_allergies)), (QStringList{"Pollen:", "Nuts:"})) << "migrated in order";
+    EXPECT_EQ(Issues(*Call(adminissues::GetHealthIssuesItems, m_allergies)), (QStringList{"Pollen:", "Nuts:"}))
+        << "migrated in order";
 
     const int school = NewRegister(QStringLiteral("School"));
-    EXPECT_EQ(Names(*Call(GetHealthIssuesLists)), (QStringList{"Allergies", "School"}));
-    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisters, m_primary)), QStringList{"Allergies"})
+    EXPECT_EQ(Names(*Call(adminissues::GetHealthIssuesLists)), (QStringList{"Allergies", "School"}));
+    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), adminissues::GetRegisters, m_primary)), QStringList{"Allergies"})
         << "a register of no casebook type is no casebook's";
 
     ASSERT_EQ(NewIssue(school, QStringLiteral("Asthma"), QStringLiteral("Needs an inhaler"), true), test::kNoFacadeError);
     ASSERT_EQ(NewIssue(school, QStringLiteral("Eczema"), QString(), false), test::kNoFacadeError);
     ASSERT_EQ(NewIssue(m_allergies, QStringLiteral("Milk"), QString(), true), test::kNoFacadeError);
-    EXPECT_EQ(Issues(*Call(GetHealthIssuesItems, school)), (QStringList{"Asthma:Needs an inhaler", "Eczema: (off)"}));
-    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisterItems, m_allergies)), (QStringList{"Pollen", "Nuts", "Milk"}))
+    EXPECT_EQ(Issues(*Call(adminissues::GetHealthIssuesItems, school)),
+              (QStringList{"Asthma:Needs an inhaler", "Eczema: (off)"}));
+    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), adminissues::GetRegisterItems, m_allergies)),
+              (QStringList{"Pollen", "Nuts", "Milk"}))
         << "a new issue goes last where the casebooks read it too";
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetRegisterItems, school)->RecordCount(), 0)
+    EXPECT_EQ(FacadeProxy::Call(Anna(), adminissues::GetRegisterItems, school)->RecordCount(), 0)
         << "no casebook reads the issues of a register of no casebook type";
 
-    FacadeDataSet list = Call(GetHealthIssuesList, school);
+    FacadeDataSet list = Call(adminissues::GetHealthIssuesList, school);
     list->First();
     list->Edit();
     list->FieldByName("Name").SetAsString(QStringLiteral("School health"));
     list->FieldByName("Active").SetAsBoolean(false);
     list->Post();
-    EXPECT_EQ(Call(UpdateHealthIssuesLists, FacadeDelta(*list)), school);
-    list = Call(GetHealthIssuesList, school);
+    EXPECT_EQ(Call(adminissues::UpdateHealthIssuesLists, FacadeDelta(*list)), school);
+    list = Call(adminissues::GetHealthIssuesList, school);
     EXPECT_EQ(list->FieldByName("Name").AsString(), "School health");
     EXPECT_FALSE(list->FieldByName("Active").AsBoolean());
 }
@@ -148,63 +151,66 @@ TEST_P(HealthIssueRegisterUpkeepTest, AnIssueInUseAndARegisterWithIssuesStay)
         .Bind(QStringLiteral("row"), row)
         .Exec();
 
-    EXPECT_EQ(DeleteIssue(pollen), kIssueInUseCode);
+    EXPECT_EQ(DeleteIssue(pollen), adminissues::kIssueInUseCode);
     EXPECT_EQ(DeleteIssue(nuts), test::kNoFacadeError);
-    EXPECT_EQ(Issues(*Call(GetHealthIssuesItems, m_allergies)), QStringList{"Pollen:"});
+    EXPECT_EQ(Issues(*Call(adminissues::GetHealthIssuesItems, m_allergies)), QStringList{"Pollen:"});
 
-    FacadeDataSet list = Call(GetHealthIssuesList, m_allergies);
+    FacadeDataSet list = Call(adminissues::GetHealthIssuesList, m_allergies);
     list->First();
     list->Delete();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(UpdateHealthIssuesLists, FacadeDelta(*list)); }), kRegisterNotEmptyCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(adminissues::UpdateHealthIssuesLists, FacadeDelta(*list)); }),
+              adminissues::kRegisterNotEmptyCode);
 
     const int empty = NewRegister(QStringLiteral("Empty"));
-    list = Call(GetHealthIssuesList, empty);
+    list = Call(adminissues::GetHealthIssuesList, empty);
     list->First();
     list->Delete();
-    EXPECT_EQ(Call(UpdateHealthIssuesLists, FacadeDelta(*list)), 0);
-    EXPECT_EQ(Call(GetHealthIssuesList, empty)->RecordCount(), 0);
+    EXPECT_EQ(Call(adminissues::UpdateHealthIssuesLists, FacadeDelta(*list)), 0);
+    EXPECT_EQ(Call(adminissues::GetHealthIssuesList, empty)->RecordCount(), 0);
 }
 
 TEST_P(HealthIssueRegisterUpkeepTest, IssuesNeedANameAndStayInTheirRegister)
 {
     const int other = NewRegister(QStringLiteral("Other"));
-    EXPECT_EQ(NewIssue(m_allergies, QStringLiteral("  "), QString(), true), kNameInvalidCode);
-    EXPECT_EQ(NewIssue(99999, QStringLiteral("Dust"), QString(), true), kIssuePlaceInvalidCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { NewRegister(QString()); }), kNameInvalidCode);
+    EXPECT_EQ(NewIssue(m_allergies, QStringLiteral("  "), QString(), true), adminissues::kNameInvalidCode);
+    EXPECT_EQ(NewIssue(99999, QStringLiteral("Dust"), QString(), true), adminissues::kIssuePlaceInvalidCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { NewRegister(QString()); }), adminissues::kNameInvalidCode);
 
-    FacadeDataSet pollen = Call(GetHealthIssuesItem, ItemId(m_allergies, QStringLiteral("Pollen")));
+    FacadeDataSet pollen = Call(adminissues::GetHealthIssuesItem, ItemId(m_allergies, QStringLiteral("Pollen")));
     pollen->First();
     pollen->Edit();
     pollen->FieldByName("HealthIssuesListID").SetAsInteger(other);
     pollen->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(UpdateHealthIssuesItems, FacadeDelta(*pollen)); }), kIssuePlaceInvalidCode);
-    EXPECT_EQ(Call(GetHealthIssuesItems, other)->RecordCount(), 0);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(adminissues::UpdateHealthIssuesItems, FacadeDelta(*pollen)); }),
+              adminissues::kIssuePlaceInvalidCode);
+    EXPECT_EQ(Call(adminissues::GetHealthIssuesItems, other)->RecordCount(), 0);
 }
 
 TEST_P(HealthIssueRegisterUpkeepTest, AdministratorsReadAndOnlyTheSystemAdministratorChanges)
 {
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetHealthIssuesLists); }), kAdminRightsRequiredCode);
-    EXPECT_EQ(FacadeProxy::Call(m_dora, GetHealthIssuesLists)->RecordCount(), 1);
-    EXPECT_EQ(FacadeProxy::Call(m_dora, GetHealthIssuesItems, m_allergies)->RecordCount(), 2);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), adminissues::GetHealthIssuesLists); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeProxy::Call(m_dora, adminissues::GetHealthIssuesLists)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(m_dora, adminissues::GetHealthIssuesItems, m_allergies)->RecordCount(), 2);
     const std::function<void()> changes[] = {
         [&] {
-            FacadeDataSet list = FacadeProxy::Call(m_dora, NewHealthIssuesList);
+            FacadeDataSet list = FacadeProxy::Call(m_dora, adminissues::NewHealthIssuesList);
             list->Append();
             list->FieldByName("Name").SetAsString(QStringLiteral("Mine"));
             list->Post();
-            FacadeProxy::Call(m_dora, UpdateHealthIssuesLists, FacadeDelta(*list));
+            FacadeProxy::Call(m_dora, adminissues::UpdateHealthIssuesLists, FacadeDelta(*list));
         },
         [&] {
-            FacadeDataSet issue = FacadeProxy::Call(m_dora, GetHealthIssuesItem, ItemId(m_allergies, QStringLiteral("Nuts")));
+            FacadeDataSet issue = FacadeProxy::Call(m_dora, adminissues::GetHealthIssuesItem,
+                                                    ItemId(m_allergies, QStringLiteral("Nuts")));
             issue->First();
             issue->Delete();
-            FacadeProxy::Call(m_dora, UpdateHealthIssuesItems, FacadeDelta(*issue));
+            FacadeProxy::Call(m_dora, adminissues::UpdateHealthIssuesItems, FacadeDelta(*issue));
         },
     };
     for (const auto& change : changes)
         EXPECT_EQ(FacadeErrorCodeOf(change), kAdminRightsRequiredCode);
-    EXPECT_EQ(Call(GetHealthIssuesLists)->RecordCount(), 1);
-    EXPECT_EQ(Call(GetHealthIssuesItems, m_allergies)->RecordCount(), 2);
+    EXPECT_EQ(Call(adminissues::GetHealthIssuesLists)->RecordCount(), 1);
+    EXPECT_EQ(Call(adminissues::GetHealthIssuesItems, m_allergies)->RecordCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueRegisterUpkeepTest, ::testing::ValuesIn(test::AllBackends()),

@@ -13,8 +13,6 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-constexpr int kNotCashRegisterUser = 1102;
-
 class CashAccountingTest : public test::EconomyWorld {
 protected:
     void SetUp() override
@@ -67,7 +65,7 @@ TEST_P(CashAccountingTest, ASessionIsClosedOnceAndOnlyByAUserOfItsCashRegister)
     } cases[] = {
         {"a member of another unit", [&] { FacadeProxy::Call(Bo(), CloseCashSession, m_session); }, kNotUnitMember},
         {"no user of the cash register", [&] { FacadeProxy::Call(Anna(), CloseCashSession, sessionWithoutUsers); },
-         kNotCashRegisterUser},
+         kNotCashRegisterUserCode},
         {"an unknown session", [&] { FacadeProxy::Call(Anna(), CloseCashSession, 9999); }, kCashSessionNotFoundCode},
     };
     for (const Case& c : cases) {

@@ -11,10 +11,10 @@
 namespace qor {
 namespace {
 
-using namespace EcClaimFacade;
+namespace claims = EcClaimFacade;
 
 constexpr int kNotModuleUser = EcClientFacade::kNotEcModuleUserCode;
-constexpr qint64 kCrown = 1'0000;
+using test::kCrown;
 constexpr int kCancelledLine = 4;
 
 class ClaimBasesTest : public test::EconomyWorld {
@@ -101,7 +101,7 @@ TEST_P(ClaimBasesTest, NewClaimsAreTheAgreementsClaimsInNoBasisPaidOnOrBeforeThe
     AddClaim({m_region, At(6, 0), 200 * kCrown, 0});
     AddClaim({m_other, At(2), 100 * kCrown, 0});
 
-    const FacadeDataSet claims = FacadeProxy::Call(Anna(), GetNewClaims, m_region, At(5, 0));
+    const FacadeDataSet claims = FacadeProxy::Call(Anna(), claims::GetNewClaims, m_region, At(5, 0));
     EXPECT_EQ(ClaimIds(*claims), QStringList({QString::number(early), QString::number(lateThatDay)}));
     claims->First();
     EXPECT_EQ(claims->FieldByName(QStringLiteral("Cancelled")).AsInteger(), 0);
@@ -116,7 +116,7 @@ TEST_P(ClaimBasesTest, NewClaimsAreTheAgreementsClaimsInNoBasisPaidOnOrBeforeThe
     EXPECT_EQ(claims->FieldByName(QStringLiteral("Cancelled")).AsInteger(), 1);
     EXPECT_EQ(claims->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 300 * kCrown);
 
-    const FacadeDataSet period = FacadeProxy::Call(Anna(), GetClaims, m_region, At(4), At(6));
+    const FacadeDataSet period = FacadeProxy::Call(Anna(), claims::GetClaims, m_region, At(4), At(6));
     EXPECT_EQ(period->RecordCount(), 2);
 }
 
@@ -137,10 +137,10 @@ TEST_P(ClaimBasesTest, TheClaimedAmountIsTheCompensationLessTheFeeUnlessTheCompe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int claim = AddClaim({m_region, At(3), c.comp, c.fee, c.net});
-        const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetNewClaims, m_region, At(5, 0));
+        const FacadeDataSet listed = FacadeProxy::Call(Anna(), claims::GetNewClaims, m_region, At(5, 0));
         ASSERT_TRUE(listed->Locate(QStringLiteral("TrArticleClaimID"), claim));
         EXPECT_EQ(listed->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), c.claimed);
-        const FacadeDataSet version = FacadeProxy::Call(Anna(), GetClaimVersion, claim, 1);
+        const FacadeDataSet version = FacadeProxy::Call(Anna(), claims::GetClaimVersion, claim, 1);
         version->First();
         EXPECT_EQ(version->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), c.claimed);
     }
@@ -149,7 +149,7 @@ TEST_P(ClaimBasesTest, TheClaimedAmountIsTheCompensationLessTheFeeUnlessTheCompe
 TEST_P(ClaimBasesTest, ABasisWithoutItsDateIsRefusedAndGathersNothing)
 {
     AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
-    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, QDateTime(), 0); }).ErrorCode(),
+    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Anna(), claims::CreateClaimBasis, m_region, QDateTime(), 0); }).ErrorCode(),
               kFacadeProtocolViolation);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_claim_bases")), QStringList{QStringLiteral("0")});
 }
@@ -159,31 +159,31 @@ TEST_P(ClaimBasesTest, ABasisGathersTheNewClaimsOnceAndIsListedInTheModulesLog)
     const int first = AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
     const int later = AddClaim({m_region, At(9), 200 * kCrown, 0});
 
-    const int basis = FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, At(5), 0);
+    const int basis = FacadeProxy::Call(Anna(), claims::CreateClaimBasis, m_region, At(5), 0);
     ASSERT_GT(basis, 0);
-    EXPECT_EQ(FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, At(5), 0), 0);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), claims::CreateClaimBasis, m_region, At(5), 0), 0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_claim_bases")), QStringList{QStringLiteral("1")});
 
-    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetClaimBasis, basis);
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), claims::GetClaimBasis, basis);
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("EcContractID")).AsInteger(), m_region);
     EXPECT_EQ(row->FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(row->FieldByName(QStringLiteral("Created")).AsDateTime(), At(20, 14));
-    const FacadeDataSet inBasis = FacadeProxy::Call(Anna(), GetClaimBasisClaims, basis);
+    const FacadeDataSet inBasis = FacadeProxy::Call(Anna(), claims::GetClaimBasisClaims, basis);
     EXPECT_EQ(ClaimIds(*inBasis), QStringList{QString::number(first)});
-    const FacadeDataSet stillNew = FacadeProxy::Call(Anna(), GetNewClaims, m_region, At(30));
+    const FacadeDataSet stillNew = FacadeProxy::Call(Anna(), claims::GetNewClaims, m_region, At(30));
     EXPECT_EQ(ClaimIds(*stillNew), QStringList{QString::number(later)});
 
-    const int second = FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, At(30), 0);
+    const int second = FacadeProxy::Call(Anna(), claims::CreateClaimBasis, m_region, At(30), 0);
     SqlQuery(Db(), QStringLiteral("UPDATE tr_claim_bases SET created = :at WHERE tr_claim_basis_id = :basis"))
         .Bind(QStringLiteral("at"), At(10, 23))
         .Bind(QStringLiteral("basis"), basis)
         .Exec();
-    const FacadeDataSet log = FacadeProxy::Call(Anna(), GetClaimBases, m_clinic, At(10, 23));
+    const FacadeDataSet log = FacadeProxy::Call(Anna(), claims::GetClaimBases, m_clinic, At(10, 23));
     EXPECT_EQ(Column(*log, QStringLiteral("TrClaimBasisID")), QStringList({QString::number(second), QString::number(basis)}));
     log->First();
     EXPECT_EQ(log->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Region"));
-    const FacadeDataSet recent = FacadeProxy::Call(Anna(), GetClaimBases, m_clinic, At(11));
+    const FacadeDataSet recent = FacadeProxy::Call(Anna(), claims::GetClaimBases, m_clinic, At(11));
     EXPECT_EQ(Column(*recent, QStringLiteral("TrClaimBasisID")), QStringList{QString::number(second)});
 }
 
@@ -192,29 +192,30 @@ TEST_P(ClaimBasesTest, ConfirmationsAreTheCallersAndOnlyOfClaimsInNoBasis)
     const int claim = AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
     AddClaim({m_region, At(4), 100 * kCrown, 0, false, 0, false});
 
-    const FacadeDataSet unconfirmed = FacadeProxy::Call(Anna(), GetUnconfirmedClaims, m_region, At(5));
+    const FacadeDataSet unconfirmed = FacadeProxy::Call(Anna(), claims::GetUnconfirmedClaims, m_region, At(5));
     ASSERT_EQ(unconfirmed->RecordCount(), 1);
     unconfirmed->First();
     unconfirmed->Edit();
     unconfirmed->FieldByName(QStringLiteral("ConfirmedBy")).SetAsInteger(m_boDataId);
     unconfirmed->FieldByName(QStringLiteral("Confirmed")).SetAsDateTime(At(1));
     unconfirmed->Post();
-    FacadeProxy::Call(Anna(), SaveClaims, *unconfirmed);
+    FacadeProxy::Call(Anna(), claims::SaveClaims, *unconfirmed);
     EXPECT_EQ(Rows(QStringLiteral("SELECT confirmed_by FROM tr_article_claims WHERE tr_article_claim_id = %1").arg(claim)),
               QStringList{QString::number(m_annaDataId)});
-    const FacadeDataSet claims = FacadeProxy::Call(Anna(), GetNewClaims, m_region, At(5));
+    const FacadeDataSet claims = FacadeProxy::Call(Anna(), claims::GetNewClaims, m_region, At(5));
     claims->First();
     EXPECT_EQ(claims->FieldByName(QStringLiteral("ConfirmedBy")).AsInteger(), m_annaDataId);
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetUnconfirmedClaims, m_region, At(5))->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), claims::GetUnconfirmedClaims, m_region, At(5))->RecordCount(), 0);
 
     const int late = AddClaim({m_region, At(4), 100 * kCrown, 0});
-    const FacadeDataSet pending = FacadeProxy::Call(Anna(), GetUnconfirmedClaims, m_region, At(5));
-    FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, At(5), 0);
+    const FacadeDataSet pending = FacadeProxy::Call(Anna(), claims::GetUnconfirmedClaims, m_region, At(5));
+    FacadeProxy::Call(Anna(), claims::CreateClaimBasis, m_region, At(5), 0);
     pending->First();
     pending->Edit();
     pending->FieldByName(QStringLiteral("ConfirmedBy")).SetAsInteger(m_annaDataId);
     pending->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveClaims, *pending); }), kClaimOfAnotherBasisCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), claims::SaveClaims, *pending); }),
+              claims::kClaimOfAnotherBasisCode);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims WHERE tr_article_claim_id = %1 AND "
                                   "confirmed_by IS NULL")
                        .arg(late)),
@@ -223,7 +224,8 @@ TEST_P(ClaimBasesTest, ConfirmationsAreTheCallersAndOnlyOfClaimsInNoBasis)
     pending->Append();
     pending->FieldByName(QStringLiteral("TrArticleClaimID")).SetAsInteger(late);
     pending->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveClaims, *pending); }), kNewClaimRowCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), claims::SaveClaims, *pending); }),
+              claims::kNewClaimRowCode);
 }
 
 TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
@@ -232,31 +234,37 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
     AddCashRegister(dental, m_soderby, QStringLiteral("Tand"), {m_boUserId});
     const int foreign = AddCodedAgreement(dental, QStringLiteral("Tandvård"));
     const int claim = AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
-    const int basis = FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, At(5), 0);
+    const int basis = FacadeProxy::Call(Anna(), claims::CreateClaimBasis, m_region, At(5), 0);
 
     const struct Case {
         const char* what;
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"agreement of another module", [&] { FacadeProxy::Call(Anna(), GetEcContract, foreign); }, kNotModuleUser},
-        {"new claims of another module", [&] { FacadeProxy::Call(Anna(), GetNewClaims, foreign, At(5)); }, kNotModuleUser},
-        {"basis of another module", [&] { FacadeProxy::Call(Anna(), CreateClaimBasis, foreign, At(5), 0); }, kNotModuleUser},
-        {"log of another module", [&] { FacadeProxy::Call(Anna(), GetClaimBases, dental, At(1)); }, kNotModuleUser},
-        {"plug-ins of another module", [&] { FacadeProxy::Call(Anna(), GetPluginReports, dental); }, kNotModuleUser},
-        {"units of another module's agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign); }, kNotModuleUser},
-        {"units of no agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign + 99); }, kAgreementNotFoundCode},
-        {"no such agreement", [&] { FacadeProxy::Call(Anna(), GetEcContract, foreign + 99); }, kAgreementNotFoundCode},
-        {"no such basis", [&] { FacadeProxy::Call(Anna(), GetClaimBasisClaims, basis + 99); }, kClaimBasisNotFoundCode},
-        {"no such claim", [&] { FacadeProxy::Call(Anna(), GetClaim, claim + 99); }, EcClientFacade::kClaimNotFoundCode},
+        {"agreement of another module", [&] { FacadeProxy::Call(Anna(), claims::GetEcContract, foreign); }, kNotModuleUser},
+        {"new claims of another module", [&] { FacadeProxy::Call(Anna(), claims::GetNewClaims, foreign, At(5)); },
+         kNotModuleUser},
+        {"basis of another module", [&] { FacadeProxy::Call(Anna(), claims::CreateClaimBasis, foreign, At(5), 0); },
+         kNotModuleUser},
+        {"log of another module", [&] { FacadeProxy::Call(Anna(), claims::GetClaimBases, dental, At(1)); }, kNotModuleUser},
+        {"plug-ins of another module", [&] { FacadeProxy::Call(Anna(), claims::GetPluginReports, dental); }, kNotModuleUser},
+        {"units of another module's agreement", [&] { FacadeProxy::Call(Anna(), claims::GetEcContractUnits, foreign); },
+         kNotModuleUser},
+        {"units of no agreement", [&] { FacadeProxy::Call(Anna(), claims::GetEcContractUnits, foreign + 99); },
+         claims::kAgreementNotFoundCode},
+        {"no such agreement", [&] { FacadeProxy::Call(Anna(), claims::GetEcContract, foreign + 99); },
+         claims::kAgreementNotFoundCode},
+        {"no such basis", [&] { FacadeProxy::Call(Anna(), claims::GetClaimBasisClaims, basis + 99); },
+         claims::kClaimBasisNotFoundCode},
+        {"no such claim", [&] { FacadeProxy::Call(Anna(), claims::GetClaim, claim + 99); }, EcClientFacade::kClaimNotFoundCode},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(test::FacadeErrorCodeOf(c.call), c.code);
     }
-    EXPECT_EQ(FacadeProxy::Call(Bo(), GetClaimBasis, basis)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(Bo(), claims::GetClaimBasis, basis)->RecordCount(), 1);
 
-    const FacadeDataSet agreement = FacadeProxy::Call(Anna(), GetEcContract, m_region);
+    const FacadeDataSet agreement = FacadeProxy::Call(Anna(), claims::GetEcContract, m_region);
     agreement->First();
     EXPECT_EQ(agreement->FieldByName(QStringLiteral("AgreementCode")).AsString(), QStringLiteral("RN1"));
     EXPECT_EQ(agreement->FieldByName(QStringLiteral("AddressID")).AsInteger(), 33);
@@ -267,9 +275,9 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
         .Bind(QStringLiteral("contract"), m_region)
         .Bind(QStringLiteral("unit"), lab)
         .Exec();
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetEcContractUnits, m_region), QStringLiteral("EcUnitID")),
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), claims::GetEcContractUnits, m_region), QStringLiteral("EcUnitID")),
               QStringList{QString::number(lab)});
-    const FacadeDataSet head = FacadeProxy::Call(Anna(), GetClaim, claim);
+    const FacadeDataSet head = FacadeProxy::Call(Anna(), claims::GetClaim, claim);
     head->First();
     EXPECT_EQ(head->FieldByName(QStringLiteral("LastVersion")).AsInteger(), 1);
     EXPECT_EQ(head->FieldByName(QStringLiteral("EcContractID")).AsInteger(), m_region);
@@ -278,7 +286,7 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
 TEST_P(ClaimBasesTest, AGivenDiagnosisIsReadOnlyByTheLinesCareProvider)
 {
     AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
-    const FacadeDataSet claims = FacadeProxy::Call(Anna(), GetNewClaims, m_region, At(5));
+    const FacadeDataSet claims = FacadeProxy::Call(Anna(), claims::GetNewClaims, m_region, At(5));
     claims->First();
     const int line = claims->FieldByName(QStringLiteral("TrArticleID")).AsInteger();
     const auto set = [&](const QVariant& owner, const QVariant& code) {
@@ -290,7 +298,7 @@ TEST_P(ClaimBasesTest, AGivenDiagnosisIsReadOnlyByTheLinesCareProvider)
             .Exec();
     };
     const auto code = [&] {
-        const FacadeDataSet article = FacadeProxy::Call(Anna(), GetClaimArticle, line);
+        const FacadeDataSet article = FacadeProxy::Call(Anna(), claims::GetClaimArticle, line);
         article->First();
         return article->FieldByName(QStringLiteral("DiagnoseCode")).AsString();
     };
@@ -301,15 +309,15 @@ TEST_P(ClaimBasesTest, AGivenDiagnosisIsReadOnlyByTheLinesCareProvider)
     set(m_boDataId, QVariant());
     EXPECT_TRUE(code().isEmpty()) << "no diagnosis yet: anyone may give one";
     set(m_boDataId, QStringLiteral("J06"));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { code(); }), kClaimDiagnosisNotOwnCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { code(); }), claims::kClaimDiagnosisNotOwnCode);
 }
 
 TEST_P(ClaimBasesTest, AClaimsVersionsAndTheCashRegisterOfItsPaymentAreRead)
 {
     const int claim = AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown, true});
-    const FacadeDataSet versions = FacadeProxy::Call(Anna(), GetClaimVersions, claim);
+    const FacadeDataSet versions = FacadeProxy::Call(Anna(), claims::GetClaimVersions, claim);
     EXPECT_EQ(Column(*versions, QStringLiteral("Version")), QStringList{QStringLiteral("1")});
-    const FacadeDataSet version = FacadeProxy::Call(Anna(), GetClaimVersion, claim, 1);
+    const FacadeDataSet version = FacadeProxy::Call(Anna(), claims::GetClaimVersion, claim, 1);
     ASSERT_EQ(version->RecordCount(), 1);
     version->First();
     EXPECT_EQ(version->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 500 * kCrown);
@@ -317,12 +325,12 @@ TEST_P(ClaimBasesTest, AClaimsVersionsAndTheCashRegisterOfItsPaymentAreRead)
     EXPECT_EQ(version->FieldByName(QStringLiteral("PatientID")).AsInteger(), m_marta);
     EXPECT_EQ(version->FieldByName(QStringLiteral("OriginalTrArticleID")).AsInteger(),
               version->FieldByName(QStringLiteral("TrArticleID")).AsInteger());
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetClaimVersion, claim, 2)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), claims::GetClaimVersion, claim, 2)->RecordCount(), 0);
 
-    const FacadeDataSet desk = FacadeProxy::Call(Anna(), GetCashRegister, m_desk1);
+    const FacadeDataSet desk = FacadeProxy::Call(Anna(), claims::GetCashRegister, m_desk1);
     desk->First();
     EXPECT_EQ(desk->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Desk 1"));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegister, m_desk1); }), 244);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), claims::GetCashRegister, m_desk1); }), 244);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClaimBasesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

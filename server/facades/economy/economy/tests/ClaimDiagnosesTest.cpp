@@ -10,7 +10,7 @@
 namespace qor {
 namespace {
 
-using namespace EcClaimDiagnosisFacade;
+namespace claimdiagnoses = EcClaimDiagnosisFacade;
 
 // Märta's three claimed lines at Desk 1 under the agreement "Region": one of anna's, one of bo's
 // and one of anna's in a claim basis; and a cancelled line of anna's, and one of Karl's.
@@ -88,7 +88,7 @@ protected:
 
 TEST_P(ClaimDiagnosesTest, TheCallerGetsTheOpenClaimsOfThePatientWhoseCareProviderItIs)
 {
-    const FacadeDataSet anna = FacadeProxy::Call(Anna(), GetClaimsForDiagnosis, m_marta);
+    const FacadeDataSet anna = FacadeProxy::Call(Anna(), claimdiagnoses::GetClaimsForDiagnosis, m_marta);
     EXPECT_EQ(Column(*anna, QStringLiteral("TrArticleClaimID")), QStringList({QString::number(m_claims[0])}))
         << "neither bo's line, nor one in a claim basis, nor a cancelled one, nor Karl's";
     anna->First();
@@ -99,19 +99,21 @@ TEST_P(ClaimDiagnosesTest, TheCallerGetsTheOpenClaimsOfThePatientWhoseCareProvid
     EXPECT_EQ(anna->FieldByName(QStringLiteral("EcModuleName")).AsString(), QStringLiteral("Clinic"));
     EXPECT_TRUE(anna->FieldByName(QStringLiteral("Confirmed")).IsNull());
 
-    const FacadeDataSet bo = FacadeProxy::Call(Bo(), GetClaimsForDiagnosis, m_marta);
+    const FacadeDataSet bo = FacadeProxy::Call(Bo(), claimdiagnoses::GetClaimsForDiagnosis, m_marta);
     EXPECT_EQ(Column(*bo, QStringLiteral("TrArticleClaimID")), QStringList({QString::number(m_claims[1])}))
         << "a care provider of another unit gets the claims of its own lines";
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetClaimsForDiagnosis, 0)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), claimdiagnoses::GetClaimsForDiagnosis, 0)->RecordCount(), 0);
 }
 
 TEST_P(ClaimDiagnosesTest, TheCareProviderSetsTheDiagnosisAndConfirmsAnUnconfirmedClaimOnce)
 {
-    FacadeProxy::Call(Anna(), SaveClaimDiagnosis, m_claims[0], QStringLiteral("M54.5"), QStringLiteral("Lumbago"), false);
+    FacadeProxy::Call(Anna(), claimdiagnoses::SaveClaimDiagnosis, m_claims[0], QStringLiteral("M54.5"), QStringLiteral("Lumbago"),
+                      false);
     EXPECT_EQ(Stored(m_claims[0]), QStringList({QStringLiteral("M54.5|Lumbago|0|0")})) << "not confirmed";
 
-    FacadeProxy::Call(Anna(), SaveClaimDiagnosis, m_claims[0], QStringLiteral("J06.9"), QString(QChar(u'ö')).repeated(150), true);
-    const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetClaimsForDiagnosis, m_marta);
+    FacadeProxy::Call(Anna(), claimdiagnoses::SaveClaimDiagnosis, m_claims[0], QStringLiteral("J06.9"),
+                      QString(QChar(u'ö')).repeated(150), true);
+    const FacadeDataSet listed = FacadeProxy::Call(Anna(), claimdiagnoses::GetClaimsForDiagnosis, m_marta);
     listed->First();
     EXPECT_EQ(listed->FieldByName(QStringLiteral("DiagnoseCode")).AsString(), QStringLiteral("J06.9"));
     EXPECT_EQ(listed->FieldByName(QStringLiteral("DiagnoseName")).AsString(), QString(QChar(u'ö')).repeated(100))
@@ -121,8 +123,9 @@ TEST_P(ClaimDiagnosesTest, TheCareProviderSetsTheDiagnosisAndConfirmsAnUnconfirm
               QStringList({QString::number(m_annaDataId)}));
 
     m_clock.AdvanceMSecs(60 * 1000);
-    FacadeProxy::Call(Anna(), SaveClaimDiagnosis, m_claims[0], QStringLiteral("M54.5"), QStringLiteral("Lumbago"), true);
-    const FacadeDataSet again = FacadeProxy::Call(Anna(), GetClaimsForDiagnosis, m_marta);
+    FacadeProxy::Call(Anna(), claimdiagnoses::SaveClaimDiagnosis, m_claims[0], QStringLiteral("M54.5"), QStringLiteral("Lumbago"),
+                      true);
+    const FacadeDataSet again = FacadeProxy::Call(Anna(), claimdiagnoses::GetClaimsForDiagnosis, m_marta);
     again->First();
     EXPECT_EQ(again->FieldByName(QStringLiteral("Confirmed")).AsDateTime(), At(20, 14)) << "the first confirmation stays";
     EXPECT_EQ(again->FieldByName(QStringLiteral("DiagnoseCode")).AsString(), QStringLiteral("M54.5"));
@@ -136,17 +139,17 @@ TEST_P(ClaimDiagnosesTest, OnlyTheCareProviderOfAnOpenClaimGivesItADiagnosis)
         int claim; // index, -1 for none
         int code;
     } cases[] = {
-        {"another care provider's claim", false, 1, kClaimDiagnosisNotCareProviderCode},
-        {"anna's claim for bo", true, 0, kClaimDiagnosisNotCareProviderCode},
-        {"a claim in a claim basis", false, 2, kClaimDiagnosisClosedCode},
-        {"a claim of a cancelled line", false, 3, kClaimDiagnosisClosedCode},
+        {"another care provider's claim", false, 1, claimdiagnoses::kClaimDiagnosisNotCareProviderCode},
+        {"anna's claim for bo", true, 0, claimdiagnoses::kClaimDiagnosisNotCareProviderCode},
+        {"a claim in a claim basis", false, 2, claimdiagnoses::kClaimDiagnosisClosedCode},
+        {"a claim of a cancelled line", false, 3, claimdiagnoses::kClaimDiagnosisClosedCode},
         {"no such claim", false, -1, EcClientFacade::kClaimNotFoundCode},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int claim = c.claim < 0 ? m_claims.last() + 99 : m_claims[c.claim];
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                      FacadeProxy::Call(c.asBo ? Bo() : Anna(), SaveClaimDiagnosis, claim, QStringLiteral("X1"),
+                      FacadeProxy::Call(c.asBo ? Bo() : Anna(), claimdiagnoses::SaveClaimDiagnosis, claim, QStringLiteral("X1"),
                                         QStringLiteral("Y"), true);
                   }),
                   c.code);

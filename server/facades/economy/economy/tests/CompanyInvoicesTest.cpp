@@ -11,7 +11,7 @@ namespace qor {
 namespace {
 
 using namespace EcClientFacade;
-using namespace EcCompanyFacade;
+namespace companies = EcCompanyFacade;
 
 constexpr int kCompany = 501;
 constexpr int kOtherCompany = 502;
@@ -89,7 +89,7 @@ TEST_P(CompanyInvoicesTest, PendingArticlesAreTheCompanysLinesInNoReceiptRemoved
     AddCompanyReceipt(m_desk1, m_norrby, kCompany, At(6));
     Delete(Anna(), {removed}, m_boDataId);
 
-    const FacadeDataSet pending = FacadeProxy::Call(Anna(), GetPendingInvoiceArticles, m_clinic, kCompany);
+    const FacadeDataSet pending = FacadeProxy::Call(Anna(), companies::GetPendingInvoiceArticles, m_clinic, kCompany);
     EXPECT_EQ(Column(*pending, QStringLiteral("TrArticleID")),
               QStringList({QString::number(earlier), QString::number(removed), QString::number(later)}));
     EXPECT_EQ(Column(*pending, QStringLiteral("DeletedBy")), QStringList({"", QString::number(m_annaDataId), ""}))
@@ -129,9 +129,9 @@ TEST_P(CompanyInvoicesTest, RemovalIsRefusedForOtherLinesTwiceAndWithoutTheModul
         int code;
     };
     const Case cases[] = {
-        {"a line in a receipt", Anna(), {pending, paid}, kNotPendingInvoiceArticleCode},
-        {"a cancelled line", Anna(), {cancelled}, kNotPendingInvoiceArticleCode},
-        {"an unknown line", Anna(), {999999}, kNotPendingInvoiceArticleCode},
+        {"a line in a receipt", Anna(), {pending, paid}, companies::kNotPendingInvoiceArticleCode},
+        {"a cancelled line", Anna(), {cancelled}, companies::kNotPendingInvoiceArticleCode},
+        {"an unknown line", Anna(), {999999}, companies::kNotPendingInvoiceArticleCode},
         {"a module the caller does not use", Bo(), {dentalLine}, kNotEcModuleUserCode},
     };
     for (const Case& c : cases)
@@ -140,12 +140,12 @@ TEST_P(CompanyInvoicesTest, RemovalIsRefusedForOtherLinesTwiceAndWithoutTheModul
         << "a refused save stores no mark";
 
     Delete(Anna(), {pending});
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Delete(Anna(), {pending}); }), kPendingArticleAlreadyDeletedCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Delete(Anna(), {pending}); }), companies::kPendingArticleAlreadyDeletedCode);
     // The cash register removes a patient's own pending line the same way.
     Delete(Anna(), {patientOwn});
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_deleted_pending_articles")), QStringList({"2"}));
 
-    const FacadeDataSet stored = FacadeProxy::Call(Anna(), GetPendingInvoiceArticles, m_clinic, kCompany);
+    const FacadeDataSet stored = FacadeProxy::Call(Anna(), companies::GetPendingInvoiceArticles, m_clinic, kCompany);
     stored->First();
     stored->Edit();
     stored->FieldByName(QStringLiteral("DeletedBy")).SetAsInteger(m_boDataId);
@@ -172,7 +172,8 @@ TEST_P(CompanyInvoicesTest, InvoicesAreTheCompanysReceiptsWithinTheDaysAtTheCall
     AddCompanyReceipt(m_desk1, m_norrby, kOtherCompany, At(5));
     AddCompanyReceipt(m_deskS, m_soderby, kCompany, At(5));
 
-    const FacadeDataSet invoices = FacadeProxy::Call(Anna(), GetCompanyInvoices, m_clinic, kCompany, At(3, 23), At(11, 0));
+    const FacadeDataSet invoices = FacadeProxy::Call(Anna(), companies::GetCompanyInvoices, m_clinic, kCompany, At(3, 23),
+                                                     At(11, 0));
     EXPECT_EQ(Column(*invoices, QStringLiteral("TrMainID")),
               QStringList({QString::number(first), QString::number(cancelled), QString::number(cancelling)}))
         << "whole days, by date, neither another company's nor another unit's register";
@@ -186,9 +187,10 @@ TEST_P(CompanyInvoicesTest, InvoicesAreTheCompanysReceiptsWithinTheDaysAtTheCall
     EXPECT_GT(invoices->FieldByName(QStringLiteral("Number")).AsInteger(), 0);
     EXPECT_EQ(invoices->FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
 
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCompanyInvoices, dental, kCompany, At(1), At(30)); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Bo(), companies::GetCompanyInvoices, dental, kCompany, At(1), At(30)); }),
               kNotEcModuleUserCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPendingInvoiceArticles, dental, kCompany); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), companies::GetPendingInvoiceArticles, dental, kCompany); }),
               kNotEcModuleUserCode);
 }
 

@@ -3,6 +3,7 @@
 #include "EcAgreementFacade.h"
 #include "EconomyAgreements.h"
 #include "EconomyWorld.h"
+#include "FacadeError.h"
 #include "Migrations.h"
 #include "ServerTestData.h"
 #include "Session.h"
@@ -15,10 +16,7 @@
 namespace qor {
 namespace {
 
-using namespace EcAgreementFacade;
-using namespace EcAgreementFacade::Fields;
-
-constexpr int kAdminRightsRequired = 197;
+namespace agreements = EcAgreementFacade;
 
 // Agreements of the clinic module as a system administrator at Norrby keeps them.
 class EconomyAgreementsTest : public test::EconomyWorld {
@@ -35,14 +33,14 @@ protected:
 
     int SaveAgreement(const QString& name, int ecModuleId, const std::function<void(DataSet&)>& fill = {})
     {
-        const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcContract, 0);
+        const FacadeDataSet row = FacadeProxy::Call(Admin(), agreements::GetEcContract, 0);
         row->Append();
-        row->FieldByName(kEcModuleID).SetAsInteger(ecModuleId);
-        row->FieldByName(kName).SetAsString(name);
+        row->FieldByName(agreements::Fields::kEcModuleID).SetAsInteger(ecModuleId);
+        row->FieldByName(agreements::Fields::kName).SetAsString(name);
         if (fill)
             fill(*row);
         row->Post();
-        return FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*row));
+        return FacadeProxy::Call(Admin(), agreements::SaveEcContract, FacadeDelta(*row));
     }
     QString m_adminTicket;
 };
@@ -50,53 +48,54 @@ protected:
 TEST_P(EconomyAgreementsTest, AgreementKeepsItsLimitsStartAndCounterParty)
 {
     const int id = SaveAgreement(QStringLiteral("Region"), m_clinic, [](DataSet& row) {
-        row.FieldByName(kAgreementID).SetAsInteger(4711);
-        row.FieldByName(kAgreementCode).SetAsString(QStringLiteral("R-1"));
-        row.FieldByName(kReimbursementLimit1).SetAsCurrencyRaw(1'000'000'0000LL);
-        row.FieldByName(kReimbursementLimit2).SetAsCurrencyRaw(2'000'000'0000LL);
-        row.FieldByName(kInitialReimbursement).SetAsCurrencyRaw(12'5050);
-        row.FieldByName(kStartMonth).SetAsInteger(7);
-        row.FieldByName(kResetYear).SetAsInteger(2028);
-        row.FieldByName(kManualLevelShift).SetAsBoolean(true);
-        row.FieldByName(kAddressID).SetAsInteger(42);
+        row.FieldByName(agreements::Fields::kAgreementID).SetAsInteger(4711);
+        row.FieldByName(agreements::Fields::kAgreementCode).SetAsString(QStringLiteral("R-1"));
+        row.FieldByName(agreements::Fields::kReimbursementLimit1).SetAsCurrencyRaw(1'000'000'0000LL);
+        row.FieldByName(agreements::Fields::kReimbursementLimit2).SetAsCurrencyRaw(2'000'000'0000LL);
+        row.FieldByName(agreements::Fields::kInitialReimbursement).SetAsCurrencyRaw(12'5050);
+        row.FieldByName(agreements::Fields::kStartMonth).SetAsInteger(7);
+        row.FieldByName(agreements::Fields::kResetYear).SetAsInteger(2028);
+        row.FieldByName(agreements::Fields::kManualLevelShift).SetAsBoolean(true);
+        row.FieldByName(agreements::Fields::kAddressID).SetAsInteger(42);
     });
     ASSERT_GT(id, 0);
-    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcContract, id);
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), agreements::GetEcContract, id);
     ASSERT_EQ(stored->RecordCount(), 1);
-    EXPECT_EQ(stored->FieldByName(kName).AsString(), QStringLiteral("Region"));
-    EXPECT_EQ(stored->FieldByName(kAgreementID).AsInteger(), 4711);
-    EXPECT_EQ(stored->FieldByName(kAgreementCode).AsString(), QStringLiteral("R-1"));
-    EXPECT_EQ(stored->FieldByName(kReimbursementLimit2).AsCurrencyRaw(), 2'000'000'0000LL);
-    EXPECT_EQ(stored->FieldByName(kInitialReimbursement).AsCurrencyRaw(), 12'5050);
-    EXPECT_EQ(stored->FieldByName(kStartMonth).AsInteger(), 7);
-    EXPECT_EQ(stored->FieldByName(kResetYear).AsInteger(), 2028);
-    EXPECT_TRUE(stored->FieldByName(kManualLevelShift).AsBoolean());
-    EXPECT_EQ(stored->FieldByName(kCurrentReimbLevel).AsInteger(), 1);
-    EXPECT_EQ(stored->FieldByName(kAddressID).AsInteger(), 42);
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kName).AsString(), QStringLiteral("Region"));
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kAgreementID).AsInteger(), 4711);
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kAgreementCode).AsString(), QStringLiteral("R-1"));
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kReimbursementLimit2).AsCurrencyRaw(), 2'000'000'0000LL);
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kInitialReimbursement).AsCurrencyRaw(), 12'5050);
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kStartMonth).AsInteger(), 7);
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kResetYear).AsInteger(), 2028);
+    EXPECT_TRUE(stored->FieldByName(agreements::Fields::kManualLevelShift).AsBoolean());
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kCurrentReimbLevel).AsInteger(), 1);
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kAddressID).AsInteger(), 42);
 
     // Clearing the counter-party stores none.
     stored->Edit();
-    stored->FieldByName(kAddressID).Clear();
+    stored->FieldByName(agreements::Fields::kAddressID).Clear();
     stored->Post();
-    EXPECT_EQ(FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*stored)), id);
-    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetEcContract, id)->FieldByName(kAddressID).IsNull());
+    EXPECT_EQ(FacadeProxy::Call(Admin(), agreements::SaveEcContract, FacadeDelta(*stored)), id);
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), agreements::GetEcContract, id)->FieldByName(agreements::Fields::kAddressID).IsNull());
 }
 
 TEST_P(EconomyAgreementsTest, AnAgreementWithoutIdStoresNoneAndZeroIsAnIdOfItsOwn)
 {
     const int none = SaveAgreement(QStringLiteral("Region"), m_clinic);
     const int zero = SaveAgreement(QStringLiteral("County"), m_clinic,
-                                   [](DataSet& row) { row.FieldByName(kAgreementID).SetAsInteger(0); });
-    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetEcContract, none)->FieldByName(kAgreementID).IsNull());
-    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcContract, zero);
-    ASSERT_FALSE(stored->FieldByName(kAgreementID).IsNull());
-    EXPECT_EQ(stored->FieldByName(kAgreementID).AsInteger(), 0);
+                                   [](DataSet& row) { row.FieldByName(agreements::Fields::kAgreementID).SetAsInteger(0); });
+    EXPECT_TRUE(
+        FacadeProxy::Call(Admin(), agreements::GetEcContract, none)->FieldByName(agreements::Fields::kAgreementID).IsNull());
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), agreements::GetEcContract, zero);
+    ASSERT_FALSE(stored->FieldByName(agreements::Fields::kAgreementID).IsNull());
+    EXPECT_EQ(stored->FieldByName(agreements::Fields::kAgreementID).AsInteger(), 0);
 
     // Clearing a stored id stores none.
     stored->Edit();
-    stored->FieldByName(kAgreementID).Clear();
+    stored->FieldByName(agreements::Fields::kAgreementID).Clear();
     stored->Post();
-    FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*stored));
+    FacadeProxy::Call(Admin(), agreements::SaveEcContract, FacadeDelta(*stored));
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_contracts WHERE agreement_id IS NULL")), QStringList({"2"}));
 }
 
@@ -109,9 +108,12 @@ TEST_P(EconomyAgreementsTest, SaveRefusesValuesOutsideTheirRangeAndUnknownModule
         int code;
     };
     const QList<Case> cases = {
-        {"month 0", [](DataSet& row) { row.FieldByName(kStartMonth).SetAsInteger(0); }, m_clinic, kAgreementValueCode},
-        {"month 13", [](DataSet& row) { row.FieldByName(kStartMonth).SetAsInteger(13); }, m_clinic, kAgreementValueCode},
-        {"level 4", [](DataSet& row) { row.FieldByName(kCurrentReimbLevel).SetAsInteger(4); }, m_clinic, kAgreementValueCode},
+        {"month 0", [](DataSet& row) { row.FieldByName(agreements::Fields::kStartMonth).SetAsInteger(0); }, m_clinic,
+         agreements::kAgreementValueCode},
+        {"month 13", [](DataSet& row) { row.FieldByName(agreements::Fields::kStartMonth).SetAsInteger(13); }, m_clinic,
+         agreements::kAgreementValueCode},
+        {"level 4", [](DataSet& row) { row.FieldByName(agreements::Fields::kCurrentReimbLevel).SetAsInteger(4); }, m_clinic,
+         agreements::kAgreementValueCode},
         {"no module", {}, 99999, EcAdminFacade::kOtherModuleCode},
     };
     for (const Case& c : cases) {
@@ -122,8 +124,8 @@ TEST_P(EconomyAgreementsTest, SaveRefusesValuesOutsideTheirRangeAndUnknownModule
     // The edges of the ranges are stored.
     EXPECT_GT(SaveAgreement(QStringLiteral("December"), m_clinic,
                             [](DataSet& row) {
-                                row.FieldByName(kStartMonth).SetAsInteger(12);
-                                row.FieldByName(kCurrentReimbLevel).SetAsInteger(3);
+                                row.FieldByName(agreements::Fields::kStartMonth).SetAsInteger(12);
+                                row.FieldByName(agreements::Fields::kCurrentReimbLevel).SetAsInteger(3);
                             }),
               0);
 }
@@ -137,23 +139,24 @@ TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
     const int surgery = AddEcUnit(m_clinic, QStringLiteral("Surgery"));
     const int ortho = AddEcUnit(m_clinic, QStringLiteral("Orthopaedics"));
 
-    FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, region);
-    FacadeProxy::Call(Admin(), SetEcUnitContract, ortho, region);
-    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, region), kName),
+    FacadeProxy::Call(Admin(), agreements::SetEcUnitContract, surgery, region);
+    FacadeProxy::Call(Admin(), agreements::SetEcUnitContract, ortho, region);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), agreements::GetEcContractUnits, region), agreements::Fields::kName),
               (QStringList{QStringLiteral("Orthopaedics"), QStringLiteral("Surgery")}));
 
-    FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, county);
-    FacadeProxy::Call(Admin(), SetEcUnitContract, ortho, 0);
-    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitContract, surgery), county);
-    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitContract, ortho), 0);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), GetEcUnitContract, 99999); }),
+    FacadeProxy::Call(Admin(), agreements::SetEcUnitContract, surgery, county);
+    FacadeProxy::Call(Admin(), agreements::SetEcUnitContract, ortho, 0);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), agreements::GetEcUnitContract, surgery), county);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), agreements::GetEcUnitContract, ortho), 0);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), agreements::GetEcUnitContract, 99999); }),
               EcAdminFacade::kEcRecordNotFoundCode);
-    EXPECT_TRUE(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, region), kName).isEmpty());
-    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, county), kEcUnitID), QStringList{QString::number(surgery)});
+    EXPECT_TRUE(Column(*FacadeProxy::Call(Admin(), agreements::GetEcContractUnits, region), agreements::Fields::kName).isEmpty());
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), agreements::GetEcContractUnits, county), agreements::Fields::kEcUnitID),
+              QStringList{QString::number(surgery)});
 
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, foreign); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), agreements::SetEcUnitContract, surgery, foreign); }),
               EcAdminFacade::kOtherModuleCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SetEcUnitContract, 99999, county); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), agreements::SetEcUnitContract, 99999, county); }),
               EcAdminFacade::kEcRecordNotFoundCode);
     EXPECT_EQ(Rows(QStringLiteral("SELECT ec_contract_id FROM ec_units WHERE ec_unit_id = %1").arg(surgery)),
               QStringList{QString::number(county)});
@@ -162,12 +165,14 @@ TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
 TEST_P(EconomyAgreementsTest, AModulesAgreementsAreListedByNameActiveOrNot)
 {
     SaveAgreement(QStringLiteral("Region"), m_clinic);
-    SaveAgreement(QStringLiteral("County"), m_clinic, [](DataSet& row) { row.FieldByName(kActive).SetAsBoolean(false); });
+    SaveAgreement(QStringLiteral("County"), m_clinic,
+                  [](DataSet& row) { row.FieldByName(agreements::Fields::kActive).SetAsBoolean(false); });
     SaveAgreement(QStringLiteral("Elsewhere"), AddEcModule(QStringLiteral("Other clinic")));
-    const FacadeDataSet listed = FacadeProxy::Call(Admin(), GetEcContracts, m_clinic);
+    const FacadeDataSet listed = FacadeProxy::Call(Admin(), agreements::GetEcContracts, m_clinic);
     QStringList names;
     for (listed->First(); !listed->Eof(); listed->Next())
-        names << listed->FieldByName(kName).AsString() + (listed->FieldByName(kActive).AsBoolean() ? "" : " (inactive)");
+        names << listed->FieldByName(agreements::Fields::kName).AsString() +
+                     (listed->FieldByName(agreements::Fields::kActive).AsBoolean() ? "" : " (inactive)");
     EXPECT_EQ(names, (QStringList{"County (inactive)", "Region"}));
 }
 
@@ -175,21 +180,21 @@ TEST_P(EconomyAgreementsTest, EveryOperationNeedsASystemAdministrator)
 {
     const int region = SaveAgreement(QStringLiteral("Region"), m_clinic);
     const int unit = AddEcUnit(m_clinic, QStringLiteral("Surgery"));
-    const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcContract, region);
+    const FacadeDataSet row = FacadeProxy::Call(Admin(), agreements::GetEcContract, region);
     row->Edit();
-    row->FieldByName(kName).SetAsString(QStringLiteral("Taken"));
+    row->FieldByName(agreements::Fields::kName).SetAsString(QStringLiteral("Taken"));
     row->Post();
     const QList<std::pair<const char*, std::function<void()>>> calls = {
-        {"read", [&] { FacadeProxy::Call(Anna(), GetEcContract, region); }},
-        {"save", [&] { FacadeProxy::Call(Anna(), SaveEcContract, FacadeDelta(*row)); }},
-        {"units", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, region); }},
-        {"move", [&] { FacadeProxy::Call(Anna(), SetEcUnitContract, unit, region); }},
-        {"unit's agreement", [&] { FacadeProxy::Call(Anna(), GetEcUnitContract, unit); }},
-        {"list", [&] { FacadeProxy::Call(Anna(), GetEcContracts, m_clinic); }},
+        {"read", [&] { FacadeProxy::Call(Anna(), agreements::GetEcContract, region); }},
+        {"save", [&] { FacadeProxy::Call(Anna(), agreements::SaveEcContract, FacadeDelta(*row)); }},
+        {"units", [&] { FacadeProxy::Call(Anna(), agreements::GetEcContractUnits, region); }},
+        {"move", [&] { FacadeProxy::Call(Anna(), agreements::SetEcUnitContract, unit, region); }},
+        {"unit's agreement", [&] { FacadeProxy::Call(Anna(), agreements::GetEcUnitContract, unit); }},
+        {"list", [&] { FacadeProxy::Call(Anna(), agreements::GetEcContracts, m_clinic); }},
     };
     for (const auto& [what, call] : calls) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequired);
+        EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
     }
     EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_contracts WHERE ec_contract_id = %1").arg(region)),
               QStringList{QStringLiteral("Region")});
@@ -226,8 +231,8 @@ TEST_P(AgreementIdMigrationTest, StoredZerosBecomeNoIdAndOtherIdsStay)
                                   "name = 'Later'")),
               QStringList({"none"}))
         << "no default id";
-    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetEcContract, SaveAgreement(QStringLiteral("Saved"), m_clinic))
-                    ->FieldByName(kAgreementID)
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), agreements::GetEcContract, SaveAgreement(QStringLiteral("Saved"), m_clinic))
+                    ->FieldByName(agreements::Fields::kAgreementID)
                     .IsNull());
 }
 

@@ -3,6 +3,7 @@
 #include "EcClientFacade.h"
 #include "EconomyAdmin.h"
 #include "EconomyWorld.h"
+#include "FacadeError.h"
 #include "Migrations.h"
 #include "ServerTestData.h"
 #include "Session.h"
@@ -15,10 +16,7 @@
 namespace qor {
 namespace {
 
-using namespace EcAdminFacade;
-using namespace EcAdminFacade::Fields;
-
-constexpr int kAdminRightsRequired = 197;
+namespace ecadmin = EcAdminFacade;
 
 // The economy world's clinic catalogue as a system administrator at Norrby keeps it.
 class EconomyCatalogueTest : public test::EconomyWorld {
@@ -40,30 +38,30 @@ protected:
     {
         const FacadeDataSet row = FacadeProxy::Call(Admin(), getNew);
         row->Append();
-        row->FieldByName(kEcModuleID).SetAsInteger(ecModuleId ? ecModuleId : m_clinic);
+        row->FieldByName(ecadmin::Fields::kEcModuleID).SetAsInteger(ecModuleId ? ecModuleId : m_clinic);
         fill(*row);
         row->Post();
         return FacadeProxy::Call(Admin(), save, FacadeDelta(*row));
     }
     int SaveItem(const QString& name, qint64 fee, qint64 compensation = 0)
     {
-        return SaveNew(GetNewEcItem, SaveEcItem, [&](DataSet& row) {
-            row.FieldByName(kEcItemTypeID).SetAsInteger(m_visits);
-            row.FieldByName(kName).SetAsString(name);
-            row.FieldByName(kFee).SetAsCurrencyRaw(fee);
-            row.FieldByName(kCompensation).SetAsCurrencyRaw(compensation);
+        return SaveNew(ecadmin::GetNewEcItem, ecadmin::SaveEcItem, [&](DataSet& row) {
+            row.FieldByName(ecadmin::Fields::kEcItemTypeID).SetAsInteger(m_visits);
+            row.FieldByName(ecadmin::Fields::kName).SetAsString(name);
+            row.FieldByName(ecadmin::Fields::kFee).SetAsCurrencyRaw(fee);
+            row.FieldByName(ecadmin::Fields::kCompensation).SetAsCurrencyRaw(compensation);
         });
     }
     int SaveArticle(const QString& name, const QString& code = QString())
     {
-        return SaveNew(GetNewEcArticle, SaveEcArticle, [&](DataSet& row) {
-            row.FieldByName(kName).SetAsString(name);
-            row.FieldByName(kEcArticleCode).SetAsString(code);
+        return SaveNew(ecadmin::GetNewEcArticle, ecadmin::SaveEcArticle, [&](DataSet& row) {
+            row.FieldByName(ecadmin::Fields::kName).SetAsString(name);
+            row.FieldByName(ecadmin::Fields::kEcArticleCode).SetAsString(code);
         });
     }
     int SaveNamed(const FacadeOp<FacadeDataSet()>& getNew, const FacadeOp<int(FacadeDelta)>& save, const QString& name)
     {
-        return SaveNew(getNew, save, [&](DataSet& row) { row.FieldByName(kName).SetAsString(name); });
+        return SaveNew(getNew, save, [&](DataSet& row) { row.FieldByName(ecadmin::Fields::kName).SetAsString(name); });
     }
     // Deletes the stored row read by get; the code of the refusal, kNoFacadeError when it went.
     int DeleteCode(const FacadeOp<FacadeDataSet(int)>& get, const FacadeOp<int(FacadeDelta)>& save, int id)
@@ -86,22 +84,22 @@ TEST_P(EconomyCatalogueTest, PricesTravelAsExactTenThousandthsToTheArticleAndThe
     for (const qint64 fee : {qint64(0), qint64(1), qint64(12'3456), qint64(200'0000), qint64(9'999'999'999'9999)}) {
         SCOPED_TRACE(fee);
         const int item = SaveItem(QStringLiteral("Visit %1").arg(fee), fee, fee / 2);
-        const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcItem, item);
+        const FacadeDataSet stored = FacadeProxy::Call(Admin(), ecadmin::GetEcItem, item);
         ASSERT_EQ(stored->RecordCount(), 1);
-        EXPECT_EQ(stored->FieldByName(kFee).AsCurrencyRaw(), fee);
-        EXPECT_EQ(stored->FieldByName(kCompensation).AsCurrencyRaw(), fee / 2);
+        EXPECT_EQ(stored->FieldByName(ecadmin::Fields::kFee).AsCurrencyRaw(), fee);
+        EXPECT_EQ(stored->FieldByName(ecadmin::Fields::kCompensation).AsCurrencyRaw(), fee / 2);
         const int article = SaveArticle(QStringLiteral("Article %1").arg(fee));
-        FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{item});
-        const FacadeDataSet items = FacadeProxy::Call(Admin(), GetEcArticleItems, article);
+        FacadeProxy::Call(Admin(), ecadmin::SaveEcArticleItems, article, QList<int>{item});
+        const FacadeDataSet items = FacadeProxy::Call(Admin(), ecadmin::GetEcArticleItems, article);
         ASSERT_EQ(items->RecordCount(), 1);
-        EXPECT_EQ(items->FieldByName(kFee).AsCurrencyRaw(), fee);
+        EXPECT_EQ(items->FieldByName(ecadmin::Fields::kFee).AsCurrencyRaw(), fee);
         const FacadeDataSet prices = FacadeProxy::Call(Anna(), EcClientFacade::GetEcArticleItemPrices, m_clinic);
         bool found = false;
         for (prices->First(); !prices->Eof(); prices->Next()) {
-            if (prices->FieldByName(kEcArticleID).AsInteger() == article) {
+            if (prices->FieldByName(ecadmin::Fields::kEcArticleID).AsInteger() == article) {
                 found = true;
-                EXPECT_EQ(prices->FieldByName(kFee).AsCurrencyRaw(), fee);
-                EXPECT_EQ(prices->FieldByName(kCompensation).AsCurrencyRaw(), fee / 2);
+                EXPECT_EQ(prices->FieldByName(ecadmin::Fields::kFee).AsCurrencyRaw(), fee);
+                EXPECT_EQ(prices->FieldByName(ecadmin::Fields::kCompensation).AsCurrencyRaw(), fee / 2);
             }
         }
         EXPECT_TRUE(found);
@@ -114,24 +112,26 @@ TEST_P(EconomyCatalogueTest, AnArticlesItemsAreReplacedInOrderAndKeptItemsKeepTh
     const int lab = SaveItem(QStringLiteral("Lab"), 50'0000);
     const int xray = SaveItem(QStringLiteral("X-ray"), 400'0000);
     const int article = SaveArticle(QStringLiteral("Visit"));
-    FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{doctor, lab});
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcArticleItems, article, QList<int>{doctor, lab});
     SqlQuery(Db(), QStringLiteral("UPDATE ec_items SET fee = 1 WHERE ec_item_id = :id"))
         .Bind(QStringLiteral("id"), doctor)
         .Exec();
-    FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{xray, doctor, xray});
-    const FacadeDataSet items = FacadeProxy::Call(Admin(), GetEcArticleItems, article);
-    EXPECT_EQ(Column(*items, kName), QStringList({"X-ray", "Doctor"})) << "the list's order, the double left out";
-    EXPECT_EQ(Column(*items, kFee), QStringList({"400", "300"})) << "a kept item keeps the article's price";
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcArticleItems, article, QList<int>{xray, doctor, xray});
+    const FacadeDataSet items = FacadeProxy::Call(Admin(), ecadmin::GetEcArticleItems, article);
+    EXPECT_EQ(Column(*items, ecadmin::Fields::kName), QStringList({"X-ray", "Doctor"}))
+        << "the list's order, the double left out";
+    EXPECT_EQ(Column(*items, ecadmin::Fields::kFee), QStringList({"400", "300"})) << "a kept item keeps the article's price";
 
     const int otherModule = AddEcModule(QStringLiteral("Dental"));
     const int foreign = AddItem(otherModule, QStringLiteral("Chair"));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{doctor, foreign});
+                  FacadeProxy::Call(Admin(), ecadmin::SaveEcArticleItems, article, QList<int>{doctor, foreign});
               }),
-              kOtherModuleCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcArticleItems, 99999, QList<int>{doctor}); }),
-              kEcRecordNotFoundCode);
-    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcArticleItems, article)->RecordCount(), 2) << "a refusal changes nothing";
+              ecadmin::kOtherModuleCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Admin(), ecadmin::SaveEcArticleItems, 99999, QList<int>{doctor}); }),
+              ecadmin::kEcRecordNotFoundCode);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), ecadmin::GetEcArticleItems, article)->RecordCount(), 2) << "a refusal changes nothing";
 }
 
 TEST_P(EconomyCatalogueTest, ArticleNumbersAreUniqueAndAnEmptyOneBecomesTheId)
@@ -145,13 +145,13 @@ TEST_P(EconomyCatalogueTest, ArticleNumbersAreUniqueAndAnEmptyOneBecomesTheId)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT code FROM ec_articles WHERE ec_article_id = :id"), another).toString(),
               QString::number(another));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveArticle(QStringLiteral("Copy"), QStringLiteral(" 100 ")); }),
-              kArticleCodeUsedCode);
+              ecadmin::kArticleCodeUsedCode);
     // Another module may use the number.
     EXPECT_GT(SaveNew(
-                  GetNewEcArticle, SaveEcArticle,
+                  ecadmin::GetNewEcArticle, ecadmin::SaveEcArticle,
                   [](DataSet& row) {
-                      row.FieldByName(kName).SetAsString(QStringLiteral("Dental doctor"));
-                      row.FieldByName(kEcArticleCode).SetAsString(QStringLiteral("100"));
+                      row.FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Dental doctor"));
+                      row.FieldByName(ecadmin::Fields::kEcArticleCode).SetAsString(QStringLiteral("100"));
                   },
                   AddEcModule(QStringLiteral("Dental"))),
               0);
@@ -160,9 +160,9 @@ TEST_P(EconomyCatalogueTest, ArticleNumbersAreUniqueAndAnEmptyOneBecomesTheId)
 TEST_P(EconomyCatalogueTest, AnArticleSavedUnnumberedHasNoNumberAndSeveralMayHaveNone)
 {
     const auto saveUnnumbered = [&](const QString& name, const QString& number) {
-        return SaveNew(GetNewEcArticle, SaveEcArticleUnnumbered, [&](DataSet& row) {
-            row.FieldByName(kName).SetAsString(name);
-            row.FieldByName(kEcArticleCode).SetAsString(number);
+        return SaveNew(ecadmin::GetNewEcArticle, ecadmin::SaveEcArticleUnnumbered, [&](DataSet& row) {
+            row.FieldByName(ecadmin::Fields::kName).SetAsString(name);
+            row.FieldByName(ecadmin::Fields::kEcArticleCode).SetAsString(number);
         });
     };
     const QString number = QStringLiteral("SELECT code FROM ec_articles WHERE ec_article_id = :id");
@@ -173,18 +173,18 @@ TEST_P(EconomyCatalogueTest, AnArticleSavedUnnumberedHasNoNumberAndSeveralMayHav
     EXPECT_EQ(Scalar(number, lab).toString(), QString());
     EXPECT_EQ(Scalar(number, doctor).toString(), QStringLiteral("100"));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { saveUnnumbered(QStringLiteral("Copy"), QStringLiteral("100")); }),
-              kArticleCodeUsedCode);
+              ecadmin::kArticleCodeUsedCode);
 
     // A numbering save numbers its own new article only.
     const int visit = SaveArticle(QStringLiteral("Visit"));
     EXPECT_EQ(Scalar(number, visit).toString(), QString::number(visit));
     EXPECT_EQ(Scalar(number, nurse).toString(), QString());
     // A stored article keeps the number it is given, none included.
-    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcArticle, visit);
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), ecadmin::GetEcArticle, visit);
     stored->Edit();
-    stored->FieldByName(kEcArticleCode).SetAsString(QString());
+    stored->FieldByName(ecadmin::Fields::kEcArticleCode).SetAsString(QString());
     stored->Post();
-    FacadeProxy::Call(Admin(), SaveEcArticle, FacadeDelta(*stored));
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcArticle, FacadeDelta(*stored));
     EXPECT_EQ(Scalar(number, visit).toString(), QString());
     EXPECT_ANY_THROW(SqlQuery(Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES (:id, '100', "
                                                    "'Twin')"))
@@ -197,14 +197,14 @@ TEST_P(EconomyCatalogueTest, RecordsInUseAreNotDeletedUnusedOnesGoWithTheirLinks
 {
     const int item = SaveItem(QStringLiteral("Doctor"), 100'0000);
     const int article = SaveArticle(QStringLiteral("Doctor"));
-    FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{item});
-    const int combined = SaveNamed(GetNewEcStructureArticle, SaveEcStructureArticle, QStringLiteral("Package"));
-    FacadeProxy::Call(Admin(), SaveStructureArticleArticles, combined, QList<int>{article}, QList<int>{});
-    const int list = SaveNamed(GetNewEcCategory, SaveEcCategory, QStringLiteral("Visits"));
-    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{}, QList<int>{combined});
-    const int payment = SaveNew(GetNewPaymentType, SavePaymentType, [](DataSet& row) {
-        row.FieldByName(kName).SetAsString(QStringLiteral("Swish"));
-        row.FieldByName(kPaymentKind).SetAsInteger(3);
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcArticleItems, article, QList<int>{item});
+    const int combined = SaveNamed(ecadmin::GetNewEcStructureArticle, ecadmin::SaveEcStructureArticle, QStringLiteral("Package"));
+    FacadeProxy::Call(Admin(), ecadmin::SaveStructureArticleArticles, combined, QList<int>{article}, QList<int>{});
+    const int list = SaveNamed(ecadmin::GetNewEcCategory, ecadmin::SaveEcCategory, QStringLiteral("Visits"));
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcCategoryMembers, list, QList<int>{}, QList<int>{combined});
+    const int payment = SaveNew(ecadmin::GetNewPaymentType, ecadmin::SavePaymentType, [](DataSet& row) {
+        row.FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Swish"));
+        row.FieldByName(ecadmin::Fields::kPaymentKind).SetAsInteger(3);
     });
     const int session = AddCashSession(m_desk1, QDateTime::currentDateTime());
     AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, QDateTime::currentDateTime(), m_annaDataId, 3, {}});
@@ -222,21 +222,23 @@ TEST_P(EconomyCatalogueTest, RecordsInUseAreNotDeletedUnusedOnesGoWithTheirLinks
         int code;
     };
     const Case inUse[] = {
-        {"an item of an article", GetEcItem, SaveEcItem, item, kEcItemInUseCode},
-        {"an article of a combined article", GetEcArticle, SaveEcArticle, article, kEcArticleInUseCode},
-        {"a combined article of an article list", GetEcStructureArticle, SaveEcStructureArticle, combined,
-         kStructureArticleInUseCode},
-        {"an article list of a unit", GetEcCategory, SaveEcCategory, list, kEcCategoryInUseCode},
-        {"a payment item of a receipt", GetPaymentType, SavePaymentType, payment, kPaymentTypeInUseCode},
+        {"an item of an article", ecadmin::GetEcItem, ecadmin::SaveEcItem, item, ecadmin::kEcItemInUseCode},
+        {"an article of a combined article", ecadmin::GetEcArticle, ecadmin::SaveEcArticle, article,
+         ecadmin::kEcArticleInUseCode},
+        {"a combined article of an article list", ecadmin::GetEcStructureArticle, ecadmin::SaveEcStructureArticle, combined,
+         ecadmin::kStructureArticleInUseCode},
+        {"an article list of a unit", ecadmin::GetEcCategory, ecadmin::SaveEcCategory, list, ecadmin::kEcCategoryInUseCode},
+        {"a payment item of a receipt", ecadmin::GetPaymentType, ecadmin::SavePaymentType, payment,
+         ecadmin::kPaymentTypeInUseCode},
     };
     for (const Case& check : inUse)
         EXPECT_EQ(DeleteCode(check.get, check.save, check.id), check.code) << check.what;
 
     SqlQuery(Db(), QStringLiteral("DELETE FROM ec_units WHERE name = 'Desk'")).Exec();
-    EXPECT_EQ(DeleteCode(GetEcCategory, SaveEcCategory, list), test::kNoFacadeError);
-    EXPECT_EQ(DeleteCode(GetEcStructureArticle, SaveEcStructureArticle, combined), test::kNoFacadeError);
-    EXPECT_EQ(DeleteCode(GetEcArticle, SaveEcArticle, article), test::kNoFacadeError);
-    EXPECT_EQ(DeleteCode(GetEcItem, SaveEcItem, item), test::kNoFacadeError);
+    EXPECT_EQ(DeleteCode(ecadmin::GetEcCategory, ecadmin::SaveEcCategory, list), test::kNoFacadeError);
+    EXPECT_EQ(DeleteCode(ecadmin::GetEcStructureArticle, ecadmin::SaveEcStructureArticle, combined), test::kNoFacadeError);
+    EXPECT_EQ(DeleteCode(ecadmin::GetEcArticle, ecadmin::SaveEcArticle, article), test::kNoFacadeError);
+    EXPECT_EQ(DeleteCode(ecadmin::GetEcItem, ecadmin::SaveEcItem, item), test::kNoFacadeError);
     EXPECT_EQ(Rows(QStringLiteral("SELECT ec_category_id FROM ec_category_structure_articles")), QStringList());
     EXPECT_EQ(Rows(QStringLiteral("SELECT ec_article_id FROM ec_structure_article_links")), QStringList());
     EXPECT_EQ(Rows(QStringLiteral("SELECT ec_article_id FROM ec_article_items")), QStringList());
@@ -247,37 +249,40 @@ TEST_P(EconomyCatalogueTest, MembersOfListsAndCombinedArticlesFollowTheGivenOrde
     const int a = SaveArticle(QStringLiteral("A"), QStringLiteral("1"));
     const int b = SaveArticle(QStringLiteral("B"), QStringLiteral("2"));
     const int c = SaveArticle(QStringLiteral("C"), QStringLiteral("3"));
-    const int combined = SaveNamed(GetNewEcStructureArticle, SaveEcStructureArticle, QStringLiteral("Package"));
-    FacadeProxy::Call(Admin(), SaveStructureArticleArticles, combined, QList<int>{c, a}, QList<int>{a});
-    const FacadeDataSet members = FacadeProxy::Call(Admin(), GetStructureArticleArticles, combined);
-    EXPECT_EQ(Column(*members, kName), QStringList({"C", "A"}));
-    EXPECT_EQ(Column(*members, kPayingPart), QStringList({"0", "1"}));
+    const int combined = SaveNamed(ecadmin::GetNewEcStructureArticle, ecadmin::SaveEcStructureArticle, QStringLiteral("Package"));
+    FacadeProxy::Call(Admin(), ecadmin::SaveStructureArticleArticles, combined, QList<int>{c, a}, QList<int>{a});
+    const FacadeDataSet members = FacadeProxy::Call(Admin(), ecadmin::GetStructureArticleArticles, combined);
+    EXPECT_EQ(Column(*members, ecadmin::Fields::kName), QStringList({"C", "A"}));
+    EXPECT_EQ(Column(*members, ecadmin::Fields::kPayingPart), QStringList({"0", "1"}));
 
-    const int list = SaveNamed(GetNewEcCategory, SaveEcCategory, QStringLiteral("Visits"));
-    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{b, a, c}, QList<int>{combined});
-    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{c, b}, QList<int>{combined});
-    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcCategoryArticles, list), kEcArticleCode), QStringList({"3", "2"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcCategoryStructureArticles, list), kName), QStringList({"Package"}));
+    const int list = SaveNamed(ecadmin::GetNewEcCategory, ecadmin::SaveEcCategory, QStringLiteral("Visits"));
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcCategoryMembers, list, QList<int>{b, a, c}, QList<int>{combined});
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcCategoryMembers, list, QList<int>{c, b}, QList<int>{combined});
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), ecadmin::GetEcCategoryArticles, list), ecadmin::Fields::kEcArticleCode),
+              QStringList({"3", "2"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), ecadmin::GetEcCategoryStructureArticles, list), ecadmin::Fields::kName),
+              QStringList({"Package"}));
 
     const int foreignList = SaveNew(
-        GetNewEcCategory, SaveEcCategory, [](DataSet& row) { row.FieldByName(kName).SetAsString(QStringLiteral("Dental")); },
+        ecadmin::GetNewEcCategory, ecadmin::SaveEcCategory,
+        [](DataSet& row) { row.FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Dental")); },
         AddEcModule(QStringLiteral("Dental")));
     EXPECT_EQ(test::FacadeErrorCodeOf(
-                  [&] { FacadeProxy::Call(Admin(), SaveEcCategoryMembers, foreignList, QList<int>{a}, QList<int>{}); }),
-              kOtherModuleCode);
+                  [&] { FacadeProxy::Call(Admin(), ecadmin::SaveEcCategoryMembers, foreignList, QList<int>{a}, QList<int>{}); }),
+              ecadmin::kOtherModuleCode);
 }
 
 TEST_P(EconomyCatalogueTest, ItemsAndPaymentItemsWithoutATagAreTaggedByTheirId)
 {
     const int item = SaveItem(QStringLiteral("Doctor"), 0);
-    const int tagged = SaveNew(GetNewEcItem, SaveEcItem, [&](DataSet& row) {
-        row.FieldByName(kEcItemTypeID).SetAsInteger(m_visits);
-        row.FieldByName(kName).SetAsString(QStringLiteral("Nurse"));
-        row.FieldByName(kTag).SetAsString(QStringLiteral("NURSE"));
+    const int tagged = SaveNew(ecadmin::GetNewEcItem, ecadmin::SaveEcItem, [&](DataSet& row) {
+        row.FieldByName(ecadmin::Fields::kEcItemTypeID).SetAsInteger(m_visits);
+        row.FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Nurse"));
+        row.FieldByName(ecadmin::Fields::kTag).SetAsString(QStringLiteral("NURSE"));
     });
-    const int payment = SaveNew(GetNewPaymentType, SavePaymentType, [](DataSet& row) {
-        row.FieldByName(kName).SetAsString(QStringLiteral("Swish"));
-        row.FieldByName(kPaymentKind).SetAsInteger(3);
+    const int payment = SaveNew(ecadmin::GetNewPaymentType, ecadmin::SavePaymentType, [](DataSet& row) {
+        row.FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Swish"));
+        row.FieldByName(ecadmin::Fields::kPaymentKind).SetAsInteger(3);
     });
     EXPECT_EQ(Scalar(QStringLiteral("SELECT tag FROM ec_items WHERE ec_item_id = :id"), item).toString(),
               QStringLiteral("I%1").arg(item));
@@ -287,12 +292,12 @@ TEST_P(EconomyCatalogueTest, ItemsAndPaymentItemsWithoutATagAreTaggedByTheirId)
     // The item type must be the module's.
     const int dentalType = AddItemType(AddEcModule(QStringLiteral("Dental")), QStringLiteral("Chair"));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  SaveNew(GetNewEcItem, SaveEcItem, [&](DataSet& row) {
-                      row.FieldByName(kEcItemTypeID).SetAsInteger(dentalType);
-                      row.FieldByName(kName).SetAsString(QStringLiteral("Chair"));
+                  SaveNew(ecadmin::GetNewEcItem, ecadmin::SaveEcItem, [&](DataSet& row) {
+                      row.FieldByName(ecadmin::Fields::kEcItemTypeID).SetAsInteger(dentalType);
+                      row.FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Chair"));
                   });
               }),
-              kOtherModuleCode);
+              ecadmin::kOtherModuleCode);
 }
 
 TEST_P(EconomyCatalogueTest, OnlyASystemAdministratorKeepsTheCatalogue)
@@ -300,33 +305,35 @@ TEST_P(EconomyCatalogueTest, OnlyASystemAdministratorKeepsTheCatalogue)
     const int item = SaveItem(QStringLiteral("Doctor"), 100'0000);
     const int article = SaveArticle(QStringLiteral("Doctor"));
     const std::function<void(const FacadeSession&)> calls[] = {
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcItems, m_clinic); },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcItemsOfType, m_visits); },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcArticles, m_clinic); },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcArticleItems, article); },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcArticleItemRefs, m_clinic); },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, SaveEcArticleItems, article, QList<int>{item}); },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcStructureArticles, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::GetEcItems, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::GetEcItemsOfType, m_visits); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::GetEcArticles, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::GetEcArticleItems, article); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::GetEcArticleItemRefs, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::SaveEcArticleItems, article, QList<int>{item}); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::GetEcStructureArticles, m_clinic); },
         [&](const FacadeSession& session) {
-            FacadeProxy::Call(session, SaveStructureArticleArticles, 1, QList<int>{}, QList<int>{});
+            FacadeProxy::Call(session, ecadmin::SaveStructureArticleArticles, 1, QList<int>{}, QList<int>{});
         },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, SaveEcCategoryMembers, 1, QList<int>{}, QList<int>{}); },
-        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetPaymentTypes, m_clinic, 0); },
         [&](const FacadeSession& session) {
-            const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcItem, item);
+            FacadeProxy::Call(session, ecadmin::SaveEcCategoryMembers, 1, QList<int>{}, QList<int>{});
+        },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, ecadmin::GetPaymentTypes, m_clinic, 0); },
+        [&](const FacadeSession& session) {
+            const FacadeDataSet row = FacadeProxy::Call(Admin(), ecadmin::GetEcItem, item);
             row->First();
             row->Edit();
-            row->FieldByName(kFee).SetAsCurrencyRaw(1);
+            row->FieldByName(ecadmin::Fields::kFee).SetAsCurrencyRaw(1);
             row->Post();
-            FacadeProxy::Call(session, SaveEcItem, FacadeDelta(*row));
+            FacadeProxy::Call(session, ecadmin::SaveEcItem, FacadeDelta(*row));
         },
     };
     const QString unitAdmin = OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId);
     for (const FacadeSession& refused : {Anna(), FacadeSession{kEmbeddedServerName, unitAdmin, m_soderby}})
         for (const auto& call : calls)
-            EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(refused); }), kAdminRightsRequired);
-    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcItem, item)->FieldByName(kFee).AsCurrencyRaw(), 100'0000);
-    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcArticleItems, article)->RecordCount(), 0);
+            EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(refused); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), ecadmin::GetEcItem, item)->FieldByName(ecadmin::Fields::kFee).AsCurrencyRaw(), 100'0000);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), ecadmin::GetEcArticleItems, article)->RecordCount(), 0);
 }
 
 // The database as it stood while every article of a module needed a number of its own.
@@ -353,10 +360,10 @@ TEST_P(ArticleNumberMigrationTest, StoredArticlesKeepTheirRowsLinksAndNumbering)
     const int doctor = SaveArticle(QStringLiteral("Doctor"), QStringLiteral("100"));
     const int nurse = SaveArticle(QStringLiteral("Nurse"), QStringLiteral("200"));
     const int removed = SaveArticle(QStringLiteral("Removed"), QStringLiteral("300"));
-    FacadeProxy::Call(Admin(), SaveEcArticleItems, doctor, QList<int>{item});
-    const int list = SaveNamed(GetNewEcCategory, SaveEcCategory, QStringLiteral("Everyday"));
-    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{nurse, doctor}, QList<int>{});
-    ASSERT_EQ(DeleteCode(GetEcArticle, SaveEcArticle, removed), test::kNoFacadeError);
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcArticleItems, doctor, QList<int>{item});
+    const int list = SaveNamed(ecadmin::GetNewEcCategory, ecadmin::SaveEcCategory, QStringLiteral("Everyday"));
+    FacadeProxy::Call(Admin(), ecadmin::SaveEcCategoryMembers, list, QList<int>{nurse, doctor}, QList<int>{});
+    ASSERT_EQ(DeleteCode(ecadmin::GetEcArticle, ecadmin::SaveEcArticle, removed), test::kNoFacadeError);
     AddArticle(QStringLiteral("Unnumbered"), QString());
     EXPECT_ANY_THROW(AddArticle(QStringLiteral("Also unnumbered"), QString())) << "one article without number before";
     const QString articles = QStringLiteral("SELECT ec_article_id, code, name, tax_percentage, active, tag FROM ec_articles "

@@ -4,6 +4,7 @@
 #include "EcFileExportFacade.h"
 #include "EcReportFacade.h"
 #include "EconomyWorld.h"
+#include "FacadeError.h"
 #include "ServerTestData.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -15,10 +16,7 @@
 namespace qor {
 namespace {
 
-using namespace EcFileExportFacade;
-using namespace EcFileExportFacade::Fields;
-
-constexpr int kAdminRightsRequired = 197;
+namespace fileexports = EcFileExportFacade;
 
 // File exports and report definitions of the clinic module, with two plug-in reports stored.
 class EconomyFileExportsTest : public test::EconomyWorld {
@@ -42,14 +40,14 @@ protected:
 
     int SaveExport(const QString& description, const QString& pluginReportId, int ecModuleId)
     {
-        const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcFileExport, 0);
+        const FacadeDataSet row = FacadeProxy::Call(Admin(), fileexports::GetEcFileExport, 0);
         row->Append();
-        row->FieldByName(kEcModuleID).SetAsInteger(ecModuleId);
-        row->FieldByName(kPluginReportID).SetAsString(pluginReportId);
-        row->FieldByName(kDescription).SetAsString(description);
-        row->FieldByName(kSettings).SetAsString(QStringLiteral("Bank=5050\nFormat=BG"));
+        row->FieldByName(fileexports::Fields::kEcModuleID).SetAsInteger(ecModuleId);
+        row->FieldByName(fileexports::Fields::kPluginReportID).SetAsString(pluginReportId);
+        row->FieldByName(fileexports::Fields::kDescription).SetAsString(description);
+        row->FieldByName(fileexports::Fields::kSettings).SetAsString(QStringLiteral("Bank=5050\nFormat=BG"));
         row->Post();
-        return FacadeProxy::Call(Admin(), SaveEcFileExport, FacadeDelta(*row));
+        return FacadeProxy::Call(Admin(), fileexports::SaveEcFileExport, FacadeDelta(*row));
     }
 
     QStringList Column(const FacadeDataSet& rows, const QString& field) const
@@ -68,48 +66,48 @@ TEST_P(EconomyFileExportsTest, ExportKeepsItsPluginSettingsAndActivity)
 {
     const int id = SaveExport(QStringLiteral("Daily bank file"), QStringLiteral("{B1}"), m_clinic);
     ASSERT_GT(id, 0);
-    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcFileExport, id);
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), fileexports::GetEcFileExport, id);
     ASSERT_EQ(stored->RecordCount(), 1);
-    EXPECT_EQ(stored->FieldByName(kEcModuleID).AsInteger(), m_clinic);
-    EXPECT_EQ(stored->FieldByName(kPluginReportID).AsString(), QStringLiteral("{B1}"));
-    EXPECT_EQ(stored->FieldByName(kSettings).AsString(), QStringLiteral("Bank=5050\nFormat=BG"));
-    EXPECT_TRUE(stored->FieldByName(kActive).AsBoolean());
+    EXPECT_EQ(stored->FieldByName(fileexports::Fields::kEcModuleID).AsInteger(), m_clinic);
+    EXPECT_EQ(stored->FieldByName(fileexports::Fields::kPluginReportID).AsString(), QStringLiteral("{B1}"));
+    EXPECT_EQ(stored->FieldByName(fileexports::Fields::kSettings).AsString(), QStringLiteral("Bank=5050\nFormat=BG"));
+    EXPECT_TRUE(stored->FieldByName(fileexports::Fields::kActive).AsBoolean());
 
     stored->Edit();
-    stored->FieldByName(kActive).SetAsBoolean(false);
+    stored->FieldByName(fileexports::Fields::kActive).SetAsBoolean(false);
     stored->Post();
-    EXPECT_EQ(FacadeProxy::Call(Admin(), SaveEcFileExport, FacadeDelta(*stored)), id);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), fileexports::SaveEcFileExport, FacadeDelta(*stored)), id);
 
-    const FacadeDataSet list = FacadeProxy::Call(UnitAdmin(), GetEcFileExports, m_clinic);
+    const FacadeDataSet list = FacadeProxy::Call(UnitAdmin(), fileexports::GetEcFileExports, m_clinic);
     ASSERT_EQ(list->RecordCount(), 1);
-    EXPECT_EQ(list->FieldByName(kEcFileExportID).AsInteger(), id);
-    EXPECT_EQ(list->FieldByName(kDescription).AsString(), QStringLiteral("Daily bank file"));
-    EXPECT_EQ(list->FieldByName(kPluginReportName).AsString(), QStringLiteral("Bank file"));
-    EXPECT_FALSE(list->FieldByName(kActive).AsBoolean());
-    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcFileExport, id + 1)->RecordCount(), 0);
-    EXPECT_EQ(Column(FacadeProxy::Call(UnitAdmin(), GetPluginReports), kName),
+    EXPECT_EQ(list->FieldByName(fileexports::Fields::kEcFileExportID).AsInteger(), id);
+    EXPECT_EQ(list->FieldByName(fileexports::Fields::kDescription).AsString(), QStringLiteral("Daily bank file"));
+    EXPECT_EQ(list->FieldByName(fileexports::Fields::kPluginReportName).AsString(), QStringLiteral("Bank file"));
+    EXPECT_FALSE(list->FieldByName(fileexports::Fields::kActive).AsBoolean());
+    EXPECT_EQ(FacadeProxy::Call(Admin(), fileexports::GetEcFileExport, id + 1)->RecordCount(), 0);
+    EXPECT_EQ(Column(FacadeProxy::Call(UnitAdmin(), fileexports::GetPluginReports), fileexports::Fields::kName),
               (QStringList{QStringLiteral("Accounts"), QStringLiteral("Bank file")}));
 }
 
 TEST_P(EconomyFileExportsTest, PluginReportMustBeKeptAndStaysWithTheExport)
 {
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveExport(QStringLiteral("x"), QStringLiteral("{ZZ}"), m_clinic); }),
-              kUnknownPluginReportCode);
+              fileexports::kUnknownPluginReportCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveExport(QStringLiteral("x"), QStringLiteral("{B1}"), m_clinic + 99); }),
               EcAdminFacade::kOtherModuleCode);
     const int id = SaveExport(QStringLiteral("Daily"), QStringLiteral("{B1}"), m_clinic);
-    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcFileExport, id);
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), fileexports::GetEcFileExport, id);
     stored->Edit();
-    stored->FieldByName(kPluginReportID).SetAsString(QStringLiteral("{A1}"));
+    stored->FieldByName(fileexports::Fields::kPluginReportID).SetAsString(QStringLiteral("{A1}"));
     stored->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcFileExport, FacadeDelta(*stored)); }),
-              kUnknownPluginReportCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), fileexports::SaveEcFileExport, FacadeDelta(*stored)); }),
+              fileexports::kUnknownPluginReportCode);
     EXPECT_EQ(Rows(QStringLiteral("SELECT plugin_report_id FROM ec_file_exports")), QStringList{QStringLiteral("{B1}")});
 
     // A stored export is deleted.
-    const FacadeDataSet again = FacadeProxy::Call(Admin(), GetEcFileExport, id);
+    const FacadeDataSet again = FacadeProxy::Call(Admin(), fileexports::GetEcFileExport, id);
     again->Delete();
-    FacadeProxy::Call(Admin(), SaveEcFileExport, FacadeDelta(*again));
+    FacadeProxy::Call(Admin(), fileexports::SaveEcFileExport, FacadeDelta(*again));
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_file_exports")), QStringList{QStringLiteral("0")});
 }
 
@@ -121,29 +119,31 @@ TEST_P(EconomyFileExportsTest, ReportsAreListedWithTheirType)
             .Bind(QStringLiteral("n"), QString::fromLatin1(name))
             .Bind(QStringLiteral("t"), type)
             .Exec();
-    const FacadeDataSet rows = FacadeProxy::Call(UnitAdmin(), GetEcReports, m_clinic);
-    EXPECT_EQ(Column(rows, kName), (QStringList{QStringLiteral("Lines"), QStringLiteral("Odd"), QStringLiteral("Visits")}));
-    EXPECT_EQ(Column(rows, kType), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
+    const FacadeDataSet rows = FacadeProxy::Call(UnitAdmin(), fileexports::GetEcReports, m_clinic);
+    EXPECT_EQ(Column(rows, fileexports::Fields::kName),
+              (QStringList{QStringLiteral("Lines"), QStringLiteral("Odd"), QStringLiteral("Visits")}));
+    EXPECT_EQ(Column(rows, fileexports::Fields::kType),
+              (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
 }
 
 TEST_P(EconomyFileExportsTest, ReadsNeedAdministrationRightsAndSavesASystemAdministrator)
 {
     const int id = SaveExport(QStringLiteral("Daily"), QStringLiteral("{B1}"), m_clinic);
-    const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcFileExport, id);
+    const FacadeDataSet row = FacadeProxy::Call(Admin(), fileexports::GetEcFileExport, id);
     row->Edit();
-    row->FieldByName(kDescription).SetAsString(QStringLiteral("Taken"));
+    row->FieldByName(fileexports::Fields::kDescription).SetAsString(QStringLiteral("Taken"));
     row->Post();
     const QList<std::pair<const char*, std::function<void()>>> plainUser = {
-        {"exports", [&] { FacadeProxy::Call(Anna(), GetEcFileExports, m_clinic); }},
-        {"export", [&] { FacadeProxy::Call(Anna(), GetEcFileExport, id); }},
-        {"reports", [&] { FacadeProxy::Call(Anna(), GetEcReports, m_clinic); }},
-        {"plug-ins", [&] { FacadeProxy::Call(Anna(), GetPluginReports); }},
-        {"save", [&] { FacadeProxy::Call(Anna(), SaveEcFileExport, FacadeDelta(*row)); }},
-        {"unit admin's save", [&] { FacadeProxy::Call(UnitAdmin(), SaveEcFileExport, FacadeDelta(*row)); }},
+        {"exports", [&] { FacadeProxy::Call(Anna(), fileexports::GetEcFileExports, m_clinic); }},
+        {"export", [&] { FacadeProxy::Call(Anna(), fileexports::GetEcFileExport, id); }},
+        {"reports", [&] { FacadeProxy::Call(Anna(), fileexports::GetEcReports, m_clinic); }},
+        {"plug-ins", [&] { FacadeProxy::Call(Anna(), fileexports::GetPluginReports); }},
+        {"save", [&] { FacadeProxy::Call(Anna(), fileexports::SaveEcFileExport, FacadeDelta(*row)); }},
+        {"unit admin's save", [&] { FacadeProxy::Call(UnitAdmin(), fileexports::SaveEcFileExport, FacadeDelta(*row)); }},
     };
     for (const auto& [what, call] : plainUser) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequired);
+        EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
     }
     EXPECT_EQ(Rows(QStringLiteral("SELECT description FROM ec_file_exports")), QStringList{QStringLiteral("Daily")});
 }

@@ -16,10 +16,8 @@
 namespace qor {
 namespace {
 
-using namespace EcMainItemFacade;
-namespace admin = EcAdminFacade;
-
-constexpr int kRightsRequired = 197;
+namespace mainitems = EcMainItemFacade;
+namespace ecadmin = EcAdminFacade;
 
 // The clinic module with its desks at Norrby and Söderby; its main item type "Visits" holds
 // "Doctor" (code D1, group G1, level 1) and "Nurse" (N1, G2, level 2); "Extra" is of another type.
@@ -74,30 +72,30 @@ protected:
 TEST_P(EconomyMainItemsTest, AnEmptyFilterValueListsTheMainItemTypesItemsOfEveryGroup)
 {
     FacadeDataSet all = MainItems(QString());
-    EXPECT_EQ(Column(*all, admin::Fields::kName), QStringList({"Doctor", "Nurse"}));
-    EXPECT_EQ(Column(*all, admin::Fields::kExtFilterValue), QStringList({"G1", "G2"}));
+    EXPECT_EQ(Column(*all, ecadmin::Fields::kName), QStringList({"Doctor", "Nurse"}));
+    EXPECT_EQ(Column(*all, ecadmin::Fields::kExtFilterValue), QStringList({"G1", "G2"}));
     FacadeDataSet group = MainItems(QStringLiteral("G1"));
-    EXPECT_EQ(Column(*group, admin::Fields::kName), QStringList({"Extra", "Doctor"}))
+    EXPECT_EQ(Column(*group, ecadmin::Fields::kName), QStringList({"Extra", "Doctor"}))
         << "a value lists every type, no code first";
 }
 
 TEST_P(EconomyMainItemsTest, TheOverviewsRowsStoreTheirMainItemFieldsAndDeleteUnusedItems)
 {
     FacadeDataSet rows = MainItems(QString());
-    ASSERT_TRUE(rows->Locate(admin::Fields::kEcItemID, m_doctor));
+    ASSERT_TRUE(rows->Locate(ecadmin::Fields::kEcItemID, m_doctor));
     rows->Edit();
-    rows->FieldByName(admin::Fields::kName).SetAsString(QStringLiteral("Doctor visit"));
-    rows->FieldByName(admin::Fields::kFee).SetAsCurrencyRaw(200'0000);
-    rows->FieldByName(admin::Fields::kCompensation).SetAsCurrencyRaw(150'5000);
-    rows->FieldByName(admin::Fields::kCompLevel).SetAsInteger(3);
-    rows->FieldByName(admin::Fields::kAckumulate).SetAsBoolean(false);
-    rows->FieldByName(admin::Fields::kUnits).SetAsInteger(2);
-    rows->FieldByName(admin::Fields::kExternalCode).SetAsString(QStringLiteral("D2"));
-    rows->FieldByName(admin::Fields::kExtFilterValue).SetAsString(QStringLiteral("G3"));
+    rows->FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Doctor visit"));
+    rows->FieldByName(ecadmin::Fields::kFee).SetAsCurrencyRaw(200'0000);
+    rows->FieldByName(ecadmin::Fields::kCompensation).SetAsCurrencyRaw(150'5000);
+    rows->FieldByName(ecadmin::Fields::kCompLevel).SetAsInteger(3);
+    rows->FieldByName(ecadmin::Fields::kAckumulate).SetAsBoolean(false);
+    rows->FieldByName(ecadmin::Fields::kUnits).SetAsInteger(2);
+    rows->FieldByName(ecadmin::Fields::kExternalCode).SetAsString(QStringLiteral("D2"));
+    rows->FieldByName(ecadmin::Fields::kExtFilterValue).SetAsString(QStringLiteral("G3"));
     rows->Post();
-    ASSERT_TRUE(rows->Locate(admin::Fields::kEcItemID, m_nurse));
+    ASSERT_TRUE(rows->Locate(ecadmin::Fields::kEcItemID, m_nurse));
     rows->Delete();
-    FacadeProxy::Call(m_admin, SaveEcItemExtend, FacadeDelta(*rows));
+    FacadeProxy::Call(m_admin, mainitems::SaveEcItemExtend, FacadeDelta(*rows));
     EXPECT_EQ(Rows(QStringLiteral("SELECT name, fee, compensation, comp_level, CASE WHEN ackumulate THEN 1 ELSE 0 END, "
                                   "units, external_code, ext_filter_value FROM ec_items WHERE ec_item_type_id = %1")
                        .arg(m_visits)),
@@ -108,8 +106,8 @@ TEST_P(EconomyMainItemsTest, TheOverviewsRowsStoreTheirMainItemFieldsAndDeleteUn
     FacadeDataSet again = MainItems(QString());
     again->First();
     again->Delete();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_admin, SaveEcItemExtend, FacadeDelta(*again)); }),
-              admin::kEcItemInUseCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_admin, mainitems::SaveEcItemExtend, FacadeDelta(*again)); }),
+              ecadmin::kEcItemInUseCode);
     EXPECT_EQ(MainItems(QString())->RecordCount(), 1);
 }
 
@@ -117,54 +115,61 @@ TEST_P(EconomyMainItemsTest, TheOverviewMakesNoItemsAndChangesNeedASystemAdminis
 {
     FacadeDataSet rows = MainItems(QString());
     rows->Append();
-    rows->FieldByName(admin::Fields::kName).SetAsString(QStringLiteral("Loose"));
+    rows->FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Loose"));
     rows->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_admin, SaveEcItemExtend, FacadeDelta(*rows)); }),
-              kNewMainItemRowCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_admin, mainitems::SaveEcItemExtend, FacadeDelta(*rows)); }),
+              mainitems::kNewMainItemRowCode);
     FacadeDataSet changed = MainItems(QString());
     changed->Edit();
-    changed->FieldByName(admin::Fields::kName).SetAsString(QStringLiteral("Taken"));
+    changed->FieldByName(ecadmin::Fields::kName).SetAsString(QStringLiteral("Taken"));
     changed->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_unitAdmin, SaveEcItemExtend, FacadeDelta(*changed)); }),
-              kRightsRequired);
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(m_unitAdmin, mainitems::SaveEcItemExtend, FacadeDelta(*changed)); }),
+              kAdminRightsRequiredCode);
     EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_items WHERE name IN ('Loose', 'Taken')")), QStringList());
 }
 
 TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtItsOneUnit)
 {
-    FacadeDataSet atNorrby = FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_norrby);
-    EXPECT_EQ(Column(*atNorrby, Fields::kName), QStringList({"Desk 1", "Desk 2"})) << "an administrator reads them";
-    EXPECT_EQ(Column(*atNorrby, Fields::kModuleName), QStringList({"Clinic", "Clinic"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_soderby), Fields::kName), QStringList({"Desk S"}))
+    FacadeDataSet atNorrby = FacadeProxy::Call(m_admin, mainitems::GetUnitCashRegisters, m_norrby);
+    EXPECT_EQ(Column(*atNorrby, mainitems::Fields::kName), QStringList({"Desk 1", "Desk 2"})) << "an administrator reads them";
+    EXPECT_EQ(Column(*atNorrby, mainitems::Fields::kModuleName), QStringList({"Clinic", "Clinic"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_unitAdmin, mainitems::GetUnitCashRegisters, m_soderby), mainitems::Fields::kName),
+              QStringList({"Desk S"}))
         << "a unit administrator those of his unit";
 
     const auto unitsOfDeskS = [&] {
-        return Column(*FacadeProxy::Call(m_admin, GetCashRegisterUnits, m_deskS), AdminUnitFacade::Fields::kUnitID);
+        return Column(*FacadeProxy::Call(m_admin, mainitems::GetCashRegisterUnits, m_deskS), AdminUnitFacade::Fields::kUnitID);
     };
     EXPECT_EQ(unitsOfDeskS(), QStringList({QString::number(m_soderby)}));
-    FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, m_norrby);
-    EXPECT_EQ(Column(*FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_norrby), Fields::kName),
+    FacadeProxy::Call(m_admin, mainitems::AddCashRegisterToUnit, m_deskS, m_norrby);
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_admin, mainitems::GetUnitCashRegisters, m_norrby), mainitems::Fields::kName),
               QStringList({"Desk 1", "Desk 2", "Desk S"}));
-    EXPECT_EQ(FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_soderby)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(m_admin, mainitems::GetUnitCashRegisters, m_soderby)->RecordCount(), 0);
     EXPECT_EQ(unitsOfDeskS(), QStringList({QString::number(m_norrby)})) << "the register's one unit";
-    EXPECT_EQ(FacadeProxy::Call(m_admin, GetCashRegisterUnits, 99999)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(m_admin, mainitems::GetCashRegisterUnits, 99999)->RecordCount(), 0);
 
     const QList<std::pair<const char*, std::pair<std::function<void()>, int>>> refused = {
         {"stays at its unit",
-         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_norrby); }, kCashRegisterKeepsUnitCode}},
+         {[&] { FacadeProxy::Call(m_admin, mainitems::RemoveCashRegisterFromUnit, m_deskS, m_norrby); },
+          mainitems::kCashRegisterKeepsUnitCode}},
         {"not at the unit",
-         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_soderby); }, admin::kEcRecordNotFoundCode}},
+         {[&] { FacadeProxy::Call(m_admin, mainitems::RemoveCashRegisterFromUnit, m_deskS, m_soderby); },
+          ecadmin::kEcRecordNotFoundCode}},
         {"no such unit",
-         {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, 99999); }, admin::kEcRecordNotFoundCode}},
+         {[&] { FacadeProxy::Call(m_admin, mainitems::AddCashRegisterToUnit, m_deskS, 99999); }, ecadmin::kEcRecordNotFoundCode}},
         {"no such register",
-         {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, 99999, m_norrby); }, admin::kEcRecordNotFoundCode}},
+         {[&] { FacadeProxy::Call(m_admin, mainitems::AddCashRegisterToUnit, 99999, m_norrby); },
+          ecadmin::kEcRecordNotFoundCode}},
         {"unit administrator's move",
-         {[&] { FacadeProxy::Call(m_unitAdmin, AddCashRegisterToUnit, m_deskS, m_soderby); }, kRightsRequired}},
-        {"plain user's read", {[&] { FacadeProxy::Call(Anna(), GetUnitCashRegisters, m_norrby); }, kRightsRequired}},
+         {[&] { FacadeProxy::Call(m_unitAdmin, mainitems::AddCashRegisterToUnit, m_deskS, m_soderby); },
+          kAdminRightsRequiredCode}},
+        {"plain user's read",
+         {[&] { FacadeProxy::Call(Anna(), mainitems::GetUnitCashRegisters, m_norrby); }, kAdminRightsRequiredCode}},
         {"unit administrator's read of a register's unit",
-         {[&] { FacadeProxy::Call(m_unitAdmin, GetCashRegisterUnits, m_deskS); }, kRightsRequired}},
+         {[&] { FacadeProxy::Call(m_unitAdmin, mainitems::GetCashRegisterUnits, m_deskS); }, kAdminRightsRequiredCode}},
         {"another unit's administrator's read",
-         {[&] { FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_norrby); }, kOutsideAdminUnitsCode}},
+         {[&] { FacadeProxy::Call(m_unitAdmin, mainitems::GetUnitCashRegisters, m_norrby); }, kOutsideAdminUnitsCode}},
     };
     for (const auto& [what, call] : refused) {
         SCOPED_TRACE(what);

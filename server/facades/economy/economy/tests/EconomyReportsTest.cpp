@@ -10,8 +10,7 @@
 namespace qor {
 namespace {
 
-using namespace EcReportFacade;
-using namespace EcReportFacade::Fields;
+namespace ecreports = EcReportFacade;
 using EcClientFacade::kCashSessionNotFoundCode;
 using EcClientFacade::kNotCashRegisterUserCode;
 using EcClientFacade::kNotEcModuleUserCode;
@@ -43,7 +42,7 @@ protected:
                     m_annaDataId,
                     3,
                     {{11, 0, 125'5000, 100'0000, 25'1000, {{m_visit, 60'0000}, {m_visit, 40'0000}, {m_sample, 25'5000}}},
-                     {12, kRefundedPayment, 50'0000, 0, 10'0000, {{m_sample, 50'0000}}}}});
+                     {12, ecreports::kRefundedPayment, 50'0000, 0, 10'0000, {{m_sample, 50'0000}}}}});
         // Bo refunds at Desk 1.
         AddReceipt({"C"}, {m_session1,
                            m_desk1,
@@ -52,9 +51,10 @@ protected:
                            At(5, 11),
                            m_boDataId,
                            1,
-                           {{12, kRefundingTransaction, -50'0000, 0, -10'0000, {{m_sample, -50'0000}}}}});
-        AddReceipt({"D"},
-                   {m_session2, m_desk2, m_clinic, m_norrby, At(6, 10), m_annaDataId, 1, {{13, kCancelledPayment, 30'0000}}});
+                           {{12, ecreports::kRefundingTransaction, -50'0000, 0, -10'0000, {{m_sample, -50'0000}}}}});
+        AddReceipt(
+            {"D"},
+            {m_session2, m_desk2, m_clinic, m_norrby, At(6, 10), m_annaDataId, 1, {{13, ecreports::kCancelledPayment, 30'0000}}});
         AddReceipt({"E"}, {m_sessionS,
                            m_deskS,
                            m_clinic,
@@ -62,7 +62,7 @@ protected:
                            At(7, 10),
                            m_boDataId,
                            1,
-                           {{11, kCancellingTransaction, 10'0000, 0, 0, {{m_visit, 10'0000}}}}});
+                           {{11, ecreports::kCancellingTransaction, 10'0000, 0, 0, {{m_visit, 10'0000}}}}});
         AddReceipt({"F"}, {m_sessionDental, m_chair, m_dental, m_norrby, At(5, 10), m_annaDataId, 3, {{21, 0, 99'0000}}});
     }
 
@@ -73,27 +73,32 @@ protected:
             m_labels.insert(trArticleIds.at(i), labels.at(i));
     }
 
-    ReportData Session(const FacadeSession& caller, const QList<int>& sessionIds, const EconomyReports::Selection& s = {}) const
+    ecreports::ReportData Session(const FacadeSession& caller, const QList<int>& sessionIds,
+                                  const EconomyReports::Selection& s = {}) const
     {
-        return FacadeProxy::Call(caller, GetSessionReportData, IdSelection{sessionIds}, s.cashRegisterIDs, s.ecUnitIDs,
+        return FacadeProxy::Call(caller, ecreports::GetSessionReportData, ecreports::IdSelection{sessionIds}, s.cashRegisterIDs,
+                                 s.ecUnitIDs, s.cashierIDs, s.careProviderIDs, s.includeStates, s.excludeStates, s.companyIDs,
+                                 s.qorUnitIDs);
+    }
+
+    ecreports::ReportData Period(const FacadeSession& caller, int ecModuleId, const QDateTime& from, const QDateTime& to,
+                                 const EconomyReports::Selection& s = {}) const
+    {
+        return FacadeProxy::Call(caller, ecreports::GetPeriodReportData, ecModuleId, from, to, s.cashRegisterIDs, s.ecUnitIDs,
                                  s.cashierIDs, s.careProviderIDs, s.includeStates, s.excludeStates, s.companyIDs, s.qorUnitIDs);
     }
 
-    ReportData Period(const FacadeSession& caller, int ecModuleId, const QDateTime& from, const QDateTime& to,
-                      const EconomyReports::Selection& s = {}) const
+    QString LabelOf(DataSet& rows) const
     {
-        return FacadeProxy::Call(caller, GetPeriodReportData, ecModuleId, from, to, s.cashRegisterIDs, s.ecUnitIDs, s.cashierIDs,
-                                 s.careProviderIDs, s.includeStates, s.excludeStates, s.companyIDs, s.qorUnitIDs);
+        return m_labels.value(rows.FieldByName(ecreports::Fields::kTrArticleID).AsInteger(), "?");
     }
-
-    QString LabelOf(DataSet& rows) const { return m_labels.value(rows.FieldByName(kTrArticleID).AsInteger(), "?"); }
 
     static QString Sums(DataSet& rows)
     {
         return QStringLiteral("%1|%2|%3")
-            .arg(rows.FieldByName(kSubFee).AsCurrencyRaw())
-            .arg(rows.FieldByName(kSubComp).AsCurrencyRaw())
-            .arg(rows.FieldByName(kSubTax).AsCurrencyRaw());
+            .arg(rows.FieldByName(ecreports::Fields::kSubFee).AsCurrencyRaw())
+            .arg(rows.FieldByName(ecreports::Fields::kSubComp).AsCurrencyRaw())
+            .arg(rows.FieldByName(ecreports::Fields::kSubTax).AsCurrencyRaw());
     }
 
     // Label|EcArticleID|EcPaymentType|CancelRefundStatus|SubFee|SubComp|SubTax per article row.
@@ -103,9 +108,9 @@ protected:
         for (articles.First(); !articles.Eof(); articles.Next())
             rows << QStringLiteral("%1|%2|%3|%4|%5")
                         .arg(LabelOf(articles))
-                        .arg(articles.FieldByName(kEcArticleID).AsInteger())
-                        .arg(articles.FieldByName(kEcPaymentType).AsInteger())
-                        .arg(articles.FieldByName(kCancelRefundStatus).AsInteger())
+                        .arg(articles.FieldByName(ecreports::Fields::kEcArticleID).AsInteger())
+                        .arg(articles.FieldByName(ecreports::Fields::kEcPaymentType).AsInteger())
+                        .arg(articles.FieldByName(ecreports::Fields::kCancelRefundStatus).AsInteger())
                         .arg(Sums(articles));
         return rows;
     }
@@ -116,12 +121,13 @@ protected:
         QStringList rows;
         for (items.First(); !items.Eof(); items.Next())
             rows << QStringLiteral("%1|%2|%3")
-                        .arg(LabelOf(items), m_items.value(items.FieldByName(kEcItemID).AsInteger()), Sums(items));
+                        .arg(LabelOf(items), m_items.value(items.FieldByName(ecreports::Fields::kEcItemID).AsInteger()),
+                             Sums(items));
         return rows;
     }
 
     // The labels of the article rows and of the item rows' lines, as "A B | A A".
-    QString Labels(const ReportData& data) const
+    QString Labels(const ecreports::ReportData& data) const
     {
         const auto labels = [this](DataSet& rows) {
             QStringList values;
@@ -267,13 +273,14 @@ TEST_P(EconomyReportsTest, ARunIsRefusedForStatesTheReceiptsDoNotRecord)
 TEST_P(EconomyReportsTest, TheCashRegisterUnitsOfAModuleAreReadByItsUsersOnly)
 {
     const int unit = AddEcUnit(m_clinic, QStringLiteral("Lab"));
-    const FacadeDataSet units = FacadeProxy::Call(Anna(), GetCashRegisterUnits, m_clinic);
+    const FacadeDataSet units = FacadeProxy::Call(Anna(), ecreports::GetCashRegisterUnits, m_clinic);
     QStringList names;
     for (units->First(); !units->Eof(); units->Next())
         if (units->FieldByName(EcClientFacade::Fields::kEcUnitID).AsInteger() == unit)
             names << units->FieldByName(EcClientFacade::Fields::kEcUnitName).AsString();
     EXPECT_EQ(names, QStringList({QStringLiteral("Lab")}));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegisterUnits, m_dental); }), kNotEcModuleUserCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), ecreports::GetCashRegisterUnits, m_dental); }),
+              kNotEcModuleUserCode);
 }
 
 TEST_P(EconomyReportsTest, ARunIsRefusedUnlessTheCallerUsesTheCashRegistersAsked)
@@ -317,7 +324,8 @@ TEST_P(EconomyReportsTest, ASystemAdministratorRunsAModulesPeriodReport)
     EXPECT_EQ(Labels(Period(admin, m_dental, At(1, 0), At(30, 0))), QStringLiteral("F | "));
     EXPECT_EQ(Labels(Period(admin, m_clinic, At(5, 9), At(6, 10))), QStringLiteral("A B C D | A A A B C"));
     AddEcUnit(m_clinic, QStringLiteral("Lab"));
-    EXPECT_EQ(FacadeProxy::Call(admin, GetCashRegisterUnits, m_clinic)->RecordCount(), 1) << "the units to choose from";
+    EXPECT_EQ(FacadeProxy::Call(admin, ecreports::GetCashRegisterUnits, m_clinic)->RecordCount(), 1)
+        << "the units to choose from";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyReportsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

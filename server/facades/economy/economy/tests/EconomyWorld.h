@@ -9,6 +9,9 @@
 
 namespace qor::test {
 
+// One crown in the stored amounts, which count ten-thousandths.
+inline constexpr qint64 kCrown = 1'0000;
+
 // The economy facade on a fresh database.
 class EconomyServer : public EmbeddedFacadeTest {
 protected:

@@ -10,9 +10,8 @@
 namespace qor {
 namespace {
 
-using namespace EcItemStatisticsFacade;
+namespace itemstats = EcItemStatisticsFacade;
 
-constexpr int kNotEcModuleUser = 1101;
 // Two item types of the clinic, the second of Type 1; the articles X-ray (item A1) and Blood test
 // (items A2 and B1) sold in desk 1's session, Vaccine only in desk 2's a week later.
 class ItemStatisticsTest : public test::EconomyWorld {
@@ -66,36 +65,39 @@ protected:
 
 TEST_P(ItemStatisticsTest, ASessionsArticlesByCodeWithTheirItemsAndTheModulesItemTypes)
 {
-    const FacadeDataSet articles = FacadeProxy::Call(Anna(), GetSessionArticles, m_session);
+    const FacadeDataSet articles = FacadeProxy::Call(Anna(), itemstats::GetSessionArticles, m_session);
     EXPECT_EQ(Column(*articles, QStringLiteral("Name")), QStringList({QStringLiteral("Blood test"), QStringLiteral("X-ray")}));
     // By article id (X-ray was made first), then the article's item order.
-    EXPECT_EQ(Links(*FacadeProxy::Call(Anna(), GetSessionArticleItems, m_session)),
+    EXPECT_EQ(Links(*FacadeProxy::Call(Anna(), itemstats::GetSessionArticleItems, m_session)),
               QStringList({Id(m_xray) + QStringLiteral(":A1"), Id(m_blood) + QStringLiteral(":B1"),
                            Id(m_blood) + QStringLiteral(":A2")}));
-    const FacadeDataSet types = FacadeProxy::Call(Anna(), GetSessionItemTypes, m_session);
+    const FacadeDataSet types = FacadeProxy::Call(Anna(), itemstats::GetSessionItemTypes, m_session);
     EXPECT_EQ(Column(*types, QStringLiteral("Name")), QStringList({QStringLiteral("Visit"), QStringLiteral("Fee group")}));
     EXPECT_EQ(Column(*types, QStringLiteral("Type")), QStringList({QString(), Id(1)}));
 
     const int deskSSession = AddCashSession(m_deskS, At(3));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetSessionArticles, deskSSession); }), kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetSessionItemTypes, deskSSession); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), itemstats::GetSessionArticles, deskSSession); }),
+              kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), itemstats::GetSessionItemTypes, deskSSession); }),
+              kNotUnitMember);
 }
 
 TEST_P(ItemStatisticsTest, APeriodsArticlesAreThoseOfTheModulesReceiptsDatedWithinIt)
 {
     const auto articles = [&](const QDateTime& from, const QDateTime& to) {
-        return Column(*FacadeProxy::Call(Anna(), GetPeriodArticles, m_clinic, from, to), QStringLiteral("Name"));
+        return Column(*FacadeProxy::Call(Anna(), itemstats::GetPeriodArticles, m_clinic, from, to), QStringLiteral("Name"));
     };
     EXPECT_EQ(articles(At(1), At(30)),
               QStringList({QStringLiteral("Blood test"), QStringLiteral("X-ray"), QStringLiteral("Vaccine")}));
     EXPECT_EQ(articles(At(5), At(30)), QStringList{QStringLiteral("Vaccine")});
-    EXPECT_EQ(Links(*FacadeProxy::Call(Anna(), GetPeriodArticleItems, m_clinic, At(5), At(30))), QStringList());
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPeriodItemTypes, m_clinic, At(5), At(30))->RecordCount(), 2);
+    EXPECT_EQ(Links(*FacadeProxy::Call(Anna(), itemstats::GetPeriodArticleItems, m_clinic, At(5), At(30))), QStringList());
+    EXPECT_EQ(FacadeProxy::Call(Anna(), itemstats::GetPeriodItemTypes, m_clinic, At(5), At(30))->RecordCount(), 2);
 
     const int dental = AddEcModule(QStringLiteral("Dental"));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPeriodArticles, dental, At(1), At(30)); }),
-              kNotEcModuleUser);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPeriodArticles, m_clinic, QDateTime(), At(30)); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), itemstats::GetPeriodArticles, dental, At(1), At(30)); }),
+              EcClientFacade::kNotEcModuleUserCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), itemstats::GetPeriodArticles, m_clinic, QDateTime(), At(30)); }),
               EcClientFacade::kNoPeriodSumsDatesCode);
 }
 

@@ -11,8 +11,7 @@
 namespace qor {
 namespace {
 
-using namespace EcRegistrationFacade;
-using namespace EcRegistrationFacade::Fields;
+namespace registration = EcRegistrationFacade;
 using EcClientFacade::kNotEcModuleUserCode;
 
 // What anna's cash register view reads of the clinic besides its articles; the module "Dental" is
@@ -70,13 +69,15 @@ TEST_P(RegistrationReadsTest, AModulesFeeCalculationsAreListedByOrderAndReadOneB
     const int free = AddFeeCalculation(m_clinic, QStringLiteral("Free"), 1, QVariant(), true);
     AddFeeCalculation(m_dental, QStringLiteral("Dental fee"), 0, 12.0, false);
 
-    const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetEcFeeCalculations, m_clinic);
-    EXPECT_EQ(test::RowTexts(*listed, {kEcFeeCalculateID, kName}),
+    const FacadeDataSet listed = FacadeProxy::Call(Anna(), registration::GetEcFeeCalculations, m_clinic);
+    EXPECT_EQ(test::RowTexts(*listed, {registration::Fields::kEcFeeCalculateID, registration::Fields::kName}),
               QStringList({QStringLiteral("%1|Free").arg(free), QStringLiteral("%1|Half fee").arg(half)}));
-    const QStringList fields = {kEcFeeCalculateID, kName, kExpr, kExprVar, kVAT, kFeeIncludesVat};
-    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), GetEcFeeCalculation, half), fields),
+    const QStringList fields = {
+        registration::Fields::kEcFeeCalculateID, registration::Fields::kName, registration::Fields::kExpr,
+        registration::Fields::kExprVar,          registration::Fields::kVAT,  registration::Fields::kFeeIncludesVat};
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), registration::GetEcFeeCalculation, half), fields),
               QStringList({QStringLiteral("%1|Half fee|TotalFee * Rate|Rate=0.5|25|False").arg(half)}));
-    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Bo(), GetEcFeeCalculation, free), fields),
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Bo(), registration::GetEcFeeCalculation, free), fields),
               QStringList({QStringLiteral("%1|Free|TotalFee * Rate|Rate=0.5|0|True").arg(free)}))
         << "no VAT reads as a rate of 0";
 }
@@ -89,17 +90,20 @@ TEST_P(RegistrationReadsTest, OnlyTheUsersOfTheModuleReadItsFeeCalculationsAndCo
         std::function<void()> read;
         int code;
     } cases[] = {
-        {"the list of another module", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculations, m_dental); }, kNotEcModuleUserCode},
-        {"one of another module", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculation, dentalFee); }, kNotEcModuleUserCode},
-        {"one that does not exist", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculation, dentalFee + 100); },
-         kFeeCalculationNotFoundCode},
-        {"combined articles of another module", [&] { FacadeProxy::Call(Anna(), GetEcStructureArticleParts, m_dental); },
+        {"the list of another module", [&] { FacadeProxy::Call(Anna(), registration::GetEcFeeCalculations, m_dental); },
          kNotEcModuleUserCode},
-        {"combined article names of another module", [&] { FacadeProxy::Call(Anna(), GetEcStructureArticles, m_dental); },
+        {"one of another module", [&] { FacadeProxy::Call(Anna(), registration::GetEcFeeCalculation, dentalFee); },
          kNotEcModuleUserCode},
+        {"one that does not exist", [&] { FacadeProxy::Call(Anna(), registration::GetEcFeeCalculation, dentalFee + 100); },
+         registration::kFeeCalculationNotFoundCode},
+        {"combined articles of another module",
+         [&] { FacadeProxy::Call(Anna(), registration::GetEcStructureArticleParts, m_dental); }, kNotEcModuleUserCode},
+        {"combined article names of another module",
+         [&] { FacadeProxy::Call(Anna(), registration::GetEcStructureArticles, m_dental); }, kNotEcModuleUserCode},
         {"article lists' combined articles of another module",
-         [&] { FacadeProxy::Call(Anna(), GetCategoryStructureArticles, m_dental); }, kNotEcModuleUserCode},
-        {"the module's own", [&] { FacadeProxy::Call(Bo(), GetEcFeeCalculation, dentalFee); }, test::kNoFacadeError},
+         [&] { FacadeProxy::Call(Anna(), registration::GetCategoryStructureArticles, m_dental); }, kNotEcModuleUserCode},
+        {"the module's own", [&] { FacadeProxy::Call(Bo(), registration::GetEcFeeCalculation, dentalFee); },
+         test::kNoFacadeError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -115,8 +119,9 @@ TEST_P(RegistrationReadsTest, TheCombinedArticlesPartsComeInTheirOrderOfActiveCo
     AddCombinedArticle(m_clinic, QStringLiteral("Old package"), false, {{visit, 0}});
     AddCombinedArticle(m_dental, QStringLiteral("Dental package"), true, {});
 
-    const FacadeDataSet parts = FacadeProxy::Call(Anna(), GetEcStructureArticleParts, m_clinic);
-    EXPECT_EQ(test::RowTexts(*parts, {kEcStructureArticleID, kEcArticleID, kPayingPart, kSortOrder}),
+    const FacadeDataSet parts = FacadeProxy::Call(Anna(), registration::GetEcStructureArticleParts, m_clinic);
+    EXPECT_EQ(test::RowTexts(*parts, {registration::Fields::kEcStructureArticleID, registration::Fields::kEcArticleID,
+                                      registration::Fields::kPayingPart, registration::Fields::kSortOrder}),
               QStringList(
                   {QStringLiteral("%1|%2|1|1").arg(package).arg(lab), QStringLiteral("%1|%2|0|2").arg(package).arg(visit)}));
 }
@@ -147,10 +152,11 @@ TEST_P(RegistrationReadsTest, ActiveCombinedArticlesAreListedByNameAndByTheirArt
     const int visits = addList(QStringLiteral("Visits"), {withLab, old, atWork});
     const int companies = addList(QStringLiteral("Companies"), {atWork});
 
-    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), GetEcStructureArticles, m_clinic), {kEcStructureArticleID, kName}),
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), registration::GetEcStructureArticles, m_clinic),
+                             {registration::Fields::kEcStructureArticleID, registration::Fields::kName}),
               QStringList({QStringLiteral("%1|At work").arg(atWork), QStringLiteral("%1|Visit with lab").arg(withLab)}));
-    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), GetCategoryStructureArticles, m_clinic),
-                             {kEcStructureArticleID, kEcCategoryID}),
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), registration::GetCategoryStructureArticles, m_clinic),
+                             {registration::Fields::kEcStructureArticleID, registration::Fields::kEcCategoryID}),
               QStringList({QStringLiteral("%1|%2").arg(withLab).arg(visits), QStringLiteral("%1|%2").arg(atWork).arg(visits),
                            QStringLiteral("%1|%2").arg(atWork).arg(companies)}))
         << "by list and order, the inactive one left out";

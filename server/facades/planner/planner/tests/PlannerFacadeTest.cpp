@@ -24,11 +24,10 @@ namespace templates = TmTemplateAdminFacade;
 namespace waiting = TmWaitListFacade;
 namespace userlist = UserListFacade;
 
-const QDate kMonday(2026, 3, 2);
-const QDateTime kMorning(kMonday, QTime(7, 0)); // the sessions' start
-
 using test::CodeOf;
 using test::ColumnTexts;
+using test::kMonday;
+using test::kMorning;
 
 class PlannerFacadeTest : public test::PlannerServerTest {
 protected:

@@ -15,6 +15,10 @@ namespace qor::test {
 // The server's error code of the call's failure.
 int CodeOf(const std::function<void()>& call);
 
+// The tests' planner day and the start of its sessions.
+inline const QDate kMonday(2026, 3, 2);
+inline const QDateTime kMorning(kMonday, QTime(7, 0));
+
 // A server with the planner's facades: the planner units Norrby (Anna, Berit, the resources
 // "Room" and the inactive "Old room") and Söderby (Bo, the resource "Lab"), the unit Kontor
 // without a planner (Anna is a member), two codes and two patients. Sessions: Anna and Berit at

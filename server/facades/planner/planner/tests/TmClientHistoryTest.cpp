@@ -13,7 +13,7 @@ namespace {
 
 namespace tm = TmClientFacade;
 
-const QDateTime kMorning(QDate(2026, 3, 2), QTime(7, 0));
+using test::kMorning;
 
 class TmClientHistoryTest : public test::PlannerServerTest {
 protected:

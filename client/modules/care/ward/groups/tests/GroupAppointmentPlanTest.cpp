@@ -7,7 +7,7 @@
 namespace qor {
 namespace {
 
-QDateTime At(int hour, int minute)
+QDateTime OccasionAt(int hour, int minute)
 {
     return QDateTime(QDate(2009, 3, 2), QTime(hour, minute));
 }
@@ -18,9 +18,9 @@ TEST(GrAppointmentsDocumentTest, WritesOneElementPerParticipantAndOccasionInTheO
 
     TGrAppointmentsDocument document;
     for (const int user : {7, 9})
-        for (const QDateTime& start : {At(10, 30), At(12, 0), At(14, 15)})
+        for (const QDateTime& start : {OccasionAt(10, 30), OccasionAt(12, 0), OccasionAt(14, 15)})
             document.AddUser(user, start, 45);
-    document.AddResource(3, At(10, 30), 45);
+    document.AddResource(3, OccasionAt(10, 30), 45);
     // Each element's path and text, in document order.
     QStringList written;
     QStringList path;
@@ -55,12 +55,15 @@ TEST(GroupAppointmentPlanTest, AnOccasionCollidesWithEveryBookingItShares)
     };
     // The occasion runs from 10:00 to 10:30.
     const Case cases[] = {
-        {"EndsWhenItStarts", At(9, 0), At(10, 0), true}, {"StartsWhenItEnds", At(10, 30), At(11, 0), true},
-        {"Inside", At(10, 5), At(10, 10), true},         {"SpansTheWholeOccasion", At(8, 0), At(12, 0), true},
-        {"Before", At(8, 0), At(9, 59), false},          {"After", At(10, 31), At(11, 0), false},
+        {"EndsWhenItStarts", OccasionAt(9, 0), OccasionAt(10, 0), true},
+        {"StartsWhenItEnds", OccasionAt(10, 30), OccasionAt(11, 0), true},
+        {"Inside", OccasionAt(10, 5), OccasionAt(10, 10), true},
+        {"SpansTheWholeOccasion", OccasionAt(8, 0), OccasionAt(12, 0), true},
+        {"Before", OccasionAt(8, 0), OccasionAt(9, 59), false},
+        {"After", OccasionAt(10, 31), OccasionAt(11, 0), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Collides(At(10, 0), At(10, 30), c.busyStart, c.busyStop), c.collides) << c.name;
+        EXPECT_EQ(Collides(OccasionAt(10, 0), OccasionAt(10, 30), c.busyStart, c.busyStop), c.collides) << c.name;
 }
 
 TEST(GroupAppointmentPlanTest, ANewPlanStartsAtTheNextFullTenMinutes)

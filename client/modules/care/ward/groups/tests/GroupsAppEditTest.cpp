@@ -37,14 +37,10 @@ namespace {
 
 using namespace GroupFacade;
 using namespace GroupFacade::Fields;
-using Edit = TfrmGroupsAppEdit;
+using AppointmentEdit = TfrmGroupsAppEdit;
 
-const QDate kDay(2026, 3, 2);
-
-QDateTime At(int hour, int minute = 0, const QDate& day = kDay)
-{
-    return QDateTime(day, QTime(hour, minute));
-}
+using test::At;
+using test::kDay;
 
 // The member row's text of the world's first patient.
 QString MartaRow()
@@ -64,17 +60,17 @@ protected:
         m_group = AddGroup(QStringLiteral("Back school"), {m_patients[0]}, {m_annaUserId});
     }
 
-    std::unique_ptr<Edit> OpenNew()
+    std::unique_ptr<AppointmentEdit> OpenNew()
     {
-        return OpenCommand<Edit>(TModuleCommand::mcNew, TViewState::vsNew, m_group, kAppointsParam);
+        return OpenCommand<AppointmentEdit>(TModuleCommand::mcNew, TViewState::vsNew, m_group, kAppointsParam);
     }
-    std::unique_ptr<Edit> OpenStored(int appointmentId)
+    std::unique_ptr<AppointmentEdit> OpenStored(int appointmentId)
     {
-        return OpenCommand<Edit>(TModuleCommand::mcEdit, TViewState::vsEdit, appointmentId, kAppointsParam);
+        return OpenCommand<AppointmentEdit>(TModuleCommand::mcEdit, TViewState::vsEdit, appointmentId, kAppointsParam);
     }
 
     template <typename Control>
-    static Control& Find(Edit& edit, const char* name)
+    static Control& Find(AppointmentEdit& edit, const char* name)
     {
         return *test::Control<Control>(edit, name);
     }
@@ -85,7 +81,7 @@ protected:
             texts << list.topLevelItem(i)->text(column);
         return texts;
     }
-    static QList<int> Pictures(Edit& edit, const char* list)
+    static QList<int> Pictures(AppointmentEdit& edit, const char* list)
     {
         QList<int> pictures;
         QTreeWidget& rows = Find<QTreeWidget>(edit, list);
@@ -93,7 +89,7 @@ protected:
             pictures << edit.PictureOf(*rows.topLevelItem(i));
         return pictures;
     }
-    static void SetStart(Edit& edit, const QTime& time)
+    static void SetStart(AppointmentEdit& edit, const QTime& time)
     {
         Find<TZVTimePicker>(edit, "tpStartTime").SetTime(time.msecsSinceStartOfDay() / 86400000.0);
     }
@@ -126,7 +122,7 @@ protected:
 
 TEST_P(GroupsAppEditTest, ANewPlanStartsAtTheNextFullTenMinutesWithTheGroupsMembers)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->Caption(), QStringLiteral("New group appointment"));
     QTreeWidget& repeats = Find<QTreeWidget>(*edit, "cxRepeats");
@@ -136,15 +132,15 @@ TEST_P(GroupsAppEditTest, ANewPlanStartsAtTheNextFullTenMinutesWithTheGroupsMemb
     EXPECT_EQ(Find<TZVTimePicker>(*edit, "tpStartTime").Time(), 10.5 / 24);
     EXPECT_EQ(Find<QSpinBox>(*edit, "spDuration").value(), 60);
     QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
-    EXPECT_EQ(Column(members, Edit::MemberName), (QStringList{QStringLiteral("Anna Berg"), MartaRow()}));
-    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{Edit::kUserPicture, Edit::kPatientPicture}));
+    EXPECT_EQ(Column(members, AppointmentEdit::MemberName), (QStringList{QStringLiteral("Anna Berg"), MartaRow()}));
+    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{AppointmentEdit::kUserPicture, AppointmentEdit::kPatientPicture}));
     EXPECT_FALSE(Find<QToolButton>(*edit, "btnSave").isEnabled());
     EXPECT_FALSE(Find<QPushButton>(*edit, "BtnRemoveRep").isEnabled()) << "one occasion stays";
 }
 
 TEST_P(GroupsAppEditTest, RepeatsAddTheDatesNotPlannedYetAndEachOccasionIsSavedOnItsOwn)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     test::OnNextModal<TAppRepeats>([](TAppRepeats& repeats) {
         repeats.findChild<QSpinBox*>(QStringLiteral("spRepeats"))->setValue(2);
         repeats.AddDates();
@@ -167,10 +163,10 @@ TEST_P(GroupsAppEditTest, RepeatsAddTheDatesNotPlannedYetAndEachOccasionIsSavedO
     });
     Find<QPushButton>(*edit, "btnUsers").click();
     QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
-    EXPECT_EQ(Column(members, Edit::MemberName),
+    EXPECT_EQ(Column(members, AppointmentEdit::MemberName),
               (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Bo Ek"), QStringLiteral("Gym"), MartaRow()}));
-    EXPECT_EQ(Pictures(*edit, "cxMembers"),
-              (QList<int>{Edit::kUserPicture, Edit::kUserPicture, Edit::kResourcePicture, Edit::kPatientPicture}));
+    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{AppointmentEdit::kUserPicture, AppointmentEdit::kUserPicture,
+                                                        AppointmentEdit::kResourcePicture, AppointmentEdit::kPatientPicture}));
     ASSERT_TRUE(Find<QToolButton>(*edit, "btnSave").isEnabled());
 
     Find<QToolButton>(*edit, "btnSave").click();
@@ -198,7 +194,7 @@ TEST_P(GroupsAppEditTest, RepeatsAddTheDatesNotPlannedYetAndEachOccasionIsSavedO
 
 TEST_P(GroupsAppEditTest, ASaveRetriedAfterAFailurePartWayStoresEachOccasionAndLinkOnce)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     test::OnNextModal<TAppRepeats>([](TAppRepeats& repeats) {
         repeats.findChild<QSpinBox*>(QStringLiteral("spRepeats"))->setValue(1);
         repeats.AddDates();
@@ -229,24 +225,24 @@ TEST_P(GroupsAppEditTest, CollisionsAreMarkedOnTheOccasionAndTheParticipantsBook
 {
     const int other = AddGroup(QStringLiteral("Aqua"));
     AddAppointment(other, At(9), 60, {m_annaUserId});
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{-1}) << "10:30 is free";
     SetStart(*edit, QTime(10, 0));
-    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{Edit::kCollisionPicture}) << "the booking ends at 10:00";
-    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{Edit::kCollisionPicture, Edit::kPatientPicture}));
+    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{AppointmentEdit::kCollisionPicture}) << "the booking ends at 10:00";
+    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{AppointmentEdit::kCollisionPicture, AppointmentEdit::kPatientPicture}));
     SetStart(*edit, QTime(8, 0));
     Find<QSpinBox>(*edit, "spDuration").setValue(240);
-    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{Edit::kCollisionPicture}) << "the booking lies inside";
+    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{AppointmentEdit::kCollisionPicture}) << "the booking lies inside";
     SetStart(*edit, QTime(10, 5));
     Find<QSpinBox>(*edit, "spDuration").setValue(30);
     EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{-1});
-    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{Edit::kUserPicture, Edit::kPatientPicture}));
+    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{AppointmentEdit::kUserPicture, AppointmentEdit::kPatientPicture}));
 }
 
 TEST_P(GroupsAppEditTest, AnEditWithoutParticipantsLeftIsRefusedAndStaysOpen)
 {
     const int appointment = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {}, {m_patients[0]});
-    const std::unique_ptr<Edit> edit = OpenStored(appointment);
+    const std::unique_ptr<AppointmentEdit> edit = OpenStored(appointment);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->Caption(), QStringLiteral("Edit group appointment"));
     EXPECT_FALSE(Find<QTreeWidget>(*edit, "cxRepeats").isVisibleTo(edit.get()));
@@ -266,7 +262,7 @@ TEST_P(GroupsAppEditTest, AnEditMovesTheAppointmentAndDropsOnlyTheRemovedGroupsL
 {
     const int other = AddGroup(QStringLiteral("Aqua"), {m_patients[2]});
     const int appointment = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {}, {m_patients[0], m_patients[2]}, {other});
-    const std::unique_ptr<Edit> edit = OpenStored(appointment);
+    const std::unique_ptr<AppointmentEdit> edit = OpenStored(appointment);
     QListWidget& groups = Find<QListWidget>(*edit, "lbGroups");
     ASSERT_EQ(groups.count(), 1);
     groups.setCurrentRow(0);
@@ -286,11 +282,11 @@ TEST_P(GroupsAppEditTest, AUserRemovedAndBroughtBackByAGroupStaysBooked)
 {
     const int other = AddGroup(QStringLiteral("Aqua"), {}, {m_annaUserId});
     const int appointment = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {}, {m_patients[0]});
-    const std::unique_ptr<Edit> edit = OpenStored(appointment);
+    const std::unique_ptr<AppointmentEdit> edit = OpenStored(appointment);
     QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
     members.setCurrentItem(members.topLevelItem(0));
     Find<QPushButton>(*edit, "btnRemove").click();
-    ASSERT_EQ(Column(members, Edit::MemberName), QStringList{MartaRow()});
+    ASSERT_EQ(Column(members, AppointmentEdit::MemberName), QStringList{MartaRow()});
     test::OnNextModal<TAddGroup>([other](TAddGroup& picker) {
         picker.LoadGroups();
         QTreeWidget& groups = *picker.Groups();
@@ -301,7 +297,7 @@ TEST_P(GroupsAppEditTest, AUserRemovedAndBroughtBackByAGroupStaysBooked)
         picker.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
     Find<QPushButton>(*edit, "btnAddGroup").click();
-    ASSERT_EQ(Column(members, Edit::MemberName), (QStringList{QStringLiteral("Anna Berg"), MartaRow()}));
+    ASSERT_EQ(Column(members, AppointmentEdit::MemberName), (QStringList{QStringLiteral("Anna Berg"), MartaRow()}));
 
     Find<QToolButton>(*edit, "btnSave").click();
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "Anna takes part";
@@ -311,7 +307,7 @@ TEST_P(GroupsAppEditTest, AUserRemovedAndBroughtBackByAGroupStaysBooked)
 
 TEST_P(GroupsAppEditTest, EachOccasionKeepsTheTextsTypedForIt)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     ASSERT_TRUE(edit->AddOccasion(kDay.addDays(7)));
     QTreeWidget& occasions = Find<QTreeWidget>(*edit, "cxRepeats");
     QLineEdit& description = Find<QLineEdit>(*edit, "edtAppDescr");
@@ -370,7 +366,7 @@ TEST_P(GroupsAppEditTest, TheGroupPickerSearchesNamesIntoTheMembersOfClosedGroup
 
 TEST_P(GroupsAppEditTest, TheDatesShowWholeAtACasebooksWidth)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     edit->resize(630, 560);
     edit->show();
     auto& date = Find<TZVDropDownMonthCalendar>(*edit, "dpStartDate");
@@ -392,7 +388,7 @@ TEST_P(GroupsAppEditTest, TheDatesShowWholeAtACasebooksWidth)
 
 TEST_P(GroupsAppEditTest, TheParticipantPickerDrawsOnEveryUnitNotOnlyTheUsersOwn)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     std::optional<bool> ownUnitsOnly;
     test::OnNextModal<TfrmSelectUsers>([&ownUnitsOnly](TfrmSelectUsers& picker) {
         ownUnitsOnly = picker.findChild<TframeSelectUsers*>()->UserUnitsOnly;
@@ -407,7 +403,7 @@ TEST_P(GroupsAppEditTest, TheEditorAsTheUserSeesIt)
 {
     const int other = AddGroup(QStringLiteral("Aqua"));
     AddAppointment(other, At(10, 30), 30, {m_annaUserId});
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<AppointmentEdit> edit = OpenNew();
     edit->resize(900, 560);
     Find<QLineEdit>(*edit, "edtAppDescr").setText(QStringLiteral("Back school: lifting"));
     edit->AddOccasion(kDay.addDays(7));
@@ -419,7 +415,7 @@ TEST_P(GroupsAppEditTest, TheEditorAsTheUserSeesIt)
     Find<QPushButton>(*edit, "btnUsers").click();
     edit->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Pictures(*edit, "cxMembers").first(), Edit::kCollisionPicture);
+    EXPECT_EQ(Pictures(*edit, "cxMembers").first(), AppointmentEdit::kCollisionPicture);
     ASSERT_TRUE(edit->grab().toImage().save(QDir::current().filePath(QStringLiteral("group-appointment-editor.png"))));
 }
 

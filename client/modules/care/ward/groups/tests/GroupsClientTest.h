@@ -15,8 +15,17 @@
 #include "ZVFrame.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace qor::test {
+
+// The day the group appointments are planned on, and a time of it or of another day.
+inline const QDate kDay(2026, 3, 2);
+
+inline QDateTime At(int hour, int minute = 0, const QDate& day = kDay)
+{
+    return QDateTime(day, QTime(hour, minute));
+}
 
 // The group world with what the client reads besides the group co-class: names of patients,
 // users and terms, and the user list of the user picker.

@@ -25,7 +25,7 @@ namespace {
 
 using namespace GroupFacade;
 using namespace GroupFacade::Fields;
-using Edit = TfrmGroupsEdit;
+using GroupEdit = TfrmGroupsEdit;
 
 constexpr uint kDataRowAdded = 1042;
 
@@ -40,17 +40,20 @@ private:
 
 class GroupsEditTest : public test::GroupsClientTest {
 protected:
-    std::unique_ptr<Edit> OpenNew() { return OpenCommand<Edit>(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam); }
-    std::unique_ptr<Edit> OpenStored(int groupId)
+    std::unique_ptr<GroupEdit> OpenNew()
     {
-        return OpenCommand<Edit>(TModuleCommand::mcEdit, TViewState::vsEdit, groupId, kGroupsParam);
+        return OpenCommand<GroupEdit>(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam);
+    }
+    std::unique_ptr<GroupEdit> OpenStored(int groupId)
+    {
+        return OpenCommand<GroupEdit>(TModuleCommand::mcEdit, TViewState::vsEdit, groupId, kGroupsParam);
     }
     template <typename Control>
-    static Control& Find(Edit& edit, const char* name)
+    static Control& Find(GroupEdit& edit, const char* name)
     {
         return *test::Control<Control>(edit, name);
     }
-    void ChooseCasebook(Edit& edit, const QString& name)
+    void ChooseCasebook(GroupEdit& edit, const QString& name)
     {
         QComboBox& casebooks = Find<QComboBox>(edit, "cbxCaseBookNames");
         casebooks.setCurrentIndex(casebooks.findText(name));
@@ -72,7 +75,7 @@ protected:
 
 TEST_P(GroupsEditTest, ANewGroupIsSavedWithItsMembers)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<GroupEdit> edit = OpenNew();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->Caption(), QStringLiteral("New group"));
     Find<QLineEdit>(*edit, "edtGroupName").setText(QStringLiteral("   "));
@@ -91,7 +94,7 @@ TEST_P(GroupsEditTest, ANewGroupIsSavedWithItsMembers)
     Find<QPushButton>(*edit, "btnUsers").click();
     QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
     ASSERT_EQ(members.topLevelItemCount(), 2);
-    EXPECT_EQ(members.topLevelItem(0)->text(Edit::MemberName), QStringLiteral("Anna Berg")) << "users at the top";
+    EXPECT_EQ(members.topLevelItem(0)->text(GroupEdit::MemberName), QStringLiteral("Anna Berg")) << "users at the top";
 
     Find<QToolButton>(*edit, "btnSave").click();
     EXPECT_EQ(m_closed, 1);
@@ -109,7 +112,7 @@ TEST_P(GroupsEditTest, ANewGroupIsSavedWithItsMembers)
 
 TEST_P(GroupsEditTest, AnEmptyNameIsRefusedAndNothingIsSaved)
 {
-    const std::unique_ptr<Edit> edit = OpenNew();
+    const std::unique_ptr<GroupEdit> edit = OpenNew();
     Find<QLineEdit>(*edit, "edtGroupName").setText(QStringLiteral("x"));
     Find<QLineEdit>(*edit, "edtGroupName").clear();
     m_dialogs.AnswerMessage(mrOk);
@@ -124,7 +127,7 @@ TEST_P(GroupsEditTest, TheContactTypeBelongsToTheChosenCasebook)
 {
     const int visit = AddContactType(QStringLiteral("Visit"));
     const int group = AddGroup(QStringLiteral("Back school"));
-    const std::unique_ptr<Edit> edit = OpenStored(group);
+    const std::unique_ptr<GroupEdit> edit = OpenStored(group);
     EXPECT_EQ(edit->Caption(), QStringLiteral("Edit group"));
     EXPECT_FALSE(Find<QPushButton>(*edit, "btnContact").isEnabled()) << "no casebook";
     ChooseCasebook(*edit, QStringLiteral("Primary care"));
@@ -146,7 +149,7 @@ TEST_P(GroupsEditTest, TheContactTypeBelongsToTheChosenCasebook)
         EXPECT_EQ(row->FieldByName(kJournalTypeId).AsInteger(), m_primary);
         EXPECT_EQ(row->FieldByName(kContactTypeId).AsInteger(), visit);
     }
-    const std::unique_ptr<Edit> again = OpenStored(group);
+    const std::unique_ptr<GroupEdit> again = OpenStored(group);
     EXPECT_EQ(Find<QComboBox>(*again, "cbxCaseBookNames").currentText(), QStringLiteral("Primary care"));
     ChooseCasebook(*again, QStringLiteral("[None]"));
     EXPECT_EQ(again->ContactTypeID(), -1);

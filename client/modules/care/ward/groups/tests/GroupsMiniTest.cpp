@@ -12,7 +12,7 @@ namespace {
 
 using namespace GroupFacade;
 
-QDateTime At(int day, int hour)
+QDateTime MarchAt(int day, int hour)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, 0));
 }
@@ -55,8 +55,8 @@ TEST_P(GroupsMiniTest, ItListsTheUpcomingAppointmentsOfThePatientOrOfTheUserAndO
     const int school = AddGroup(QStringLiteral("Back school"), {m_patients[0]});
     const int aqua = AddGroup(QStringLiteral("Aqua"), {m_patients[0]});
     for (const int day : {9, 4, 6, 2, 5})
-        AddAppointment(day % 2 ? aqua : school, At(day, 10), 30, {m_annaUserId}, {}, {m_patients[0]});
-    AddAppointment(school, At(3, 10), 30, {m_boUserId}, {}, {m_patients[1]});
+        AddAppointment(day % 2 ? aqua : school, MarchAt(day, 10), 30, {m_annaUserId}, {}, {m_patients[0]});
+    AddAppointment(school, MarchAt(3, 10), 30, {m_boUserId}, {}, {m_patients[1]});
     struct Case {
         const char* name;
         ContainerType container;
@@ -74,7 +74,7 @@ TEST_P(GroupsMiniTest, ItListsTheUpcomingAppointmentsOfThePatientOrOfTheUserAndO
         ASSERT_EQ(mini->Grid().CalcVisibleRows(), 3);
         QStringList starts;
         for (const int day : c.days)
-            starts << DateTimeToShortStr(At(day, 10));
+            starts << DateTimeToShortStr(MarchAt(day, 10));
         EXPECT_EQ(Column(mini->Grid(), 0), starts);
         EXPECT_EQ(Column(mini->Grid(), 1), (QStringList{"Back school", "Back school", "Aqua", "Back school"}));
         EXPECT_EQ(mini->EnabledMark(), c.enabled);
@@ -86,7 +86,7 @@ TEST_P(GroupsMiniTest, OnlyTheGroupModulesRowMessagesReloadIt)
     const int group = AddGroup(QStringLiteral("Back school"), {m_patients[0]});
     const std::unique_ptr<TfrmGroupsMini> mini = OpenMini();
     ASSERT_EQ(mini->Grid().RowCount(), 0);
-    AddAppointment(group, At(2, 10), 30, {m_annaUserId}, {}, {m_patients[0]});
+    AddAppointment(group, MarchAt(2, 10), 30, {m_annaUserId}, {}, {m_patients[0]});
     TZVBusClient& client = *mini;
     struct Case {
         const char* name;

@@ -24,10 +24,7 @@ using namespace GroupFacade;
 using namespace GroupFacade::Fields;
 using Rows = QList<QPair<QString, QString>>;
 
-QDateTime At(int hour, int minute = 0)
-{
-    return QDateTime(QDate(2026, 3, 2), QTime(hour, minute));
-}
+using test::At;
 
 class GroupsModuleTest : public test::GroupsClientTest {
 protected:

@@ -28,7 +28,7 @@ using namespace GroupFacade;
 using namespace GroupFacade::Fields;
 using Overview = TfrmGroupsOverView;
 
-QDateTime At(int hour, int minute = 0)
+QDateTime TodayAt(int hour, int minute = 0)
 {
     return QDateTime(QDate::currentDate(), QTime(hour, minute));
 }
@@ -163,7 +163,7 @@ TEST_P(GroupsOverViewTest, AnAppointmentUnfoldsIntoItsParticipantsAndIsDeletedFo
     m_container.kind = ContainerType::ctUser;
     const int creator = AddGroup(QStringLiteral("Aqua"));
     const int sharing = AddGroup(QStringLiteral("Back school"), {m_patients[0]});
-    const int appointment = AddAppointment(creator, At(10), 60, {m_annaUserId}, {m_resource}, {m_patients[0]}, {sharing});
+    const int appointment = AddAppointment(creator, TodayAt(10), 60, {m_annaUserId}, {m_resource}, {m_patients[0]}, {sharing});
     FacadeProxy::Call(Anna(), SaveAttendance, appointment, QList<int>{m_patients[0]}, QList<int>{});
     SqlQuery(Db(), QStringLiteral("UPDATE tm_resources SET unit_id = :unit")).Bind(QStringLiteral("unit"), m_soderby).Exec();
     const std::unique_ptr<Overview> overview = Open();
@@ -203,7 +203,7 @@ TEST_P(GroupsOverViewTest, ARefreshComesBackToTheHeadingOfWhatWasSelected)
     m_container.kind = ContainerType::ctUser;
     AddGroup(QStringLiteral("Aqua"), {m_patients[1]});
     const int group = AddGroup(QStringLiteral("Back school"), {m_patients[0]});
-    AddAppointment(group, At(10), 60, {m_annaUserId}, {}, {m_patients[0]});
+    AddAppointment(group, TodayAt(10), 60, {m_annaUserId}, {}, {m_patients[0]});
     const std::unique_ptr<Overview> overview = Open();
     TZVTreeList& list = overview->List();
     struct Case {
@@ -235,7 +235,7 @@ TEST_P(GroupsOverViewTest, ThePreviewFollowsTheSelectionOnceItRestsAndOnlyWhileO
     m_container.kind = ContainerType::ctUser;
     AddGroup(QStringLiteral("Aqua"));
     const int group = AddGroup(QStringLiteral("Back school"), {m_patients[0]});
-    AddAppointment(group, At(10), 60, {m_annaUserId}, {}, {m_patients[0]});
+    AddAppointment(group, TodayAt(10), 60, {m_annaUserId}, {}, {m_patients[0]});
     const std::unique_ptr<Overview> overview = Open();
     TZVTreeList& list = overview->List();
     const auto previewName = [&] { return test::PreviewTableRows(overview->Preview()).value(0).second; };
@@ -304,7 +304,7 @@ TEST_P(GroupsOverViewTest, AGroupWithAppointmentsIsNotDeleted)
 {
     m_container.kind = ContainerType::ctUser;
     const int group = AddGroup(QStringLiteral("Back school"));
-    AddAppointment(group, At(10), 60, {m_annaUserId});
+    AddAppointment(group, TodayAt(10), 60, {m_annaUserId});
     const std::unique_ptr<Overview> overview = Open();
     Select(*overview, RowOf(overview->List(), QStringLiteral("Back school")));
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
@@ -341,7 +341,7 @@ TEST_P(GroupsOverViewTest, EveryBandRunsAcrossTheRowAndNoOtherRowDoesAlsoAfterUn
 {
     m_container.kind = ContainerType::ctUser;
     const int group = AddGroup(QStringLiteral("Back school"), {m_patients[0]}, {m_annaUserId});
-    AddAppointment(group, At(10), 45, {m_annaUserId}, {}, {m_patients[0]});
+    AddAppointment(group, TodayAt(10), 45, {m_annaUserId}, {}, {m_patients[0]});
     Finish(AddGroup(QStringLiteral("Aqua")));
     const std::unique_ptr<Overview> overview = Open();
     TZVTreeList& list = overview->List();
@@ -363,7 +363,7 @@ TEST_P(GroupsOverViewTest, TheOverviewAsTheUserSeesIt)
 {
     m_container.kind = ContainerType::ctUser;
     const int group = AddGroup(QStringLiteral("Back school"), {m_patients[0], m_patients[1]}, {m_annaUserId});
-    const int appointment = AddAppointment(group, At(10), 45, {m_annaUserId}, {m_resource}, {m_patients[0], m_patients[1]});
+    const int appointment = AddAppointment(group, TodayAt(10), 45, {m_annaUserId}, {m_resource}, {m_patients[0], m_patients[1]});
     FacadeProxy::Call(Anna(), SaveAttendance, appointment, QList<int>{m_patients[1]}, QList<int>{m_annaUserId});
     Finish(AddGroup(QStringLiteral("Aqua")));
     const std::unique_ptr<Overview> overview = Open();

@@ -25,12 +25,9 @@ namespace {
 
 using namespace GroupFacade;
 using namespace GroupFacade::Fields;
-using Edit = TfrmGroupsPresDataEdit;
+using PresenceEdit = TfrmGroupsPresDataEdit;
 
-QDateTime At(int hour, int minute = 0)
-{
-    return QDateTime(QDate(2026, 3, 2), QTime(hour, minute));
-}
+using test::At;
 
 class GroupsPresenceTest : public test::GroupsClientTest {
 protected:
@@ -49,15 +46,15 @@ protected:
         }
         return AddAppointment(m_group, At(10, 30), 45, {m_annaUserId}, {}, m_patients);
     }
-    std::unique_ptr<Edit> Open(int appointmentId)
+    std::unique_ptr<PresenceEdit> Open(int appointmentId)
     {
-        return OpenCommand<Edit>(TModuleCommand::mcNew, TViewState::vsNew, appointmentId, kPresenceParam);
+        return OpenCommand<PresenceEdit>(TModuleCommand::mcNew, TViewState::vsNew, appointmentId, kPresenceParam);
     }
-    static QTreeWidgetItem& Member(Edit& edit, int index)
+    static QTreeWidgetItem& Member(PresenceEdit& edit, int index)
     {
         return *edit.findChild<QTreeWidget*>(QStringLiteral("cxMembers"))->topLevelItem(index);
     }
-    static QTreeWidget& Data(Edit& edit) { return *edit.findChild<QTreeWidget*>(QStringLiteral("cxData")); }
+    static QTreeWidget& Data(PresenceEdit& edit) { return *edit.findChild<QTreeWidget*>(QStringLiteral("cxData")); }
     FacadeDataSet ContactsOf(int patientId)
     {
         return FacadeProxy::Call(Anna(), ContactFacade::kRows.GetDataRows, patientId, m_primary);
@@ -73,14 +70,14 @@ protected:
 TEST_P(GroupsPresenceTest, WithoutACasebookOnlyTheAttendanceIsSaved)
 {
     const int appointment = AddAppointmentOfGroup(0);
-    const std::unique_ptr<Edit> edit = Open(appointment);
+    const std::unique_ptr<PresenceEdit> edit = Open(appointment);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(HelpContextOf(edit.get()), 133005);
     EXPECT_FALSE(edit->DataUnlocked());
     EXPECT_EQ(edit->findChild<QLabel*>(QStringLiteral("lblAppo"))->text(),
               "Appointment: " + DateToShortStr(false, At(10, 30)) + u' ' + TimeToShortStr(At(10, 30)) + " - 45min");
-    Member(*edit, 0).setCheckState(Edit::MemberPresence, Qt::Checked);
-    Member(*edit, 2).setCheckState(Edit::MemberPresence, Qt::Checked);
+    Member(*edit, 0).setCheckState(PresenceEdit::MemberPresence, Qt::Checked);
+    Member(*edit, 2).setCheckState(PresenceEdit::MemberPresence, Qt::Checked);
     edit->findChild<QToolButton*>(QStringLiteral("btnSave"))->click();
     EXPECT_EQ(m_closed, 1);
     auto [patients, users] = FacadeProxy::Call(Anna(), GetAttendance, appointment);
@@ -95,14 +92,14 @@ TEST_P(GroupsPresenceTest, EachItemIsWrittenForEveryPatientTickedForData)
         .Bind(QStringLiteral("type"), m_primary)
         .Exec();
     const int appointment = AddAppointmentOfGroup(m_primary);
-    const std::unique_ptr<Edit> edit = Open(appointment);
+    const std::unique_ptr<PresenceEdit> edit = Open(appointment);
     ASSERT_TRUE(edit->DataUnlocked());
-    edit->PutItem(Edit::kContactModule, {QStringLiteral("77"), QStringLiteral("Visit"), QStringLiteral("Posture"), 0});
-    edit->PutItem(Edit::kContactModule, {QString(), QStringLiteral("Group talk"), QString(), 0});
-    edit->PutItem(Edit::kMeasureModule, {QString(), QStringLiteral("Back exercises"), QString(), 5});
+    edit->PutItem(PresenceEdit::kContactModule, {QStringLiteral("77"), QStringLiteral("Visit"), QStringLiteral("Posture"), 0});
+    edit->PutItem(PresenceEdit::kContactModule, {QString(), QStringLiteral("Group talk"), QString(), 0});
+    edit->PutItem(PresenceEdit::kMeasureModule, {QString(), QStringLiteral("Back exercises"), QString(), 5});
     ASSERT_EQ(Data(*edit).topLevelItemCount(), 2) << "one heading per kind";
     edit->findChild<QPushButton*>(QStringLiteral("btnMarkAllData"))->click();
-    Member(*edit, 1).setCheckState(Edit::MemberPresence, Qt::Checked);
+    Member(*edit, 1).setCheckState(PresenceEdit::MemberPresence, Qt::Checked);
     edit->findChild<QToolButton*>(QStringLiteral("btnSave"))->click();
     EXPECT_EQ(m_closed, 1);
 
@@ -125,9 +122,9 @@ TEST_P(GroupsPresenceTest, EachItemIsWrittenForEveryPatientTickedForData)
         EXPECT_EQ(measures->FieldByName(MeasureFacade::Fields::kMeasureListId).AsInteger(), 5);
     }
 
-    const std::unique_ptr<Edit> again = Open(appointment);
+    const std::unique_ptr<PresenceEdit> again = Open(appointment);
     EXPECT_EQ(Member(*again, 1).childCount(), 3) << "the rows written are listed under the patient";
-    EXPECT_EQ(Member(*again, 1).checkState(Edit::MemberPresence), Qt::Checked);
+    EXPECT_EQ(Member(*again, 1).checkState(PresenceEdit::MemberPresence), Qt::Checked);
 }
 
 TEST_P(GroupsPresenceTest, AWrittenRowIsPreviewedByItsModuleWhileThePaneIsOpen)
@@ -146,12 +143,12 @@ TEST_P(GroupsPresenceTest, AWrittenRowIsPreviewedByItsModuleWhileThePaneIsOpen)
     contacts.SetParty(&m_party);
     m_container.modules = {m_module.get(), &contacts};
 
-    const std::unique_ptr<Edit> edit = Open(appointment);
+    const std::unique_ptr<PresenceEdit> edit = Open(appointment);
     TZVPreViewSlide& pane = edit->DataRowPreview();
     ASSERT_TRUE(pane.IsMiniMized()) << "minimised at start";
     QTreeWidget& members = *edit->findChild<QTreeWidget*>(QStringLiteral("cxMembers"));
     const QList<QTreeWidgetItem*> found = members.findItems(QString::number(m_patients[0]), Qt::MatchExactly,
-                                                            Edit::MemberPatientId);
+                                                            PresenceEdit::MemberPatientId);
     ASSERT_EQ(found.size(), 1);
     QTreeWidgetItem* patient = found.first();
     ASSERT_EQ(patient->childCount(), 1);
@@ -167,7 +164,7 @@ TEST_P(GroupsPresenceTest, AWrittenRowIsPreviewedByItsModuleWhileThePaneIsOpen)
     TRegItem saved(QStringLiteral("saved"));
     edit->SaveLocalSettings(saved);
     EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QStringLiteral("0"));
-    const std::unique_ptr<Edit> next = Open(appointment);
+    const std::unique_ptr<PresenceEdit> next = Open(appointment);
     next->LoadLocalSettings(saved);
     EXPECT_FALSE(next->DataRowPreview().IsMiniMized()) << "the pane's state is kept";
 }
@@ -180,26 +177,27 @@ TEST_P(GroupsPresenceTest, TheNamesTakeTheWidthTheCheckColumnsLeave)
     QCoreApplication::processEvents();
     const QTreeWidget& list = *edit->findChild<QTreeWidget*>(QStringLiteral("cxMembers"));
     const QHeaderView& header = *list.header();
-    for (const int check : {Edit::MemberPresence, Edit::MemberData})
+    for (const int check : {PresenceEdit::MemberPresence, PresenceEdit::MemberData})
         EXPECT_LE(header.sectionSize(check), header.sectionSizeHint(check) + 2) << "a check column is as wide as its caption";
     int widestName = 0;
     for (int row = 0; row < list.topLevelItemCount(); ++row)
-        widestName = std::max(widestName, list.fontMetrics().horizontalAdvance(list.topLevelItem(row)->text(Edit::MemberName)));
-    EXPECT_GT(header.sectionSize(Edit::MemberName), widestName + 16) << "names and their pictures show whole";
+        widestName = std::max(widestName,
+                              list.fontMetrics().horizontalAdvance(list.topLevelItem(row)->text(PresenceEdit::MemberName)));
+    EXPECT_GT(header.sectionSize(PresenceEdit::MemberName), widestName + 16) << "names and their pictures show whole";
 }
 
 TEST_P(GroupsPresenceTest, DeletingTheLastItemOfAKindRemovesItsHeading)
 {
-    const std::unique_ptr<Edit> edit = Open(AddAppointmentOfGroup(m_primary));
-    edit->PutItem(Edit::kContactModule, {QStringLiteral("77"), QStringLiteral("Visit"), QString(), 0});
-    edit->PutItem(Edit::kMeasureModule, {QStringLiteral("QB001"), QStringLiteral("Back exercises"), QString(), 5});
+    const std::unique_ptr<PresenceEdit> edit = Open(AddAppointmentOfGroup(m_primary));
+    edit->PutItem(PresenceEdit::kContactModule, {QStringLiteral("77"), QStringLiteral("Visit"), QString(), 0});
+    edit->PutItem(PresenceEdit::kMeasureModule, {QStringLiteral("QB001"), QStringLiteral("Back exercises"), QString(), 5});
     QTreeWidget& data = Data(*edit);
     data.setCurrentItem(data.topLevelItem(0)->child(0));
     edit->DeleteItem();
     ASSERT_EQ(data.topLevelItemCount(), 1);
     EXPECT_EQ(data.topLevelItem(0)->text(0), QStringLiteral("Procedure"));
 
-    edit->PutItem(Edit::kMeasureModule, {QStringLiteral("QB002"), QStringLiteral("Stretching"), QString(), 5});
+    edit->PutItem(PresenceEdit::kMeasureModule, {QStringLiteral("QB002"), QStringLiteral("Stretching"), QString(), 5});
     data.setCurrentItem(data.topLevelItem(0));
     m_dialogs.AnswerMessage(mrCancel);
     edit->DeleteItem();

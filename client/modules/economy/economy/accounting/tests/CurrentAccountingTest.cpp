@@ -9,7 +9,7 @@ namespace {
 
 using namespace EcClientFacade::Fields;
 
-constexpr qint64 kCrown = 1'0000;
+using test::kCrown;
 
 struct StoredEvent {
     int eventType;

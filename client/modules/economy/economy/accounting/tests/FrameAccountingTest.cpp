@@ -24,7 +24,7 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-constexpr qint64 kCrown = 1'0000;
+using test::kCrown;
 
 class FrameAccountingTest : public test::EconomyWorld {
 protected:

@@ -18,7 +18,7 @@
 namespace qor {
 namespace {
 
-using View = TfrmEcExportFileView;
+using ExportFileView = TfrmEcExportFileView;
 
 class EcExportFileViewTest : public test::EconomyFrameWorld {
 protected:
@@ -38,17 +38,17 @@ protected:
         TZVEconomyData::TFrameMakers::Set(TEconomyFrame::ExportFileView, {});
     }
 
-    View* OpenFile(int trFileExportLogId, bool withSummation = true)
+    ExportFileView* OpenFile(int trFileExportLogId, bool withSummation = true)
     {
         QList<std::pair<QString, QString>> params = {{QStringLiteral("Name"), QStringLiteral("ExportFileView")},
                                                      {QStringLiteral("TrFileExportLogID"), QString::number(trFileExportLogId)},
                                                      {QStringLiteral("EcSummationTypeName"), QStringLiteral("Daily")}};
         if (withSummation)
             params.append({QStringLiteral("TrSummationID"), QString::number(m_summation)});
-        return Open<View>(Command(TModuleCommand::mcOverView, params));
+        return Open<ExportFileView>(Command(TModuleCommand::mcOverView, params));
     }
 
-    static void Save(View& view) { view.findChild<QToolButton*>(QStringLiteral("btnSaveAsFile"))->click(); }
+    static void Save(ExportFileView& view) { view.findChild<QToolButton*>(QStringLiteral("btnSaveAsFile"))->click(); }
     static QByteArray Contents(const QString& path)
     {
         QFile file(path);
@@ -65,7 +65,7 @@ TEST_P(EcExportFileViewTest, TheLoggedFileIsShownWithItsHeadingAndSavedLineByLin
 {
     const QDateTime created(At(20).date(), QTime(9, 15, 30));
     const int log = AddFileExportLog(m_summation, QStringLiteral("Bank file"), QStringLiteral("HEAD;1\nROW;2"), created);
-    View* view = OpenFile(log);
+    ExportFileView* view = OpenFile(log);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("Period summation: %1 File: Bank file").arg(m_summation));
     EXPECT_EQ(view->DescriptionLabel().text(), QStringLiteral("Bank file"));
@@ -92,7 +92,7 @@ TEST_P(EcExportFileViewTest, TheLoggedFileIsShownWithItsHeadingAndSavedLineByLin
 TEST_P(EcExportFileViewTest, AnEmptyFileSavesEmptyAndAMissingSummationShowsZero)
 {
     const int log = AddFileExportLog(m_summation, QStringLiteral("Empty"), QString(), At(20, 9));
-    View* view = OpenFile(log, false);
+    ExportFileView* view = OpenFile(log, false);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("Period summation: 0 File: Empty"));
     EXPECT_EQ(view->SummationLabel().text(), QStringLiteral("Daily , # 0"));

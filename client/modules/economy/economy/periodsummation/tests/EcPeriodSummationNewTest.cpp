@@ -25,7 +25,7 @@
 namespace qor {
 namespace {
 
-using View = TfrmEcPeriodSummationNew;
+using SummationNew = TfrmEcPeriodSummationNew;
 
 class EcPeriodSummationNewTest : public test::SummationFrameWorld {
 protected:
@@ -42,14 +42,14 @@ protected:
         TZVEconomyData::TFrameMakers::Set(TEconomyFrame::PeriodSummationNew, {});
     }
 
-    View* OpenNew(int ecSummationTypeId)
+    SummationNew* OpenNew(int ecSummationTypeId)
     {
         QList<std::pair<QString, QString>> params = {{QStringLiteral("Name"), QStringLiteral("PeriodSummationNew")},
                                                      {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
                                                      {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")}};
         if (ecSummationTypeId > 0)
             params.append({QStringLiteral("EcSummationTypeID"), QString::number(ecSummationTypeId)});
-        return Open<View>(Command(TModuleCommand::mcNew, params));
+        return Open<SummationNew>(Command(TModuleCommand::mcNew, params));
     }
 
     // Each group's text with "+" when the list shows it expanded, then its sessions.
@@ -69,7 +69,7 @@ protected:
         return rows;
     }
 
-    static void Confirm(View& view) { view.findChild<QToolButton*>(QStringLiteral("btnConfirmSummation"))->click(); }
+    static void Confirm(SummationNew& view) { view.findChild<QToolButton*>(QStringLiteral("btnConfirmSummation"))->click(); }
 
     // The summations stored: cash register (0 for the module) and the sessions they took.
     QStringList Summations()
@@ -82,7 +82,7 @@ protected:
 
 TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSumsThemOnce)
 {
-    View* view = OpenNew(m_daily);
+    SummationNew* view = OpenNew(m_daily);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("New period summation/Daily (Clinic)"));
     EXPECT_EQ(view->findChild<QGroupBox*>(QStringLiteral("GroupBoxSettings"))->title(),
@@ -117,7 +117,7 @@ TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSum
 
 TEST_P(EcPeriodSummationNewTest, TheSettingsShowTheirTitleLabelAndDateWhole)
 {
-    View* view = OpenNew(m_daily);
+    SummationNew* view = OpenNew(m_daily);
     ASSERT_NE(view, nullptr);
     view->SlidePanel()->SlideOutNow();
     EXPECT_EQ(test::CutTexts(*view, *view->SlidePanel()->Client()), "");
@@ -132,7 +132,7 @@ TEST_P(EcPeriodSummationNewTest, APerRegisterTypeAsksForTheRegisterAndSumsOnlyIt
         form.Grid().setCurrentItem(form.Grid().topLevelItem(1));
         form.accept();
     });
-    View* view = OpenNew(m_perDesk);
+    SummationNew* view = OpenNew(m_perDesk);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(view->Session().EcCashRegID, m_desk2);
@@ -178,7 +178,7 @@ TEST_P(EcPeriodSummationNewTest, WithoutTypeOrRegisterOrNewSessionsTheFrameClose
 
 TEST_P(EcPeriodSummationNewTest, TheDateNarrowsTheListWithoutClosingAndADeclinedQuestionMakesNothing)
 {
-    View* view = OpenNew(m_daily);
+    SummationNew* view = OpenNew(m_daily);
     ASSERT_NE(view, nullptr);
     view->IncludeUpTo().setDate(At(6).date());
     EXPECT_EQ(Rows(view->List()), QStringList({QStringLiteral("Desk 1+"), Id(m_first), QStringLiteral("Desk 2+"), Id(m_second)}));
@@ -214,7 +214,7 @@ TEST_P(EcPeriodSummationNewTest, CreateFilesRunsTheModulesPluginReportsForTheSum
         .Bind(QStringLiteral("module"), m_clinic)
         .Bind(QStringLiteral("plugin"), plugin.toString())
         .Exec();
-    View* view = OpenNew(m_daily);
+    SummationNew* view = OpenNew(m_daily);
     ASSERT_NE(view, nullptr);
     view->CreateFiles().setChecked(true);
     m_dialogs.AnswerMessage(mrYes);
@@ -228,7 +228,7 @@ TEST_P(EcPeriodSummationNewTest, CreateFilesRunsTheModulesPluginReportsForTheSum
 
 TEST_P(EcPeriodSummationNewTest, ASessionOpensItsReportAndAGroupRowNothing)
 {
-    View* view = OpenNew(m_daily);
+    SummationNew* view = OpenNew(m_daily);
     ASSERT_NE(view, nullptr);
     view->List().SetSelectedIndex(0);
     EXPECT_FALSE(view->ViewSession());

@@ -31,7 +31,7 @@ namespace qor {
 namespace {
 
 using Overview = TfrmEcPeriodSummationOverView;
-using View = TfrmEcPeriodSummationView;
+using SummationView = TfrmEcPeriodSummationView;
 
 class EcPeriodSummationViewTest : public test::SummationFrameWorld {
 protected:
@@ -95,9 +95,9 @@ protected:
                                                  {QStringLiteral("EcModuleID"), Id(m_clinic)},
                                                  {QStringLiteral("EcModuleName"), QStringLiteral(" Clinic ")}}));
     }
-    View* OpenView(int trSummationId)
+    SummationView* OpenView(int trSummationId)
     {
-        return Open<View>(
+        return Open<SummationView>(
             Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("PeriodSummationView")},
                                                  {QStringLiteral("EcModuleID"), Id(m_clinic)},
                                                  {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
@@ -222,7 +222,7 @@ TEST_P(EcPeriodSummationViewTest, TheViewTotalsTheSummationsSessionsAndShowsThem
     MarkRefund(refund.first(), refundType);
     const int summation = AddSummation(m_daily, 0, At(10, 9), {m_first, m_second, m_third});
 
-    View* view = OpenView(summation);
+    SummationView* view = OpenView(summation);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("Period summation (%1)").arg(summation));
     EXPECT_EQ(HelpContextOf(view), 113014);
@@ -275,7 +275,7 @@ TEST_P(EcPeriodSummationViewTest, ASummationOfOneRegisterWithoutCashEventsCloses
     AddStoredReceipt({m_second, m_desk2, m_clinic, m_norrby, At(6, 9), m_annaDataId, 1, {{1, 0, 100000, 0, 0}}});
     const int summation = AddSummation(m_perDesk, m_desk2, At(10, 9), {m_second});
     SqlQuery(Db(), QStringLiteral("DELETE FROM ec_session_events WHERE event_type <> 2")).Exec();
-    View* view = OpenView(summation);
+    SummationView* view = OpenView(summation);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Totals().Deposits, 0);
     EXPECT_EQ(view->Totals().CorrectedDifference, 0);
@@ -288,7 +288,7 @@ TEST_P(EcPeriodSummationViewTest, FilesAreMadeByTheExportDefinitionsAndOneOpensD
     const QUuid plugin = QUuid::createUuid();
     AddPluginReport(plugin.toString());
     const int summation = AddSummation(m_daily, 0, At(10, 9), {m_first});
-    View* view = OpenView(summation);
+    SummationView* view = OpenView(summation);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->CreateFilesButton().isHidden());
     EXPECT_TRUE(view->CreateFilesButton().isEnabled());
@@ -345,7 +345,7 @@ TEST_P(EcPeriodSummationViewTest, FilesAreMadeByTheExportDefinitionsAndOneOpensD
 TEST_P(EcPeriodSummationViewTest, TheViewIsTheSameOnlyForItsOwnSummation)
 {
     const int summation = AddSummation(m_daily, 0, At(10, 9), {m_first});
-    View* view = OpenView(summation);
+    SummationView* view = OpenView(summation);
     ASSERT_NE(view, nullptr);
     // The container asks with the parameter part of the command it runs.
     const auto command = [](const QString& name, const QString& id) {

@@ -2,6 +2,7 @@
 #include "EDkClientFacade.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
 #include "SqlQuery.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@ namespace {
 
 using namespace economydk;
 using L = TPatientArticleSet;
-
-constexpr int kNotUnitMember = 244;
 
 // The price list of the world with codes: 101 of SPC-80 billed as "0101" Consultation and
 // "0101T" Telephone consultation, 102 of SPC-80 as "0102" Blood sample, 101 of ABC-12 as "X101".
@@ -145,8 +144,8 @@ TEST_P(EDkArticleSearchTest, AgreementUsersAndSpecialitiesAreForMembersOfTheAgre
     QList<int> expected{m_annaUserId, m_boUserId};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetAgreementUsers(m_region); }), kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetAgreementSpecialities(m_region); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetAgreementUsers(m_region); }), kNotUnitMemberCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetAgreementSpecialities(m_region); }), kNotUnitMemberCode);
 }
 
 TEST_P(EDkArticleSearchTest, ACardIsRegisteredByAReadOnTheDayInAUnitOfTheCaller)

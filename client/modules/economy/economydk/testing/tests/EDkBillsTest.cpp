@@ -3,6 +3,7 @@
 #include "EDkClientFacade.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@ namespace {
 
 using namespace economydk;
 using namespace EDkClientFacade;
-
-constexpr int kNotUnitMember = 244;
 
 class EDkBillsTest : public test::EDkWorld {
 protected:
@@ -104,7 +103,7 @@ TEST_P(EDkBillsTest, SavesAreRefusedWithTheirCodes)
         int code;
     };
     const Case cases[] = {
-        {"agreement of another unit", m_south, true, kNotUnitMember},
+        {"agreement of another unit", m_south, true, kNotUnitMemberCode},
         {"unknown agreement", 98765, true, kAgreementNotFoundCode},
         {"no agreement", 0, true, kAgreementNotFoundCode},
         {"no patient", m_region, false, kBillWithoutPatientCode},
@@ -144,10 +143,10 @@ TEST_P(EDkBillsTest, ALineOfAnotherBillSpoilsTheWholeSave)
 TEST_P(EDkBillsTest, ReadingNeedsTheAgreementsUnit)
 {
     const int billId = SaveNewBill(m_region, {{101, 1}});
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetBill(billId); }), kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetPatientArticles(billId); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetBill(billId); }), kNotUnitMemberCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetPatientArticles(billId); }), kNotUnitMemberCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetBill(billId + 100); }), kBillNotFoundCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().DeleteBill(billId); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().DeleteBill(billId); }), kNotUnitMemberCode);
 }
 
 TEST_P(EDkBillsTest, EditingReplacesLinesAndDeletingTakesThemAlong)
@@ -286,7 +285,7 @@ TEST_P(EDkBillsTest, TheBillListHoldsTheBillsOfTheStatesAskedForInTheCallersUnit
                   Bo().GetBillList(m_region, 0, {}, QDateTime::currentDateTime(),
                                    MakeBillStatusFlags(true, true, true, true, true));
               }),
-              kNotUnitMember);
+              kNotUnitMemberCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -2,6 +2,7 @@
 #include "EDkClientFacade.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
 #include "SqlQuery.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@ namespace qor {
 namespace {
 
 using namespace economydk;
-
-constexpr int kNotUnitMember = 244;
 
 // Märta's bills under Region: closed and reimbursed on 2 and 20 November, closed without
 // reimbursement on 3 November, open and reimbursed on 4 November; one closed and reimbursed
@@ -145,10 +144,10 @@ TEST_P(EDkCollectiveBillsTest, CollectiveBillsAreMadeAndReadOnlyByMembersOfTheAg
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"made for another unit", [&] { Bo().CreateCollectiveBill(m_region, m_november, m_endOfNovember); }, kNotUnitMember},
-        {"list of another unit", [&] { Bo().GetCollectiveBills(m_region); }, kNotUnitMember},
-        {"of another unit", [&] { Bo().GetCollectiveBill(id); }, kNotUnitMember},
-        {"data of another unit", [&] { Bo().GetCollectiveBillData(id); }, kNotUnitMember},
+        {"made for another unit", [&] { Bo().CreateCollectiveBill(m_region, m_november, m_endOfNovember); }, kNotUnitMemberCode},
+        {"list of another unit", [&] { Bo().GetCollectiveBills(m_region); }, kNotUnitMemberCode},
+        {"of another unit", [&] { Bo().GetCollectiveBill(id); }, kNotUnitMemberCode},
+        {"data of another unit", [&] { Bo().GetCollectiveBillData(id); }, kNotUnitMemberCode},
         {"no such collective bill", [&] { Anna().GetCollectiveBill(id + 100); }, EDkClientFacade::kCollectiveBillNotFoundCode},
         {"no such agreement", [&] { Anna().CreateCollectiveBill(m_south + 100, m_november, m_endOfNovember); },
          EDkClientFacade::kAgreementNotFoundCode},

@@ -3,6 +3,7 @@
 #include "EDkClientFacade.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
 #include "SqlQuery.h"
 #include "TestPatients.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using namespace economydk;
 using namespace EDkClientFacade;
-
-constexpr int kNotUnitMember = 244;
 
 // Anna bills Märta and Nils under Region and Insurer, each bill with a charged fee.
 class EDkInvoicesTest : public test::EDkWorld {
@@ -198,14 +197,14 @@ TEST_P(EDkInvoicesTest, OnlyMembersOfTheAgreementsUnitReadOrChangeItsInvoices)
 {
     const int invoiceId = SaveInvoice(Anna(), m_region, m_marta, {});
     EXPECT_TRUE(Bo().GetInvoice(invoiceId)->Rows().IsEmpty());
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetInvoicesByInvoiceNr(m_region, 1); }), kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveInvoice(Bo(), m_region, m_marta, {}); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetInvoicesByInvoiceNr(m_region, 1); }), kNotUnitMemberCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveInvoice(Bo(), m_region, m_marta, {}); }), kNotUnitMemberCode);
     auto invoice = Anna().GetInvoice(invoiceId);
     invoice->Rows().First();
     invoice->Rows().Edit();
     invoice->Set(TInvoiceSet::SentDate, QDateTime(QDate(2026, 12, 4), QTime(8, 0)));
     invoice->Rows().Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SaveInvoice(*invoice, nullptr); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SaveInvoice(*invoice, nullptr); }), kNotUnitMemberCode);
 }
 
 TEST_P(EDkInvoicesTest, TheListSelectsByStateDebtorGroupAndPeriod)
@@ -311,7 +310,7 @@ TEST_P(EDkInvoicesTest, ABatchWantsItsPeriodBeforeTheInvoiceDateAndAMemberOfTheA
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
                   Bo().CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1), QDate(2026, 12, 5));
               }),
-              kNotUnitMember);
+              kNotUnitMemberCode);
     EXPECT_EQ(RowCount(QStringLiteral("edk_invoices")), 0);
 }
 
@@ -351,7 +350,7 @@ TEST_P(EDkInvoicesTest, TheInvoiceDataAreTheBillsAndLinesOfEachInvoiceAskedFor)
 TEST_P(EDkInvoicesTest, InvoiceDataAreReadOnlyOfStoredInvoicesOfTheCallersUnits)
 {
     const int invoiceId = SaveInvoice(Anna(), m_region, m_marta, {SaveBill(m_region, m_marta)});
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetInvoiceData({invoiceId}); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetInvoiceData({invoiceId}); }), kNotUnitMemberCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetInvoiceData({invoiceId, invoiceId + 100}); }), kInvoiceNotFoundCode);
 }
 

@@ -4,6 +4,7 @@
 #include "EDkMessageSending.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
 #include "FacadeProxy.h"
 #include "FrameSetSchema.h"
 #include "LoopbackHttpServer.h"
@@ -21,8 +22,6 @@ namespace {
 
 using namespace economydk;
 using namespace EDkClientFacade;
-
-constexpr int kNotUnitMember = 244;
 
 const QString kInvoiceBody = QStringLiteral("<QorMessage><Body><QorEconomyDkInvoice><RequisitionNumber>R1</RequisitionNumber>"
                                             "</QorEconomyDkInvoice></Body></QorMessage>");
@@ -211,7 +210,7 @@ TEST_P(EDkMessageSendingTest, AnInvoicesDataAreItsBillsWithTheirPatientAndTheirL
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna().Session(), GetInvoiceData, QList<int>{invoiceId + 100}); }),
               kInvoiceNotFoundCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo().Session(), GetInvoiceData, QList<int>{invoiceId}); }),
-              kNotUnitMember);
+              kNotUnitMemberCode);
 }
 
 TEST_P(EDkMessageSendingTest, WithoutABillingServiceNothingIsSentAndTheCallerIsTold)
@@ -279,7 +278,7 @@ TEST_P(EDkMessageSendingTest, TheMessageIsPostedAfterTheCommitAndASlowServiceIsC
 TEST_P(EDkMessageSendingTest, OnlyBillingMessagesGoFromTheCallersUnitToAReceiverOfTheirType)
 {
     UseService(QStringLiteral("http://127.0.0.1:1/unused"));
-    EXPECT_EQ(ErrorOfSend(kInvoiceBody, m_municipality, m_soderby, m_marta), kNotUnitMember);
+    EXPECT_EQ(ErrorOfSend(kInvoiceBody, m_municipality, m_soderby, m_marta), kNotUnitMemberCode);
     EXPECT_EQ(ErrorOfSend(kInvoiceBody, m_insurer, m_norrby, m_marta), kMessageReceiverCode) << "no EID";
     EXPECT_EQ(ErrorOfSend(kInvoiceBody, m_lab, m_norrby, m_marta), kMessageReceiverCode) << "takes no invoices";
     EXPECT_EQ(ErrorOfSend(kInvoiceBody, m_municipality, m_norrby, m_marta, m_labPerson), kMessageReceiverCode)

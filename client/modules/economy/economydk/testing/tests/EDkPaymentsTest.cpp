@@ -2,6 +2,7 @@
 #include "EDkClientFacade.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
 #include "SqlQuery.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@ namespace qor {
 namespace {
 
 using namespace economydk;
-
-constexpr int kNotUnitMember = 244;
 
 // Märta paid a bill under Region in cash on 2 December and an invoice by card on 9 December;
 // Insurer has a cash payment of its own.
@@ -94,8 +93,8 @@ TEST_P(EDkPaymentsTest, PaymentsAreReadOnlyByMembersOfTheAgreementsUnit)
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"list of another unit", [&] { Bo().GetPaymentList(m_region, true, {}, {}, true); }, kNotUnitMember},
-        {"payment of another unit", [&] { Bo().GetPayment(m_billPayment); }, kNotUnitMember},
+        {"list of another unit", [&] { Bo().GetPaymentList(m_region, true, {}, {}, true); }, kNotUnitMemberCode},
+        {"payment of another unit", [&] { Bo().GetPayment(m_billPayment); }, kNotUnitMemberCode},
         {"no such payment", [&] { Anna().GetPayment(m_insurerPayment + 100); }, EDkClientFacade::kPaymentNotFoundCode},
         {"no such agreement", [&] { Anna().GetPaymentList(m_south + 100, true, {}, {}, true); },
          EDkClientFacade::kAgreementNotFoundCode},

@@ -2,6 +2,7 @@
 #include "EDkClientFacade.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
 #include "SqlQuery.h"
 #include "TestPatients.h"
 
@@ -11,8 +12,6 @@ namespace qor {
 namespace {
 
 using namespace economydk;
-
-constexpr int kNotUnitMember = 244;
 
 // Märta has referrals under Region (two) and Insurer of Norrby; Region's are of the second
 // and the eighth of December.
@@ -100,8 +99,8 @@ TEST_P(EDkReferralsTest, ReferralsAreReadOnlyByMembersOfTheAgreementsUnit)
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"referral of another unit", [&] { Bo().GetReferral(m_first); }, kNotUnitMember},
-        {"list of another unit", [&] { Bo().GetReferralList(m_marta, m_region, {}, {}); }, kNotUnitMember},
+        {"referral of another unit", [&] { Bo().GetReferral(m_first); }, kNotUnitMemberCode},
+        {"list of another unit", [&] { Bo().GetReferralList(m_marta, m_region, {}, {}); }, kNotUnitMemberCode},
         {"no such referral", [&] { Anna().GetReferral(m_other + 100); }, EDkClientFacade::kReferralNotFoundCode},
         {"no such agreement", [&] { Anna().GetReferralList(m_marta, m_south + 100, {}, {}); },
          EDkClientFacade::kAgreementNotFoundCode},
@@ -179,7 +178,7 @@ TEST_P(EDkReferralsTest, AReferralThatBillsReferToIsNotDeleted)
     EXPECT_EQ(Anna().GetReferral(m_second)->Rows().RecordCount(), 1);
     EXPECT_TRUE(Anna().DeleteReferral(m_first));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetReferral(m_first); }), EDkClientFacade::kReferralNotFoundCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().DeleteReferral(m_other); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().DeleteReferral(m_other); }), kNotUnitMemberCode);
 }
 
 TEST_P(EDkReferralsTest, ASaveIsRefusedWholeForAReferralItMayNotStore)
@@ -189,7 +188,7 @@ TEST_P(EDkReferralsTest, ASaveIsRefusedWholeForAReferralItMayNotStore)
         std::function<void(TReferrals&)> change;
         int code;
     } cases[] = {
-        {"agreement of another unit", [&](TReferrals& r) { r.Set(TReferrals::AgreementID, m_south); }, kNotUnitMember},
+        {"agreement of another unit", [&](TReferrals& r) { r.Set(TReferrals::AgreementID, m_south); }, kNotUnitMemberCode},
         {"no such agreement", [&](TReferrals& r) { r.Set(TReferrals::AgreementID, m_south + 100); },
          EDkClientFacade::kAgreementNotFoundCode},
         {"no patient", [&](TReferrals& r) { r.Rows().FieldByName(QStringLiteral("PatientID")).Clear(); },
@@ -220,7 +219,7 @@ TEST_P(EDkReferralsTest, ASaveIsRefusedWholeForAReferralItMayNotStore)
     foreign->Rows().Edit();
     foreign->Set(TReferrals::Summary, QStringLiteral("changed"));
     foreign->Rows().Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SaveReferrals(*foreign); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SaveReferrals(*foreign); }), kNotUnitMemberCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkReferralsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

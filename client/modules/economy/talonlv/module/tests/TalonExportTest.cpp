@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "Error.h"
 #include "TalonAccountingExport.h"
+#include "TalonExportNamespace.h"
 #include "XmlNode.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@
 namespace qor {
 namespace {
 
-const QString kNamespace = QStringLiteral("urn:test:apans_import");
+using test::kExportNamespace;
 const QString kSchemaLocation = QStringLiteral("urn:test:apans_import/apans_import.xsd");
 const QString kTalonA = QStringLiteral("{00000000-0000-0000-0000-00000000000A}");
 const QString kTalonB = QStringLiteral("{00000000-0000-0000-0000-00000000000B}");
@@ -108,7 +109,7 @@ struct ExportFixture {
 
     XmlDocument Build()
     {
-        XmlDocument documents = NewAccountingDocumentsList(kNamespace, kSchemaLocation);
+        XmlDocument documents = NewAccountingDocumentsList(kExportNamespace, kSchemaLocation);
         BuildAccountingDocuments(documents, data, QStringLiteral("12345678901"), QStringLiteral("987654321"));
         return documents;
     }
@@ -128,7 +129,7 @@ TEST(TalonExportTest, EachTalonBecomesADocumentInTheAgencysOrderAndIsValid)
                            Talon(kTalonB, 8, QStringLiteral("0"), QVariant(), QStringLiteral("22222222222"))});
     XmlDocument documents = fixture.Build();
     const XmlNode root = documents.Root();
-    EXPECT_EQ(root.NamespaceUri(), kNamespace);
+    EXPECT_EQ(root.NamespaceUri(), kExportNamespace);
     EXPECT_EQ(root.Attribute(QStringLiteral("xsi:schemaLocation")), kSchemaLocation);
     const QList<XmlNode> talons = root.ChildElements();
     ASSERT_EQ(talons.size(), 2);
@@ -140,33 +141,33 @@ TEST(TalonExportTest, EachTalonBecomesADocumentInTheAgencysOrderAndIsValid)
                                                   "episode_type", "assistance_type", "forward_type", "visits", "provider_data",
                                                   "substitute_person_code", "patient_data", "diagnosis"}));
     const XmlNode& first = talons[0];
-    EXPECT_EQ(first.FirstChildElement(QStringLiteral("start_date"), kNamespace).Text(), DateToShortStr(QDate(2026, 3, 1)));
-    EXPECT_EQ(first.FirstChildElement(QStringLiteral("sender_data"), kNamespace)
-                  .FirstChildElement(QStringLiteral("sender_doctor_person_code"), kNamespace)
+    EXPECT_EQ(first.FirstChildElement(QStringLiteral("start_date"), kExportNamespace).Text(), DateToShortStr(QDate(2026, 3, 1)));
+    EXPECT_EQ(first.FirstChildElement(QStringLiteral("sender_data"), kExportNamespace)
+                  .FirstChildElement(QStringLiteral("sender_doctor_person_code"), kExportNamespace)
                   .Text(),
               QString())
         << "a null substitute code leaves the sender's code empty";
-    const XmlNode patient = first.FirstChildElement(QStringLiteral("patient_data"), kNamespace);
+    const XmlNode patient = first.FirstChildElement(QStringLiteral("patient_data"), kExportNamespace);
     EXPECT_EQ(ChildNames(patient), QStringList({"patient_name", "patient_surname", "patient_person_code", "patient_sex_code",
                                                 "patient_atvk_code", "patient_groups"}));
-    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_name"), kNamespace).Text(), QStringLiteral(" Anna"));
-    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_surname"), kNamespace).Text(), QStringLiteral("Ozola"));
-    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_sex_code"), kNamespace).Text(), QStringLiteral("1"));
-    EXPECT_EQ(ChildNames(patient.FirstChildElement(QStringLiteral("patient_groups"), kNamespace)).size(), 2);
-    const QList<XmlNode> diagnoses = first.FirstChildElement(QStringLiteral("diagnosis"), kNamespace).ChildElements();
+    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_name"), kExportNamespace).Text(), QStringLiteral(" Anna"));
+    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_surname"), kExportNamespace).Text(), QStringLiteral("Ozola"));
+    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_sex_code"), kExportNamespace).Text(), QStringLiteral("1"));
+    EXPECT_EQ(ChildNames(patient.FirstChildElement(QStringLiteral("patient_groups"), kExportNamespace)).size(), 2);
+    const QList<XmlNode> diagnoses = first.FirstChildElement(QStringLiteral("diagnosis"), kExportNamespace).ChildElements();
     ASSERT_EQ(diagnoses.size(), 2);
     EXPECT_EQ(diagnoses[0].Attribute(QStringLiteral("type")), QStringLiteral("1"));
     EXPECT_EQ(diagnoses[0].Attribute(QStringLiteral("complication")), QStringLiteral("true"));
     EXPECT_EQ(diagnoses[1].Text(), QStringLiteral("R05"));
     EXPECT_EQ(diagnoses[1].Attribute(QStringLiteral("complication")), QStringLiteral("false"));
-    const XmlNode manipulation = first.FirstChildElement(QStringLiteral("manipulations_list"), kNamespace)
-                                     .FirstChildElement(QStringLiteral("manipulation_code"), kNamespace);
+    const XmlNode manipulation = first.FirstChildElement(QStringLiteral("manipulations_list"), kExportNamespace)
+                                     .FirstChildElement(QStringLiteral("manipulation_code"), kExportNamespace);
     EXPECT_EQ(manipulation.Text(), QStringLiteral("01016"));
     EXPECT_EQ(manipulation.Attribute(QStringLiteral("count")), QStringLiteral("2"));
-    const XmlNode second = talons[1].FirstChildElement(QStringLiteral("patient_data"), kNamespace);
-    EXPECT_EQ(second.FirstChildElement(QStringLiteral("patient_name"), kNamespace).Text(), QStringLiteral("Liepa"));
-    EXPECT_EQ(second.FirstChildElement(QStringLiteral("patient_surname"), kNamespace).Text(), QString());
-    EXPECT_EQ(second.FirstChildElement(QStringLiteral("patient_sex_code"), kNamespace).Text(), QStringLiteral("2"));
+    const XmlNode second = talons[1].FirstChildElement(QStringLiteral("patient_data"), kExportNamespace);
+    EXPECT_EQ(second.FirstChildElement(QStringLiteral("patient_name"), kExportNamespace).Text(), QStringLiteral("Liepa"));
+    EXPECT_EQ(second.FirstChildElement(QStringLiteral("patient_surname"), kExportNamespace).Text(), QString());
+    EXPECT_EQ(second.FirstChildElement(QStringLiteral("patient_sex_code"), kExportNamespace).Text(), QStringLiteral("2"));
 
     EXPECT_EQ(ValidateAccountingExport(documents), QStringList());
     QTemporaryDir folder;

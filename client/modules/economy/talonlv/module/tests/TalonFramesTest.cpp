@@ -11,6 +11,7 @@
 #include "ParamList.h"
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
+#include "TalonExportNamespace.h"
 #include "Talon_Mini.h"
 #include "Talon_Edit.h"
 #include "Talon_OverView.h"
@@ -50,6 +51,7 @@
 namespace qor {
 namespace {
 
+using test::kExportNamespace;
 using namespace TalonLvFacade;
 using namespace TalonLvFacade::Fields;
 
@@ -640,13 +642,12 @@ TEST_P(TalonFramesTest, TheExportOfListedTalonsFromTheServerIsValid)
     XmlDocument list = NewTalons();
     AddTalonToList(list, talonId, QDate(2026, 3, 3));
     const TalonReportData data = FetchTalonReportData(Anna(), list);
-    XmlDocument documents = NewAccountingDocumentsList(QStringLiteral("urn:test:apans_import"), QStringLiteral("urn:test:xsd"));
+    XmlDocument documents = NewAccountingDocumentsList(kExportNamespace, QStringLiteral("urn:test:xsd"));
     BuildAccountingDocuments(documents, data, QStringLiteral("12345678901"), QStringLiteral("987654321"));
     ASSERT_EQ(documents.Root().ChildElements().size(), 1);
     const XmlNode patient = documents.Root().ChildElements().first().FirstChildElement(QStringLiteral("patient_data"),
-                                                                                       QStringLiteral("urn:test:apans_import"));
-    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_surname"), QStringLiteral("urn:test:apans_import")).Text(),
-              QStringLiteral("Öberg"));
+                                                                                       kExportNamespace);
+    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_surname"), kExportNamespace).Text(), QStringLiteral("Öberg"));
     EXPECT_EQ(ValidateAccountingExport(documents), QStringList());
 }
 

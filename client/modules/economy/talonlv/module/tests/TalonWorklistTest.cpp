@@ -8,6 +8,7 @@
 #include "ScopedDefaultLocale.h"
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
+#include "TalonExportNamespace.h"
 #include "TalonReportForm.h"
 #include "TalonSettings.h"
 #include "Talon_OverViewUser.h"
@@ -39,7 +40,7 @@ namespace {
 
 using View = TfrmTalonOverViewUser;
 
-const QString kNamespace = QStringLiteral("urn:test:apans_import");
+using test::kExportNamespace;
 
 // Anna's "My work" at Norrby with Märta's talons; the unit and Anna carry their report codes.
 class TalonWorklistTest : public test::TalonCasebookTest {
@@ -100,8 +101,9 @@ protected:
         if (!view)
             return view;
         TRegItem settings(QStringLiteral("miTalon"));
-        TZVCustomSettings(&settings).WriteString(QStringLiteral("ReportNamespace"), kNamespace);
-        TZVCustomSettings(&settings).WriteString(QStringLiteral("ReportSchemaLocation"), kNamespace + QStringLiteral("/x.xsd"));
+        TZVCustomSettings(&settings).WriteString(QStringLiteral("ReportNamespace"), kExportNamespace);
+        TZVCustomSettings(&settings).WriteString(QStringLiteral("ReportSchemaLocation"),
+                                                 kExportNamespace + QStringLiteral("/x.xsd"));
         TZVCustomSettings(&settings).WriteString(QStringLiteral("InitFolder"), m_folder.path() + u'/');
         view->InitializeFrame();
         view->LoadUserSettings(settings);
@@ -245,8 +247,8 @@ TEST_P(TalonWorklistTest, TheAgencySettingsSavedWhileTheWorklistIsOpenCountForTh
     SessionFrameData().SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
     const auto forget = qScopeGuard([] { SessionFrameData().SetSettings(nullptr); });
     TZVCustomSettings agency(&TalonSettingsItem(*SessionFrameData().Settings()));
-    agency.WriteString(QStringLiteral("ReportNamespace"), kNamespace);
-    agency.WriteString(QStringLiteral("ReportSchemaLocation"), kNamespace + QStringLiteral("/x.xsd"));
+    agency.WriteString(QStringLiteral("ReportNamespace"), kExportNamespace);
+    agency.WriteString(QStringLiteral("ReportSchemaLocation"), kExportNamespace + QStringLiteral("/x.xsd"));
     view->DoModuleNotify(TZVTalonData::kSettingsSavedNotify);
     Focus(*view, talon);
     test::OnNextModal<TFormReportOptions>([&](TFormReportOptions& form) {

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetRows.h"
+#include "DocumentDataTestSupport.h"
 #include "DocumentDataItems.h"
 #include "DocumentFacade.h"
 #include "XmlDocument.h"
@@ -12,15 +13,7 @@ namespace {
 using namespace DocumentFacade;
 using namespace DocumentFacade::Fields;
 
-std::unique_ptr<DataSet> Rows(const QList<FieldDef>& defs, const QVariantHash& values)
-{
-    auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& def : defs)
-        rows->AddFieldDef(def);
-    if (values.isEmpty())
-        return rows;
-    return test::WithRows(std::move(rows), {values});
-}
+using test::Rows;
 
 QList<FieldDef> DocumentRowFields()
 {

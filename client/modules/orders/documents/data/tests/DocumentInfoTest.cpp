@@ -1,4 +1,5 @@
 #include "DataSet.h"
+#include "DocumentDataTestSupport.h"
 #include "DocumentFacade.h"
 #include "DocumentInfo.h"
 
@@ -7,19 +8,7 @@
 namespace qor {
 namespace {
 
-std::unique_ptr<DataSet> Rows(const QList<FieldDef>& fields, const QList<std::pair<QString, QVariant>>& values)
-{
-    auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& field : fields)
-        rows->AddFieldDef(field);
-    if (values.isEmpty())
-        return rows;
-    rows->Append();
-    for (const auto& [name, value] : values)
-        rows->FieldByName(name).SetValue(value);
-    rows->Post();
-    return rows;
-}
+using test::Rows;
 
 QList<FieldDef> DocumentFields()
 {

@@ -30,7 +30,7 @@ namespace {
 using namespace sil;
 namespace Fields = PrescSVFacade::Fields;
 
-const QDate kToday(2026, 3, 10);
+using test::kToday;
 
 // One tablet is one defined daily dose.
 DrugArticle Article(const char* packId, const char* articleNo, float size, float benefitPrice, float price)

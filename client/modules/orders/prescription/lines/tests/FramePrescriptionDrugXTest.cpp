@@ -21,7 +21,7 @@ namespace {
 using namespace sil;
 namespace Fields = PrescSVFacade::Fields;
 
-const QDate kToday(2026, 3, 10);
+using test::kToday;
 
 struct SpecialDrug {
     const char* id;

@@ -22,7 +22,7 @@ namespace {
 
 namespace Fields = PrescSVFacade::Fields;
 
-const QDate kToday(2026, 3, 10);
+using test::kToday;
 
 std::unique_ptr<TZVPrescriptionFree> NewFreeLine(quint8 kind, IZVPrescTemplate prescTemplate = {})
 {

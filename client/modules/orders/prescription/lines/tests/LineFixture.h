@@ -5,11 +5,15 @@
 #include "SilDB2.h"
 #include "SilStandIn.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <memory>
 
 namespace qor::test {
+
+// The day the line tests prescribe on.
+inline const QDate kToday(2026, 3, 10);
 
 // A data set of these fields without rows.
 std::unique_ptr<DataSet> RowsWithFields(const QList<FieldDef>& fields);

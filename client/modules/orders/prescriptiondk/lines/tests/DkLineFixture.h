@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <memory>
@@ -11,6 +12,9 @@ class TZVPrescriptionDkBase;
 }
 
 namespace qor::test {
+
+// The day the line tests prescribe on.
+inline const QDate kToday(2026, 3, 10);
 
 // A data set of these fields without rows.
 std::unique_ptr<DataSet> DkRows(const QList<FieldDef>& fields);

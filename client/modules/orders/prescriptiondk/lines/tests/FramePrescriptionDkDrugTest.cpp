@@ -24,7 +24,7 @@ namespace {
 
 namespace Fields = PrescDkFacade::Fields;
 
-const QDate kToday(2026, 3, 10);
+using test::kToday;
 const QString kDrugId = QStringLiteral("28100636");
 
 vex::Drug Panodil()

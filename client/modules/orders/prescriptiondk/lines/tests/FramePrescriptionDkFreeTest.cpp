@@ -20,7 +20,7 @@ namespace {
 
 namespace Fields = PrescDkFacade::Fields;
 
-const QDate kToday(2026, 3, 10);
+using test::kToday;
 
 std::unique_ptr<TZVPrescriptionDkFree> NewFreeLine()
 {

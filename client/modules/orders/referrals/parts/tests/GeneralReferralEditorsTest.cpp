@@ -22,15 +22,15 @@ namespace {
 using test::Control;
 using namespace Referrals;
 
-constexpr int kReceiver = 3;
+constexpr int kReferralReceiver = 3;
 
 class GeneralReferralEditorsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_host.addressId = kReceiver;
-        m_source.messageTypes[kReceiver] = {{QStringLiteral("QorGeneralReferral"), true},
-                                            {QStringLiteral("QorGeneralReferralAnswer"), true}};
+        m_host.addressId = kReferralReceiver;
+        m_source.messageTypes[kReferralReceiver] = {{QStringLiteral("QorGeneralReferral"), true},
+                                                    {QStringLiteral("QorGeneralReferralAnswer"), true}};
     }
 
     template <class Part>
@@ -56,7 +56,7 @@ TEST_F(GeneralReferralEditorsTest, AnEmptyReferralIsSendableAndStoresOnlyItsUrge
     EXPECT_TRUE(test::SavedContent(*part).contains("<Urgent>false</Urgent>"));
     EXPECT_EQ(part->GetAllowedAttachmentKinds(), 2);
 
-    m_source.messageTypes[kReceiver][0][1] = false;
+    m_source.messageTypes[kReferralReceiver][0][1] = false;
     EXPECT_FALSE(NewPart<TZVGenRefOrder>()->CanSend()) << "an inactive referral type";
 }
 

@@ -21,14 +21,14 @@ namespace {
 using test::Control;
 using namespace Referrals;
 
-constexpr int kReceiver = 5;
+constexpr int kResultReceiver = 5;
 
 class RadiologyResultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_source.messageTypes[kReceiver] = {{QStringLiteral("QorRadiologyResult"), false}};
-        m_host.addressId = kReceiver;
+        m_source.messageTypes[kResultReceiver] = {{QStringLiteral("QorRadiologyResult"), false}};
+        m_host.addressId = kResultReceiver;
     }
 
     std::unique_ptr<TZVRadiologyResult> NewPart()
@@ -87,7 +87,7 @@ TEST_F(RadiologyResultTest, SendingNeedsAReceiverOfResultsAndContentWhateverTheT
     EXPECT_TRUE(part->IsModified());
     EXPECT_EQ(ReadRadiologyResult(test::SavedContent(*part)).medicalOpinion, QStringLiteral("Normal"));
 
-    m_source.messageTypes[kReceiver] = {{QStringLiteral("QorRadiologyOrder"), true}};
+    m_source.messageTypes[kResultReceiver] = {{QStringLiteral("QorRadiologyOrder"), true}};
     auto other = NewPart();
     Control<QPlainTextEdit>(*other, "memMedOpinion")->setPlainText(QStringLiteral("Normal"));
     EXPECT_FALSE(other->CanSend());

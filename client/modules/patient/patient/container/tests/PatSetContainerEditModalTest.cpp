@@ -15,9 +15,6 @@
 namespace qor::test {
 namespace {
 
-const TFrameRecipe kAttributes{3, true, 501};
-const TFrameRecipe kOnePage{1, false, 0};
-
 // The modal card registering a patient from "My work"'s frames, or updating one from the
 // casebook's.
 class PatSetContainerEditModalTest : public PatientContainerTest {

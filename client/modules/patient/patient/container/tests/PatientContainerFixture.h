@@ -7,6 +7,10 @@
 
 namespace qor::test {
 
+// A patient-attribute frame of three pages that creates patient 501, and one of a single page.
+inline const TFrameRecipe kAttributes{3, true, 501};
+inline const TFrameRecipe kOnePage{1, false, 0};
+
 // A session on the demo server, "My work" and an active casebook holding test modules whose
 // patient-attribute frames the card shows, a bus of its own and scripted dialogs.
 class PatientContainerTest : public FrameDataServerTest {

@@ -23,9 +23,6 @@
 namespace qor::test {
 namespace {
 
-const TFrameRecipe kAttributes{3, true, 501};
-const TFrameRecipe kOnePage{1, false, 0};
-
 // The edit frame of the container module in the casebook of the demo patient Öberg.
 class PatientPropertyEditTest : public PatientContainerTest {
 protected:

@@ -46,8 +46,6 @@ namespace qor::test {
 
 using namespace ModuleDataExchange;
 
-inline const QDate kMonday(2026, 3, 2);
-
 // The planner server with the frameset facade (which loads the patients), a session of Anna at
 // Norrby, and the edit frame opened on parameters.
 class AppointmentEditTest : public PlannerServerTest {

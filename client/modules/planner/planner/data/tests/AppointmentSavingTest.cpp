@@ -19,7 +19,7 @@
 namespace qor {
 namespace {
 
-const QDate kMonday(2026, 3, 2);
+using test::kMonday;
 
 class AppointmentSavingTest : public test::PlannerServerTest {
 protected:

@@ -1,4 +1,5 @@
 #include "ManualClock.h"
+#include "PlannerServerFixture.h"
 #include "Planner_EmptySlotsCache.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@
 namespace qor {
 namespace {
 
-const QDate kMonday(2026, 3, 2);
+using test::kMonday;
 
 TEST(EmptySlotsDayTest, CodesAreCountedWithTheirTimesAndSortedByCount)
 {

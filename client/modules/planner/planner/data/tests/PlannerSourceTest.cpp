@@ -14,7 +14,7 @@
 namespace qor {
 namespace {
 
-const QDate kMonday(2026, 3, 2);
+using test::kMonday;
 
 TDateTime At(const QDate& day, int hour, int minute = 0, int second = 0)
 {

@@ -1,3 +1,4 @@
+#include "PlanItemTestDay.h"
 #include "SPCustomSource.h"
 #include "SPPlanItem.h"
 #include "SPPlannerResource.h"
@@ -11,7 +12,7 @@
 namespace qor {
 namespace {
 
-constexpr TDateTime kDay = 46000;
+using test::kDay;
 
 // A source that records what it announces and asks.
 struct RecordingSource {

@@ -1,3 +1,4 @@
+#include "PlanItemTestDay.h"
 #include "SPCustomSource.h"
 #include "SPPlanItem.h"
 
@@ -8,7 +9,7 @@
 namespace qor {
 namespace {
 
-constexpr TDateTime kDay = 46000; // any day
+using test::kDay;
 
 TDateTime At(int hour, int minute = 0)
 {

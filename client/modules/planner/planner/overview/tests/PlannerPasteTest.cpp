@@ -1,4 +1,5 @@
 #include "DateUtils.h"
+#include "PlannerOverviewTestDay.h"
 #include "ModuleIds.h"
 #include "PlannerPaste.h"
 #include "SPPlannerResource.h"
@@ -10,19 +11,15 @@ namespace {
 
 using namespace ModuleDataExchange;
 
-const QDate kDay(2026, 3, 4);
-
-TDateTime At(int hour, int minute = 0)
-{
-    return DateTimeToOleDate(QDateTime(kDay, QTime(hour, minute)));
-}
+using test::At;
+using test::kDay;
 
 QString Xml(int hour, int minute = 0)
 {
     return DateTimeToXMLDateTime(QDateTime(kDay, QTime(hour, minute)));
 }
 
-QString Clock(const QString& xml)
+QString DayAndTime(const QString& xml)
 {
     return XMLDateTimeToDateTime(xml).toString(QStringLiteral("dd HH:mm"));
 }
@@ -78,8 +75,8 @@ TEST(PlannerPasteTest, ASinglePersonCopyMovesToTheColumnsUserAndBecomesANewAppoi
     ASSERT_EQ(detail.User().Count(), 1);
     EXPECT_EQ(detail.User().Items(0).ID(), 12);
     EXPECT_EQ(detail.User().Items(0).Name(), "Berit");
-    EXPECT_EQ(Clock(detail.StartTime()), "04 14:00");
-    EXPECT_EQ(Clock(detail.EndTime()), "04 14:45") << "the original length";
+    EXPECT_EQ(DayAndTime(detail.StartTime()), "04 14:00");
+    EXPECT_EQ(DayAndTime(detail.EndTime()), "04 14:45") << "the original length";
     EXPECT_TRUE(detail.Node().FirstChildElement(QStringLiteral("Arrived")).Text().isEmpty());
     EXPECT_TRUE(detail.ID().isEmpty());
     EXPECT_TRUE(detail.LinkID().isEmpty());
@@ -135,8 +132,8 @@ TEST(PlannerPasteTest, AnotherModulesEntrySnapsToTheTemplateStepWithItsCode)
     QString message;
     ASSERT_TRUE(PrepareExchangeForCell(document, cell, message));
     TXMLQorAppointmentDetailType detail = document.Appointment().AppointmentDetail().Items(0);
-    EXPECT_EQ(Clock(detail.StartTime()), "04 10:15");
-    EXPECT_EQ(Clock(detail.EndTime()), "04 10:30");
+    EXPECT_EQ(DayAndTime(detail.StartTime()), "04 10:15");
+    EXPECT_EQ(DayAndTime(detail.EndTime()), "04 10:30");
     EXPECT_EQ(detail.TypeCode(), 5);
     EXPECT_EQ(detail.User().Items(0).ID(), 11);
     EXPECT_TRUE(document.Appointment().PrimaryAppointmentID().isEmpty());
@@ -156,7 +153,8 @@ TEST(PlannerPasteTest, APositivePreferredDurationEndsAtMidnightAtTheLatest)
         document.Appointment().AppointmentDetail().Items(0).SetPreferredDuration(QString::fromLatin1(c.minutes));
         QString message;
         ASSERT_TRUE(PrepareExchangeForCell(document, CellAt(anna, c.hour), message));
-        EXPECT_EQ(Clock(document.Appointment().AppointmentDetail().Items(0).EndTime()), c.end) << c.hour << " with " << c.minutes;
+        EXPECT_EQ(DayAndTime(document.Appointment().AppointmentDetail().Items(0).EndTime()), c.end)
+            << c.hour << " with " << c.minutes;
     }
 }
 

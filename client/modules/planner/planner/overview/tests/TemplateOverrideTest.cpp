@@ -1,4 +1,5 @@
 #include "DateUtils.h"
+#include "PlannerOverviewTestDay.h"
 #include "ModalDialogs.h"
 #include "PlannerServerFixture.h"
 #include "PlannerViewDialogs.h"
@@ -15,14 +16,10 @@
 namespace qor {
 namespace {
 
-const QDate kDay(2026, 3, 4);
+using test::At;
+using test::kDay;
 
-TDateTime At(int hour, int minute = 0)
-{
-    return DateTimeToOleDate(QDateTime(kDay, QTime(hour, minute)));
-}
-
-QString Clock(TDateTime time)
+QString TimeOfDay(TDateTime time)
 {
     return OleDateToDateTime(time).toString(QStringLiteral("HH:mm"));
 }
@@ -46,7 +43,7 @@ QStringList SlotsOf(TzvTemplatePeriod& period)
     QStringList shown;
     for (int i = 0; i < period.SlotCount(); ++i) {
         const TSPPlanItem* slot = period.GetSlot(i);
-        shown << QStringLiteral("%1 %2x%3").arg(Clock(slot->StartTime())).arg(slot->SlotCount()).arg(slot->SlotMinutes());
+        shown << QStringLiteral("%1 %2x%3").arg(TimeOfDay(slot->StartTime())).arg(slot->SlotCount()).arg(slot->SlotMinutes());
     }
     return shown;
 }
@@ -57,20 +54,20 @@ TEST(InitialOverrideSpanTest, StartsAtTheSlotStepOfTheFirstCellAndCoversTheCells
     const TSPPlanItem* slot = AddSlot(period, 8, 0, 60, 4);
     // Cells 09:00-10:59 at a 30-minute scale: rows 18 to 21.
     const TTemplateSpan span = InitialOverrideSpan(slot, At(9), 18, 21, 30);
-    EXPECT_EQ(Clock(span.Start), "09:00");
+    EXPECT_EQ(TimeOfDay(span.Start), "09:00");
     EXPECT_EQ(span.SlotMinutes, 60);
     EXPECT_EQ(span.SlotCount, 2);
-    EXPECT_EQ(Clock(span.End()), "11:00");
+    EXPECT_EQ(TimeOfDay(span.End()), "11:00");
 
     const TTemplateSpan inside = InitialOverrideSpan(slot, At(9, 30), 19, 19, 30);
-    EXPECT_EQ(Clock(inside.Start), "09:00") << "the step the cell falls into";
+    EXPECT_EQ(TimeOfDay(inside.Start), "09:00") << "the step the cell falls into";
     EXPECT_EQ(inside.SlotCount, 1) << "half a step rounds to even, at least one";
 }
 
 TEST(InitialOverrideSpanTest, OutsideTheTemplatesTheCellsAreTheSpan)
 {
     const TTemplateSpan span = InitialOverrideSpan(nullptr, At(13), 26, 28, 30);
-    EXPECT_EQ(Clock(span.Start), "13:00");
+    EXPECT_EQ(TimeOfDay(span.Start), "13:00");
     EXPECT_EQ(span.SlotMinutes, 30);
     EXPECT_EQ(span.SlotCount, 3);
 }
@@ -107,7 +104,7 @@ TEST(CutSpanFromSlotsTest, ASplitSlotKeepsItsCaption)
     CutSpanFromSlots(period, At(9), At(11));
     ASSERT_EQ(period.SlotCount(), 2);
     EXPECT_EQ(period.GetSlot(1)->Caption(), "Visit");
-    EXPECT_EQ(Clock(period.GetSlot(1)->EndTime()), "12:00");
+    EXPECT_EQ(TimeOfDay(period.GetSlot(1)->EndTime()), "12:00");
 }
 
 // The override dialog opened on a span, with its two spins.
@@ -130,15 +127,15 @@ TEST_F(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
     count->setValue(3);
     EXPECT_EQ(dialog.SlotCount(), 2) << "23:00 + 3 x 30 minutes passes midnight";
     EXPECT_EQ(count->value(), 2);
-    EXPECT_EQ(Clock(dialog.EndTime()), "00:00");
+    EXPECT_EQ(TimeOfDay(dialog.EndTime()), "00:00");
 
     dialog.SetSlotCount(1);
     dialog.SetSlotDuration(60);
     dialog.ChangeStartTime(At(23, 30));
-    EXPECT_EQ(Clock(dialog.StartTime()), "23:00") << "the start goes back";
+    EXPECT_EQ(TimeOfDay(dialog.StartTime()), "23:00") << "the start goes back";
     dialog.ChangeStartTime(At(22, 0));
-    EXPECT_EQ(Clock(dialog.StartTime()), "22:00");
-    EXPECT_EQ(Clock(dialog.EndTime()), "23:00");
+    EXPECT_EQ(TimeOfDay(dialog.StartTime()), "22:00");
+    EXPECT_EQ(TimeOfDay(dialog.EndTime()), "23:00");
 
     dialog.ChangeStartTime(At(23, 0));
     duration->setValue(65);
@@ -160,7 +157,7 @@ TEST_F(TemplateOverrideDialogTest, TheSpinsStepOnlyAndPageUpStepsTheDurationByHa
         QTest::keyClick(spin, Qt::Key_Backspace);
         EXPECT_EQ(spin->value(), before) << spin->objectName().toStdString() << ": no typing";
     }
-    EXPECT_EQ(Clock(dialog.EndTime()), "08:40");
+    EXPECT_EQ(TimeOfDay(dialog.EndTime()), "08:40");
 }
 
 class TemplateOverrideServerTest : public test::PlannerServerTest {
@@ -183,7 +180,7 @@ protected:
             const TSPPlanItem* item = source.GetTemplateItem(i);
             if (OleDateToDateTime(item->StartTime()).date() == kDay)
                 shown << QStringLiteral("%1 %2x%3 %4")
-                             .arg(Clock(item->StartTime()))
+                             .arg(TimeOfDay(item->StartTime()))
                              .arg(item->SlotCount())
                              .arg(item->SlotMinutes())
                              .arg(item->CodeID);

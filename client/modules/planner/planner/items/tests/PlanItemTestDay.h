@@ -1,0 +1,10 @@
+#pragma once
+
+#include "SPPlanItem.h"
+
+namespace qor::test {
+
+// Any day, as the planner counts days.
+inline constexpr TDateTime kDay = 46000;
+
+} // namespace qor::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DateUtils.h"
+#include "SPPlanItem.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace qor::test {
+
+// The day the overview tests plan on.
+inline const QDate kDay(2026, 3, 4);
+
+inline TDateTime At(int hour, int minute = 0)
+{
+    return DateTimeToOleDate(QDateTime(kDay, QTime(hour, minute)));
+}
+
+} // namespace qor::test
