@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMap>
+#include <QPair>
 #include <QStringList>
 
 namespace qor {
@@ -71,6 +73,20 @@ TEST_F(ImageModulesTest, EveryFixedIndexShowsItsOwnPicture)
         const QImage placeholder = RenderPicture(QStringLiteral("placeholder"), list->Size()).toImage();
         EXPECT_NE(pixmap.toImage().convertToFormat(placeholder.format()), placeholder)
             << fixed.list << " " << fixed.index << " shows the placeholder";
+    }
+}
+
+// A place of a list takes one picture: a module declaring a place that the catalog or another
+// module gives already would hide one of them.
+TEST(ImageCatalogTest, NoTwoFixedPicturesTakeOnePlace)
+{
+    QMap<QPair<QString, int>, QString> taken;
+    for (const FixedImage& fixed : FixedImages()) {
+        const QPair<QString, int> place{QString::fromLatin1(fixed.list), fixed.index};
+        const QString picture = QString::fromLatin1(fixed.picture);
+        EXPECT_FALSE(taken.contains(place)) << fixed.list << " " << fixed.index << ": " << qPrintable(taken.value(place))
+                                            << " and " << fixed.picture;
+        taken.insert(place, picture);
     }
 }
 

@@ -41,7 +41,7 @@ void TZVAttestationData::GetModuleCommands(ContainerType, TZVOpenModuleCommandLi
 
 bool RegisterAttestationModule()
 {
-    return RegisterModuleClass<TZVAttestationData>();
+    return RegisterModule<TZVAttestationData>();
 }
 
 } // namespace qor

@@ -360,7 +360,7 @@ TZVCaseData& CaseModule(const TZVModuleFrame& frame)
 
 bool RegisterCasePlanModule()
 {
-    return RegisterModuleClass<TZVCaseData>();
+    return RegisterModule<TZVCaseData>();
 }
 
 } // namespace qor

@@ -74,7 +74,7 @@ bool TZVDraftData::ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId)
 
 bool RegisterDraftModule()
 {
-    return RegisterModuleClass<TZVDraftData>();
+    return RegisterModule<TZVDraftData>();
 }
 
 } // namespace qor

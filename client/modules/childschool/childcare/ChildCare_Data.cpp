@@ -397,7 +397,7 @@ TZVChildCareData& ChildCareModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterChildCareModule()
 {
-    return RegisterModuleClass<TZVChildCareData>();
+    return RegisterModule<TZVChildCareData>();
 }
 
 } // namespace qor

@@ -194,7 +194,7 @@ TZVChildDevelopData& ChildDevelopModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterChildDevelopModule()
 {
-    return RegisterModuleClass<TZVChildDevelopData>();
+    return RegisterModule<TZVChildDevelopData>();
 }
 
 } // namespace qor

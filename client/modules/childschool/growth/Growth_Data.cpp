@@ -197,7 +197,7 @@ TZVGrowthData& GrowthModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterGrowthModule()
 {
-    return RegisterModuleClass<TZVGrowthData>();
+    return RegisterModule<TZVGrowthData>();
 }
 
 } // namespace qor

@@ -355,7 +355,7 @@ TZVHealthIssuesData& HealthIssuesModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterHealthIssuesModule()
 {
-    return RegisterModuleClass<TZVHealthIssuesData>();
+    return RegisterModule<TZVHealthIssuesData>();
 }
 
 } // namespace qor

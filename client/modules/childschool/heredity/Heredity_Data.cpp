@@ -179,7 +179,7 @@ TZVHeredityData& HeredityModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterHeredityModule()
 {
-    return RegisterModuleClass<TZVHeredityData>();
+    return RegisterModule<TZVHeredityData>();
 }
 
 } // namespace qor

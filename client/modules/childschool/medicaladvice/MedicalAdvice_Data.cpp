@@ -245,7 +245,7 @@ TZVMedicalAdviceData& MedicalAdviceModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterMedicalAdviceModule()
 {
-    return RegisterModuleClass<TZVMedicalAdviceData>();
+    return RegisterModule<TZVMedicalAdviceData>();
 }
 
 } // namespace qor

@@ -130,7 +130,7 @@ TZVNutritionData& NutritionModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterNutritionModule()
 {
-    return RegisterModuleClass<TZVNutritionData>();
+    return RegisterModule<TZVNutritionData>();
 }
 
 } // namespace qor

@@ -245,7 +245,7 @@ TZVAidData& AidModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterAidProvModule()
 {
-    return RegisterModuleClass<TZVAidData>();
+    return RegisterModule<TZVAidData>();
 }
 
 } // namespace qor

@@ -40,7 +40,7 @@ void TZVDocWatchData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList&
 
 bool RegisterDocWatchModule()
 {
-    return RegisterModuleClass<TZVDocWatchData>();
+    return RegisterModule<TZVDocWatchData>();
 }
 
 } // namespace qor

@@ -192,7 +192,7 @@ TZVAccidentData& AccidentModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterAccidentModule()
 {
-    return RegisterModuleClass<TZVAccidentData>();
+    return RegisterModule<TZVAccidentData>();
 }
 
 } // namespace qor

@@ -182,7 +182,7 @@ TZVAttentionData& AttentionModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterAttentionModule()
 {
-    return RegisterModuleClass<TZVAttentionData>();
+    return RegisterModule<TZVAttentionData>();
 }
 
 } // namespace qor

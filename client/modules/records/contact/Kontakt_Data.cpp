@@ -336,7 +336,7 @@ QMenu* TZVKontaktData::GetMainMenu()
 
 bool RegisterContactModule()
 {
-    return RegisterModuleClass<TZVKontaktData>();
+    return RegisterModule<TZVKontaktData>();
 }
 
 } // namespace qor

@@ -96,7 +96,7 @@ void TZVcpsData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list
 
 bool RegisterCpsModule()
 {
-    return RegisterModuleClass<TZVcpsData>();
+    return RegisterModule<TZVcpsData>();
 }
 
 } // namespace qor

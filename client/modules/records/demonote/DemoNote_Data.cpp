@@ -44,7 +44,7 @@ const TZVDRFacade& DemoNoteFacade(const TZVModuleFrame& frame)
 
 bool RegisterDemoNoteModule()
 {
-    return RegisterModuleClass<TZVDemoNoteData>();
+    return RegisterModule<TZVDemoNoteData>();
 }
 
 } // namespace qor

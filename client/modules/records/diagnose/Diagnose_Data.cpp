@@ -316,7 +316,7 @@ TZVDiagnoseData& DiagnoseModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterDiagnoseModule()
 {
-    return RegisterModuleClass<TZVDiagnoseData>();
+    return RegisterModule<TZVDiagnoseData>();
 }
 
 } // namespace qor

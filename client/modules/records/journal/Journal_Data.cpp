@@ -369,7 +369,7 @@ QList<TJournalModuleChoice> TZVJournalData::ModuleFilterList() const
 
 bool RegisterJournalModule()
 {
-    return RegisterModuleClass<TZVJournalData>();
+    return RegisterModule<TZVJournalData>();
 }
 
 } // namespace qor

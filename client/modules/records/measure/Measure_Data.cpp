@@ -175,7 +175,7 @@ TZVMeasureData& MeasureModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterMeasureModule()
 {
-    return RegisterModuleClass<TZVMeasureData>();
+    return RegisterModule<TZVMeasureData>();
 }
 
 } // namespace qor

@@ -87,7 +87,7 @@ TZVSummaryData& SummaryModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterSummaryModule()
 {
-    return RegisterModuleClass<TZVSummaryData>();
+    return RegisterModule<TZVSummaryData>();
 }
 
 } // namespace qor

@@ -155,7 +155,7 @@ TZVSymbolData& SymbolModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterSymbolModule()
 {
-    return RegisterModuleClass<TZVSymbolData>();
+    return RegisterModule<TZVSymbolData>();
 }
 
 } // namespace qor

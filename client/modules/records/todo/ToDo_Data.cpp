@@ -276,7 +276,7 @@ TZVToDoData& ToDoModule(const TZVModuleFrame& frame)
 
 bool RegisterToDoModule()
 {
-    return RegisterModuleClass<TZVToDoData>();
+    return RegisterModule<TZVToDoData>();
 }
 
 } // namespace qor

@@ -143,7 +143,7 @@ TZVVaccinationData& VaccinationModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterVaccinationModule()
 {
-    return RegisterModuleClass<TZVVaccinationData>();
+    return RegisterModule<TZVVaccinationData>();
 }
 
 } // namespace qor

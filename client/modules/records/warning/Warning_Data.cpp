@@ -177,7 +177,7 @@ TZVWarningData& WarningModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterWarningModule()
 {
-    return RegisterModuleClass<TZVWarningData>();
+    return RegisterModule<TZVWarningData>();
 }
 
 } // namespace qor

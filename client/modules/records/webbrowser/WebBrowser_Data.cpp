@@ -364,7 +364,7 @@ TZVWebBrowserData& WebBrowserModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterWebBrowserModule()
 {
-    return RegisterModuleClass<TZVWebBrowserData>();
+    return RegisterModule<TZVWebBrowserData>();
 }
 
 } // namespace qor

@@ -229,7 +229,7 @@ TZVYellowNoteData& YellowNoteModule(const TZVModuleFrame& frame)
 
 bool RegisterYellowNoteModule()
 {
-    return RegisterModuleClass<TZVYellowNoteData>();
+    return RegisterModule<TZVYellowNoteData>();
 }
 
 } // namespace qor

@@ -270,7 +270,7 @@ TZVGroupsData& GroupsModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterGroupsModule()
 {
-    return RegisterModuleClass<TZVGroupsData>();
+    return RegisterModule<TZVGroupsData>();
 }
 
 } // namespace qor

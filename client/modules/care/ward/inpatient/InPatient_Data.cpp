@@ -422,7 +422,7 @@ TZVInPatientData& InPatientModule(const TZVModuleFrame& frame)
 
 bool RegisterInPatientModule()
 {
-    return RegisterModuleClass<TZVInPatientData>();
+    return RegisterModule<TZVInPatientData>();
 }
 
 } // namespace qor

@@ -478,7 +478,7 @@ TZVMailData& MailModule(const TZVModuleFrame& frame)
 
 bool RegisterMailModule()
 {
-    return RegisterModuleClass<TZVMailData>();
+    return RegisterModule<TZVMailData>();
 }
 
 } // namespace qor

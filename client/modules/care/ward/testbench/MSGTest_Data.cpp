@@ -104,7 +104,7 @@ QString TestBenchMarkerFile()
 
 bool RegisterMSGTestModule()
 {
-    return QFileInfo::exists(TestBenchMarkerFile()) && RegisterModuleClass<TZVMSGTestData>();
+    return QFileInfo::exists(TestBenchMarkerFile()) && RegisterModule<TZVMSGTestData>();
 }
 
 } // namespace qor

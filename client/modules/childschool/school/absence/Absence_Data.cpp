@@ -302,7 +302,7 @@ TZVAbsenceData& AbsenceModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterAbsenceModule()
 {
-    return RegisterModuleClass<TZVAbsenceData>();
+    return RegisterModule<TZVAbsenceData>();
 }
 
 } // namespace qor

@@ -49,7 +49,7 @@ QMenu* TZVAddressData::GetMainMenu()
 
 bool RegisterAddressModule()
 {
-    return RegisterModuleClass<TZVAddressData>();
+    return RegisterModule<TZVAddressData>();
 }
 
 } // namespace qor

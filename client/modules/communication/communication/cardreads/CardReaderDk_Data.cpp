@@ -150,7 +150,7 @@ bool DeleteCardRead(int crid)
 
 bool RegisterCardReaderModule()
 {
-    return RegisterModuleClass<TZVCardReaderData>();
+    return RegisterModule<TZVCardReaderData>();
 }
 
 } // namespace qor

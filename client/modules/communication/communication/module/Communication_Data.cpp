@@ -133,7 +133,7 @@ bool RegisterCommunicationModule()
     RegisterDocumentInputMessage();
     RegisterInputMessageFrame(QStringLiteral("QorCasebook"), [](QWidget* owner) { return new TZVCaseBookInputMessage(owner); });
     RegisterInputMessageFrame(QStringLiteral("QorLabResult"), [](QWidget* owner) { return new TZVLabResultInputMessage(owner); });
-    return RegisterModuleClass<TZVCommunicationData>();
+    return RegisterModule<TZVCommunicationData>();
 }
 
 } // namespace qor

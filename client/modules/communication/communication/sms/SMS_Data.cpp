@@ -159,7 +159,7 @@ void RunReportingErrors(const std::function<void()>& command)
 
 bool RegisterSMSModule()
 {
-    return RegisterModuleClass<TZVSMSData>();
+    return RegisterModule<TZVSMSData>();
 }
 
 } // namespace qor

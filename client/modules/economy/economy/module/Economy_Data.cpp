@@ -384,7 +384,7 @@ void TZVEconomyData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& 
 
 bool RegisterEconomyModule()
 {
-    return RegisterModuleClass<TZVEconomyData>();
+    return RegisterModule<TZVEconomyData>();
 }
 
 IFrameDataServices& EconomyFrameData(TZVEconomyData& module)

@@ -181,7 +181,7 @@ void TZVEconomyZAData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList
 
 bool RegisterEconomyZAModule()
 {
-    return RegisterModuleClass<TZVEconomyZAData>();
+    return RegisterModule<TZVEconomyZAData>();
 }
 
 } // namespace qor

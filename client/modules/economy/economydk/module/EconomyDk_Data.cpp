@@ -479,7 +479,7 @@ bool RegisterEconomyDkModule()
                                         [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                             return new TZVEconomyDkSettingsFrame(module, owner);
                                         });
-    return RegisterModuleClass<TZVEconomyDkData>();
+    return RegisterModule<TZVEconomyDkData>();
 }
 
 } // namespace qor

@@ -296,7 +296,7 @@ bool RegisterTalonModule()
         CreateTalonCodeTables();
         return true;
     }();
-    return tablesCreated && RegisterModuleClass<TZVTalonData>();
+    return tablesCreated && RegisterModule<TZVTalonData>();
 }
 
 } // namespace qor

@@ -485,7 +485,7 @@ TZVDictateData& DictateModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterDictateModule()
 {
-    return RegisterModuleClass<TZVDictateData>();
+    return RegisterModule<TZVDictateData>();
 }
 
 } // namespace qor

@@ -174,7 +174,7 @@ TZVDocumentData& DocumentModuleOf(const TZVModuleFrame& frame)
 bool RegisterDocumentModule()
 {
     RegisterAttachmentPartKinds();
-    return RegisterModuleClass<TZVDocumentData>();
+    return RegisterModule<TZVDocumentData>();
 }
 
 } // namespace qor

@@ -468,7 +468,7 @@ bool TZVLabData::SendDataRow(int dataRowID)
 bool RegisterLabModule()
 {
     SetLabResultStore(&LabModuleResultStore());
-    return RegisterModuleClass<TZVLabData>();
+    return RegisterModule<TZVLabData>();
 }
 
 } // namespace qor

@@ -216,7 +216,7 @@ bool TZVPrescriptionData::SendDataRow(int dataRowID)
 
 bool RegisterPrescriptionModule()
 {
-    return RegisterModuleClass<TZVPrescriptionData>();
+    return RegisterModule<TZVPrescriptionData>();
 }
 
 } // namespace qor

@@ -40,7 +40,7 @@ void TZVPrescWatchData::GetModuleCommands(ContainerType, TZVOpenModuleCommandLis
 
 bool RegisterPrescWatchModule()
 {
-    return RegisterModuleClass<TZVPrescWatchData>();
+    return RegisterModule<TZVPrescWatchData>();
 }
 
 } // namespace qor

@@ -151,7 +151,7 @@ bool TZVPrescriptionDkData::SendDataRow(int dataRowID)
 
 bool RegisterPrescriptionDkModule()
 {
-    return RegisterModuleClass<TZVPrescriptionDkData>();
+    return RegisterModule<TZVPrescriptionDkData>();
 }
 
 } // namespace qor

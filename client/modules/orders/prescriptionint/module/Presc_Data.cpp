@@ -226,7 +226,7 @@ bool TZVPrescData::SendDataRow(int dataRowID)
 
 bool RegisterPrescModule()
 {
-    return RegisterModuleClass<TZVPrescData>();
+    return RegisterModule<TZVPrescData>();
 }
 
 } // namespace qor

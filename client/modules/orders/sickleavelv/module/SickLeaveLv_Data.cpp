@@ -359,7 +359,7 @@ TZVNavigatorItem* TZVSickLeaveLvData::AddNavigatorItems(TZVCustomTreeNavigator* 
 
 bool RegisterSickLeaveLvModule()
 {
-    return RegisterModuleClass<TZVSickLeaveLvData>();
+    return RegisterModule<TZVSickLeaveLvData>();
 }
 
 } // namespace qor

@@ -288,7 +288,7 @@ void CopyCertificateFieldValues(DataSet& dest, const DataSet& source)
 
 bool RegisterSickListModule()
 {
-    return RegisterModuleClass<TZVSickListData>();
+    return RegisterModule<TZVSickListData>();
 }
 
 } // namespace qor

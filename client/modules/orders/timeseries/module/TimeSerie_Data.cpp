@@ -76,7 +76,7 @@ void TZVTimeSerieData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList
 
 bool RegisterTimeSerieModule()
 {
-    return RegisterModuleClass<TZVTimeSerieData>();
+    return RegisterModule<TZVTimeSerieData>();
 }
 
 } // namespace qor

@@ -854,7 +854,7 @@ void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QSt
 
 bool RegisterPlannerModule()
 {
-    return RegisterModuleClass<TZVplannerData>();
+    return RegisterModule<TZVplannerData>();
 }
 
 } // namespace qor

@@ -203,7 +203,7 @@ TZVBookMemoData& BookMemoModule(const TZVModuleFrame& frame)
 
 bool RegisterBookMemoModule()
 {
-    return RegisterModuleClass<TZVBookMemoData>();
+    return RegisterModule<TZVBookMemoData>();
 }
 
 } // namespace qor

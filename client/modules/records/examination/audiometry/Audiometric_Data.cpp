@@ -147,7 +147,7 @@ TZVAudiometricData& AudiometricModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterAudiometryModule()
 {
-    return RegisterModuleClass<TZVAudiometricData>();
+    return RegisterModule<TZVAudiometricData>();
 }
 
 } // namespace qor

@@ -296,7 +296,7 @@ TZVOftamologyData& OftamologyModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterOftamologyModule()
 {
-    return RegisterModuleClass<TZVOftamologyData>();
+    return RegisterModule<TZVOftamologyData>();
 }
 
 } // namespace qor

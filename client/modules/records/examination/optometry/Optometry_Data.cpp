@@ -208,7 +208,7 @@ TZVOptometryData& OptometryModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterOptometryModule()
 {
-    return RegisterModuleClass<TZVOptometryData>();
+    return RegisterModule<TZVOptometryData>();
 }
 
 } // namespace qor

@@ -80,7 +80,7 @@ void TZVJournalAccessLogData::GetModuleCommands(ContainerType, TZVOpenModuleComm
 
 bool RegisterJournalAccessLogModule()
 {
-    return RegisterModuleClass<TZVJournalAccessLogData>();
+    return RegisterModule<TZVJournalAccessLogData>();
 }
 
 } // namespace qor

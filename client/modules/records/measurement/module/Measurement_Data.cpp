@@ -338,7 +338,7 @@ TZVMeasurementData& MeasurementModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterMeasurementModule()
 {
-    return RegisterModuleClass<TZVMeasurementData>();
+    return RegisterModule<TZVMeasurementData>();
 }
 
 } // namespace qor

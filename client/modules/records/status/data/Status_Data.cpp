@@ -347,7 +347,7 @@ TZVStatusData& StatusModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterStatusModule()
 {
-    return RegisterModuleClass<TZVStatusData>();
+    return RegisterModule<TZVStatusData>();
 }
 
 } // namespace qor

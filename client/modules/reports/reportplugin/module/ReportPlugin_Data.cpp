@@ -48,7 +48,7 @@ void TZVReportPluginData::GetModuleCommands(ContainerType, TZVOpenModuleCommandL
 
 bool RegisterReportPluginModule()
 {
-    return RegisterModuleClass<TZVReportPluginData>();
+    return RegisterModule<TZVReportPluginData>();
 }
 
 } // namespace qor

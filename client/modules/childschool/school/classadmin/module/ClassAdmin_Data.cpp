@@ -265,7 +265,7 @@ TZVClassAdminData& ClassAdminModuleOf(TZVdaModule* module)
 
 bool RegisterClassAdminModule()
 {
-    return RegisterModuleClass<TZVClassAdminData>();
+    return RegisterModule<TZVClassAdminData>();
 }
 
 } // namespace qor

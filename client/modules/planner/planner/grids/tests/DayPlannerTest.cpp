@@ -22,12 +22,12 @@ TEST(DayPlannerTest, WeekViewsStartOnTheWeekStart)
         int days;
     };
     const Case cases[] = {
-        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday + 2, kMonday, 5}, // Wednesday
-        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday - 1, kMonday, 5}, // Sunday: the next week
-        {TSPDayViewMode::vmLongWorkWeek, TSPWeekStart::wsMonday, kMonday + 5, kMonday, 6},
-        {TSPDayViewMode::vmWeek, TSPWeekStart::wsSunday, kMonday + 3, kMonday - 1, 7},
-        {TSPDayViewMode::vmOneDay, TSPWeekStart::wsMonday, kMonday + 3, kMonday + 3, 1},
-        {TSPDayViewMode::vmDays, TSPWeekStart::wsMonday, kMonday + 2, kMonday + 2, 3}, // a run of days
+        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kGridMonday + 2, kGridMonday, 5}, // Wednesday
+        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kGridMonday - 1, kGridMonday, 5}, // Sunday: the next week
+        {TSPDayViewMode::vmLongWorkWeek, TSPWeekStart::wsMonday, kGridMonday + 5, kGridMonday, 6},
+        {TSPDayViewMode::vmWeek, TSPWeekStart::wsSunday, kGridMonday + 3, kGridMonday - 1, 7},
+        {TSPDayViewMode::vmOneDay, TSPWeekStart::wsMonday, kGridMonday + 3, kGridMonday + 3, 1},
+        {TSPDayViewMode::vmDays, TSPWeekStart::wsMonday, kGridMonday + 2, kGridMonday + 2, 3}, // a run of days
     };
     for (const Case& c : cases) {
         TSPDayPlanner planner;
@@ -70,7 +70,7 @@ TEST(DayPlannerTest, ColumnsByDateAndByResource)
 {
     PlannerFixture f;
     f.planner.SetResources({kAnna, kMads});
-    f.planner.SetDate(kMonday + 2);
+    f.planner.SetDate(kGridMonday + 2);
     f.planner.SetViewMode(TSPDayViewMode::vmWeek);
     f.planner.SetGroupBy(TSPGroupBy::grDate);
     ASSERT_EQ(f.planner.ColumnCount(), 14);
@@ -80,7 +80,8 @@ TEST(DayPlannerTest, ColumnsByDateAndByResource)
         int resourceID;
         TDateTime day;
     };
-    for (const Cell& c : {Cell{0, 10, kMonday}, Cell{1, 11, kMonday}, Cell{2, 10, kMonday + 1}, Cell{13, 11, kMonday + 6}}) {
+    for (const Cell& c :
+         {Cell{0, 10, kGridMonday}, Cell{1, 11, kGridMonday}, Cell{2, 10, kGridMonday + 1}, Cell{13, 11, kGridMonday + 6}}) {
         EXPECT_EQ(f.planner.GetCellResource(c.col, 0)->ResourceID, c.resourceID) << c.col;
         TDateTime start = 0;
         TDateTime end = 0;
@@ -102,8 +103,8 @@ TEST(DayPlannerTest, ColumnsByDateAndByResource)
     TDateTime start = 0;
     TDateTime end = 0;
     f.planner.GetCellDates(10, 18, start, end);
-    EXPECT_NEAR(start, At(kMonday + 3, 9), 1e-9);
-    EXPECT_NEAR(end, At(kMonday + 3, 9, 30), 1e-9);
+    EXPECT_NEAR(start, At(kGridMonday + 3, 9), 1e-9);
+    EXPECT_NEAR(end, At(kGridMonday + 3, 9, 30), 1e-9);
     f.planner.GetCellDates(3, 48, start, end);
     EXPECT_EQ(start, -1) << "below the last row";
 }
@@ -112,16 +113,16 @@ TEST(DayPlannerTest, ShowingDaysAsksTheSourceOncePerResource)
 {
     PlannerFixture f;
     f.planner.SetResources({kAnna, kMads});
-    f.planner.SetDate(kMonday);
+    f.planner.SetDate(kGridMonday);
     f.planner.SetViewMode(TSPDayViewMode::vmWeek);
     f.source.requests.clear();
-    f.planner.SetDate(kMonday + 7);
+    f.planner.SetDate(kGridMonday + 7);
     ASSERT_EQ(f.source.requests.size(), 2u);
     EXPECT_EQ(f.source.requests[0].resourceID, 10);
-    EXPECT_EQ(f.source.requests[0].from, kMonday + 7);
-    EXPECT_EQ(f.source.requests[0].to, kMonday + 13);
+    EXPECT_EQ(f.source.requests[0].from, kGridMonday + 7);
+    EXPECT_EQ(f.source.requests[0].to, kGridMonday + 13);
     f.source.requests.clear();
-    f.planner.SetDate(kMonday + 8); // the same week
+    f.planner.SetDate(kGridMonday + 8); // the same week
     EXPECT_TRUE(f.source.requests.empty());
 }
 
@@ -130,11 +131,11 @@ TEST(DayPlannerTest, ASourceLoadingWhileANewViewIsAskedForFillsTheNewView)
 {
     PlannerFixture f(QSize(1200, 700));
     f.planner.SetResources({kAnna, kMads});
-    f.planner.SetDate(kMonday + 2);
+    f.planner.SetDate(kGridMonday + 2);
     TSPPlanItem* loaded = nullptr;
     f.source.OnRequestItems = [&](TSPCustomSource*, int resourceID, int, TDateTime, TDateTime) {
         if (!loaded && resourceID == kMads.ResourceID)
-            loaded = f.source.Add(At(kMonday + 4, 9), At(kMonday + 4, 10), kMads);
+            loaded = f.source.Add(At(kGridMonday + 4, 9), At(kGridMonday + 4, 10), kMads);
     };
     for (const TSPDayViewMode mode : {TSPDayViewMode::vmWeek, TSPDayViewMode::vmOneDay, TSPDayViewMode::vmWorkWeek}) {
         f.planner.SetViewMode(mode);
@@ -151,14 +152,14 @@ TEST(DayPlannerTest, ItemsGoToTheirResourceAndDayAndAllDayItemsToTheBand)
 {
     PlannerFixture f;
     f.planner.SetResources({kAnna, kMads});
-    f.planner.SetDate(kMonday);
+    f.planner.SetDate(kGridMonday);
     f.planner.SetViewMode(TSPDayViewMode::vmWorkWeek);
-    TSPPlanItem* tuesday = f.source.Add(At(kMonday + 1, 9), At(kMonday + 1, 10), kMads, QStringLiteral("Berg"));
-    TSPPlanItem* overnight = f.source.Add(At(kMonday + 2, 23), At(kMonday + 3, 1), kAnna);
-    TSPPlanItem* allDay = f.source.Add(kMonday + 5 * kOneMinute / 60, kMonday + 15 * kOneMinute / 60, kAnna);
+    TSPPlanItem* tuesday = f.source.Add(At(kGridMonday + 1, 9), At(kGridMonday + 1, 10), kMads, QStringLiteral("Berg"));
+    TSPPlanItem* overnight = f.source.Add(At(kGridMonday + 2, 23), At(kGridMonday + 3, 1), kAnna);
+    TSPPlanItem* allDay = f.source.Add(kGridMonday + 5 * kOneMinute / 60, kGridMonday + 15 * kOneMinute / 60, kAnna);
     allDay->SetAllDay(true);
-    TSPPlanItem* otherUnit = f.source.Add(At(kMonday, 9), At(kMonday, 10), MakeResource(2, 10, QStringLiteral("x")));
-    TSPPlanItem* nextWeek = f.source.Add(At(kMonday + 7, 9), At(kMonday + 7, 10), kAnna);
+    TSPPlanItem* otherUnit = f.source.Add(At(kGridMonday, 9), At(kGridMonday, 10), MakeResource(2, 10, QStringLiteral("x")));
+    TSPPlanItem* nextWeek = f.source.Add(At(kGridMonday + 7, 9), At(kGridMonday + 7, 10), kAnna);
 
     const int madsTuesday = 5 + 1; // grResource: resource × days + day
     EXPECT_EQ(f.planner.CellItem(18, madsTuesday), tuesday);
@@ -175,8 +176,8 @@ TEST(DayPlannerTest, ItemsGoToTheirResourceAndDayAndAllDayItemsToTheBand)
     EXPECT_TRUE(f.planner.IsItemSelected(tuesday));
     EXPECT_FALSE(f.planner.SelectItemByID(nextWeek->ItemID)) << "not shown";
 
-    nextWeek->SetStartTime(At(kMonday + 1, 14));
-    nextWeek->SetEndTime(At(kMonday + 1, 15));
+    nextWeek->SetStartTime(At(kGridMonday + 1, 14));
+    nextWeek->SetEndTime(At(kGridMonday + 1, 15));
     EXPECT_EQ(f.planner.CellItem(28, 1), nextWeek) << "a change in the source rebuilds the display";
 }
 
@@ -184,9 +185,9 @@ TEST(DayPlannerTest, GeometryOfItemsAndTheirZones)
 {
     PlannerFixture f;
     f.planner.SetResources({kAnna});
-    f.planner.SetDate(kMonday);
+    f.planner.SetDate(kGridMonday);
     f.planner.ScrollTo(16);
-    TSPPlanItem* item = f.source.Add(At(kMonday, 9), At(kMonday, 10), kAnna);
+    TSPPlanItem* item = f.source.Add(At(kGridMonday, 9), At(kGridMonday, 10), kAnna);
     const TSPDisplayItem* displayItem = f.planner.FindDisplayItem(item, 0, 18);
     ASSERT_NE(displayItem, nullptr);
     bool before = false;
@@ -212,7 +213,7 @@ TEST(DayPlannerTest, GeometryOfItemsAndTheirZones)
 
     EXPECT_EQ(f.planner.VisibleItems(), QList<TSPPlanItem*>{item});
 
-    TSPPlanItem* overnight = f.source.Add(At(kMonday - 1, 23), At(kMonday, 1), kAnna);
+    TSPPlanItem* overnight = f.source.Add(At(kGridMonday - 1, 23), At(kGridMonday, 1), kAnna);
     f.planner.ScrollTo(0);
     displayItem = f.planner.FindDisplayItem(overnight, 0, 0);
     ASSERT_NE(displayItem, nullptr);
@@ -227,10 +228,10 @@ TEST(DayPlannerTest, ADestroyedSourceLeavesNothingBehind)
     TSPDayPlanner planner;
     planner.resize(600, 400);
     planner.SetResources({kAnna});
-    planner.SetDate(kMonday);
+    planner.SetDate(kGridMonday);
     auto source = std::make_unique<TestSource>();
     planner.SetSource(source.get());
-    TSPPlanItem* item = source->Add(At(kMonday, 9), At(kMonday, 10), kAnna);
+    TSPPlanItem* item = source->Add(At(kGridMonday, 9), At(kGridMonday, 10), kAnna);
     ASSERT_TRUE(planner.SelectItemByID(item->ItemID));
     source.reset();
     EXPECT_EQ(planner.Source(), nullptr);
@@ -284,7 +285,7 @@ TEST(DayPlannerTest, TheCornersMonthAndYearFitTheRulerInEveryLocale)
         QLocale::setDefault(locale);
         test::PlannerFixture f(QSize(900, 600));
         f.planner.SetResources({kAnna, kMads});
-        f.planner.SetDate(kMonday + 1);
+        f.planner.SetDate(kGridMonday + 1);
         const QImage image = f.planner.grab().toImage();
         const QRect corner = f.planner.CornerRect();
         ASSERT_GT(corner.height(), 40);

@@ -21,7 +21,7 @@ struct StripFixture : ::testing::Test {
     {
         strip.SetSource(&source);
         strip.SetResources({kAnna});
-        strip.SetDate(kMonday);
+        strip.SetDate(kGridMonday);
         strip.show();
         QApplication::processEvents();
     }
@@ -88,8 +88,8 @@ TEST_F(StripFixture, ItemsLieOnTheirSlotsWithFractions)
 {
     SetAreaSize(800, 60);
     ASSERT_EQ(strip.TimeScale(), TSPTimeScale::ts20Minutes);
-    TSPPlanItem* item = source.Add(At(kMonday, 9, 10), At(kMonday, 9, 50), kAnna);
-    source.Add(At(kMonday + 1, 9), At(kMonday + 1, 10), kAnna); // another day
+    TSPPlanItem* item = source.Add(At(kGridMonday, 9, 10), At(kGridMonday, 9, 50), kAnna);
+    source.Add(At(kGridMonday + 1, 9), At(kGridMonday + 1, 10), kAnna); // another day
     ASSERT_EQ(strip.TimedList().Count(), 1);
     const TSPDisplayItem& shown = strip.TimedList().Items(0);
     EXPECT_EQ(shown.Item, item);
@@ -108,8 +108,8 @@ TEST_F(StripFixture, ItemsLieOnTheirSlotsWithFractions)
     TDateTime start = 0;
     TDateTime end = 0;
     strip.GetCellDates(27, 0, start, end);
-    EXPECT_NEAR(start, At(kMonday, 9), 1e-9);
-    EXPECT_NEAR(end, At(kMonday, 9, 20), 1e-9);
+    EXPECT_NEAR(start, At(kGridMonday, 9), 1e-9);
+    EXPECT_NEAR(end, At(kGridMonday, 9, 20), 1e-9);
     EXPECT_EQ(strip.GetCellResource(27, 0)->ResourceID, 10);
     ASSERT_TRUE(strip.grab().save(QDir::current().filePath(QStringLiteral("planner-strip.png"))));
 }
@@ -128,18 +128,18 @@ TEST_F(StripFixture, APressSelectsTheSlotUnderTheMouse)
     TDateTime start = 0;
     TDateTime end = 0;
     ASSERT_TRUE(strip.GetSelectionRange(resource, start, end));
-    EXPECT_NEAR(start, At(kMonday, 10), 1e-9);
+    EXPECT_NEAR(start, At(kGridMonday, 10), 1e-9);
     EXPECT_EQ(resource, QStringLiteral("Anna"));
 }
 
 TEST_F(StripFixture, TheDayIsAskedOfTheSourceForTheFirstResource)
 {
     source.requests.clear();
-    strip.SetDate(kMonday + 3);
+    strip.SetDate(kGridMonday + 3);
     ASSERT_EQ(source.requests.size(), 1u);
     EXPECT_EQ(source.requests[0].resourceID, 10);
-    EXPECT_EQ(source.requests[0].from, kMonday + 3);
-    EXPECT_EQ(source.requests[0].to, kMonday + 3);
+    EXPECT_EQ(source.requests[0].from, kGridMonday + 3);
+    EXPECT_EQ(source.requests[0].to, kGridMonday + 3);
 }
 
 TEST_F(StripFixture, WithoutFittingTheLineArrowScrollsOneSlot)

@@ -46,7 +46,7 @@ struct MouseFixture : PlannerFixture, ::testing::Test {
     MouseFixture()
     {
         planner.SetResources({kAnna, kMads, kOtherUnit});
-        planner.SetDate(kMonday);
+        planner.SetDate(kGridMonday);
         planner.OnStartDrag = [](TSPBasePlanner*) {};
     }
     void CountItemChanges()
@@ -131,14 +131,14 @@ TEST_F(MouseFixture, DraggingTheEndEdgeMovesTheEndByTheCellDifference)
 {
     CountItemChanges();
     planner.SetTimeScale(TSPTimeScale::ts15Minutes);
-    TSPPlanItem* item = source.Add(At(kMonday, 9), At(kMonday, 9, 30), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 9), At(kGridMonday, 9, 30), kAnna);
     const QRect rect = RectOf(item, 0);
     ASSERT_TRUE(rect.isValid());
     Press(planner, QPoint(rect.center().x(), rect.bottom() - 1)); // in the 09:15 row
     EXPECT_EQ(planner.SizingEdge(), seEnd);
     DragTo(planner, CellCentre(0, 40)); // the 10:00 row
-    EXPECT_NEAR(item->EndTime(), At(kMonday, 10, 15), 1e-9);
-    EXPECT_NEAR(item->StartTime(), At(kMonday, 9), 1e-9);
+    EXPECT_NEAR(item->EndTime(), At(kGridMonday, 10, 15), 1e-9);
+    EXPECT_NEAR(item->StartTime(), At(kGridMonday, 9), 1e-9);
     Release(planner, CellCentre(0, 40));
     EXPECT_EQ(planner.SizingEdge(), seNone);
     EXPECT_EQ(itemChanges, 1);
@@ -147,27 +147,27 @@ TEST_F(MouseFixture, DraggingTheEndEdgeMovesTheEndByTheCellDifference)
 
 TEST_F(MouseFixture, AResizeWithoutAHandlerIsPostedThroughTheSource)
 {
-    TSPPlanItem* item = source.Add(At(kMonday, 9), At(kMonday, 10), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 9), At(kGridMonday, 10), kAnna);
     const QRect rect = RectOf(item, 0);
     Press(planner, QPoint(rect.center().x(), rect.bottom() - 1));
     DragTo(planner, CellCentre(0, 21));
     Release(planner, CellCentre(0, 21));
-    EXPECT_NEAR(item->EndTime(), At(kMonday, 11), 1e-9);
+    EXPECT_NEAR(item->EndTime(), At(kGridMonday, 11), 1e-9);
     EXPECT_EQ(source.posted, std::vector<TSPPlanItem*>{item});
-    EXPECT_NEAR(item->SavedEndTime(), At(kMonday, 11), 1e-9) << "posting saves the new times";
+    EXPECT_NEAR(item->SavedEndTime(), At(kGridMonday, 11), 1e-9) << "posting saves the new times";
 }
 
 TEST_F(MouseFixture, TheStartEdgeAndEscape)
 {
-    TSPPlanItem* item = source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kAnna);
     const QRect rect = RectOf(item, 0);
     Press(planner, QPoint(rect.center().x(), rect.top() + 1)); // 10:00 row
     EXPECT_EQ(planner.SizingEdge(), seStart);
     DragTo(planner, CellCentre(0, 18)); // 09:00 row
-    EXPECT_NEAR(item->StartTime(), At(kMonday, 9), 1e-9);
+    EXPECT_NEAR(item->StartTime(), At(kGridMonday, 9), 1e-9);
     planner.setFocus();
     QTest::keyClick(&planner, Qt::Key_Escape);
-    EXPECT_NEAR(item->StartTime(), At(kMonday, 10), 1e-9) << "Escape restores the saved times";
+    EXPECT_NEAR(item->StartTime(), At(kGridMonday, 10), 1e-9) << "Escape restores the saved times";
     EXPECT_EQ(planner.SizingEdge(), seNone);
 }
 
@@ -175,14 +175,14 @@ TEST_F(MouseFixture, AnEndDraggedPastMidnightIsLeftAlone)
 {
     planner.SetResources({kAnna});
     planner.SetViewMode(TSPDayViewMode::vmWeek);
-    TSPPlanItem* item = source.Add(At(kMonday, 23), At(kMonday, 23, 30), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 23), At(kGridMonday, 23, 30), kAnna);
     planner.ScrollTo(planner.RowCount());
     const QRect rect = RectOf(item, 0);
     Press(planner, QPoint(rect.center().x(), rect.bottom() - 1));
     ASSERT_EQ(planner.SizingEdge(), seEnd);
     planner.ScrollTo(0);
     DragTo(planner, CellCentre(1, 1)); // Tuesday 00:30
-    EXPECT_NEAR(item->EndTime(), At(kMonday, 23, 30), 1e-9);
+    EXPECT_NEAR(item->EndTime(), At(kGridMonday, 23, 30), 1e-9);
     Release(planner, CellCentre(1, 1));
 }
 
@@ -190,12 +190,12 @@ TEST_F(MouseFixture, LockedItemsAreNeitherResizedNorDragged)
 {
     int drags = 0;
     planner.OnStartDrag = [&](TSPBasePlanner*) { ++drags; };
-    TSPPlanItem* item = source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kAnna);
     item->CodeID = TSPPlanItem::kLockedCodeID;
     const QRect rect = RectOf(item, 0);
     Press(planner, QPoint(rect.center().x(), rect.top() + 1));
     DragTo(planner, CellCentre(0, 18));
-    EXPECT_NEAR(item->StartTime(), At(kMonday, 10), 1e-9);
+    EXPECT_NEAR(item->StartTime(), At(kGridMonday, 10), 1e-9);
     Release(planner, CellCentre(0, 18));
 
     item->CodeID = -1;
@@ -206,7 +206,7 @@ TEST_F(MouseFixture, LockedItemsAreNeitherResizedNorDragged)
 
 TEST_F(MouseFixture, DropOnAnotherResourceMovesAndPosts)
 {
-    TSPPlanItem* item = source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kAnna);
     Press(planner, BodyOf(item, 0));
     Release(planner, BodyOf(item, 0));
     ASSERT_TRUE(planner.IsItemSelected(item));
@@ -220,14 +220,14 @@ TEST_F(MouseFixture, DropOnAnotherResourceMovesAndPosts)
 
     planner.DragDrop(&planner, target);
     EXPECT_EQ(item->ResourceID(), 11);
-    EXPECT_NEAR(item->StartTime(), At(kMonday, 11), 1e-9);
+    EXPECT_NEAR(item->StartTime(), At(kGridMonday, 11), 1e-9);
     EXPECT_EQ(source.posted, std::vector<TSPPlanItem*>{item}) << "posted without an OnItemChange";
     EXPECT_EQ(source.ItemCount(), 1);
 }
 
 TEST_F(MouseFixture, DropOnTheSameColumnKeepsTheSavedResource)
 {
-    TSPPlanItem* item = source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kAnna);
     Press(planner, BodyOf(item, 0));
     Release(planner, BodyOf(item, 0));
     bool accept = false;
@@ -235,13 +235,13 @@ TEST_F(MouseFixture, DropOnTheSameColumnKeepsTheSavedResource)
     EXPECT_EQ(item->ResourceID(), 11);
     planner.DragDrop(&planner, CellCentre(0, planner.AnchorRow() + 1));
     EXPECT_EQ(item->ResourceID(), 10);
-    EXPECT_NEAR(item->StartTime(), At(kMonday, 10, 30), 1e-9);
+    EXPECT_NEAR(item->StartTime(), At(kGridMonday, 10, 30), 1e-9);
 }
 
 TEST_F(MouseFixture, ItemsOfDifferentResourcesCannotBeDroppedTogether)
 {
-    TSPPlanItem* anna = source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
-    TSPPlanItem* mads = source.Add(At(kMonday, 10), At(kMonday, 11), kMads);
+    TSPPlanItem* anna = source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kAnna);
+    TSPPlanItem* mads = source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kMads);
     Press(planner, BodyOf(anna, 0));
     Release(planner, BodyOf(anna, 0));
     Press(planner, BodyOf(mads, 1), Qt::ControlModifier);
@@ -256,7 +256,7 @@ TEST_F(MouseFixture, ItemsOfDifferentResourcesCannotBeDroppedTogether)
 TEST_F(MouseFixture, CopyOnDropCopiesOnlyToAnotherUnitsResource)
 {
     planner.SetCopyOnDrop(true);
-    TSPPlanItem* item = source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
+    TSPPlanItem* item = source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kAnna);
     Press(planner, BodyOf(item, 0));
     Release(planner, BodyOf(item, 0));
     planner.DragDrop(&planner, CellCentre(2, planner.AnchorRow()));
@@ -276,8 +276,8 @@ TEST_F(MouseFixture, DropFromAPlannerOfAnotherSourceCopiesIntoThisOne)
 {
     PlannerFixture other;
     other.planner.SetResources({kAnna});
-    other.planner.SetDate(kMonday);
-    TSPPlanItem* item = other.source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
+    other.planner.SetDate(kGridMonday);
+    TSPPlanItem* item = other.source.Add(At(kGridMonday, 10), At(kGridMonday, 11), kAnna);
     const QRect rect = [&] {
         bool before = false, after = false;
         QRect r;
@@ -358,7 +358,7 @@ TEST(DragObjectTest, ExchangeDocumentRoundTripAndBadText)
 
 TEST_F(MouseFixture, HintsOfItemsAndHeaderCells)
 {
-    TSPPlanItem* item = source.Add(At(kMonday, 9), At(kMonday, 10), kAnna, QStringLiteral("Berg, Eva"));
+    TSPPlanItem* item = source.Add(At(kGridMonday, 9), At(kGridMonday, 10), kAnna, QStringLiteral("Berg, Eva"));
     item->NoteText = QStringLiteral("Control");
     QRect rect;
     EXPECT_EQ(planner.HintAt(BodyOf(item, 0), rect), QStringLiteral("09:00-10:00\r\nBerg, Eva\r\nControl"));
@@ -369,7 +369,7 @@ TEST_F(MouseFixture, HintsOfItemsAndHeaderCells)
     const QPoint header((planner.Column(1).Left + planner.Column(1).Right) / 2, planner.HeaderRect().top() + 3);
     const QString headerHint = planner.HintAt(header, rect);
     EXPECT_TRUE(headerHint.startsWith(QStringLiteral("Mads\r\n"))) << headerHint.toStdString();
-    EXPECT_EQ(planner.HintKey(), static_cast<int>(kMonday) + 200 * 1 + 11);
+    EXPECT_EQ(planner.HintKey(), static_cast<int>(kGridMonday) + 200 * 1 + 11);
     EXPECT_TRUE(planner.HintAt(CellCentre(2, 30), rect).isEmpty()) << "an empty cell";
 }
 

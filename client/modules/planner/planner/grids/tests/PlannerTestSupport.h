@@ -11,7 +11,7 @@
 
 namespace qor::test {
 
-inline constexpr TDateTime kMonday = 46027; // 2026-01-05, a Monday
+inline constexpr TDateTime kGridMonday = 46027; // 2026-01-05, a Monday
 
 inline TDateTime At(TDateTime day, int hour, int minute = 0)
 {

@@ -17,7 +17,7 @@ struct TemplateFixture : PlannerFixture, ::testing::Test {
     TemplateFixture()
     {
         planner.SetResources({kAnna, kMads});
-        planner.SetDate(kMonday);
+        planner.SetDate(kGridMonday);
         planner.SetViewMode(TSPDayViewMode::vmWorkWeek);
     }
 };
@@ -25,12 +25,12 @@ struct TemplateFixture : PlannerFixture, ::testing::Test {
 TEST_F(TemplateFixture, ShowingDaysAsksForTheTemplatesOfEachResource)
 {
     source.templateRequests.clear();
-    planner.SetDate(kMonday + 7);
+    planner.SetDate(kGridMonday + 7);
     ASSERT_EQ(source.templateRequests.size(), 2u);
     EXPECT_EQ(source.templateRequests[1].resourceID, 11);
     EXPECT_FALSE(source.templateRequests[1].force);
-    EXPECT_EQ(source.templateRequests[1].from, kMonday + 7);
-    EXPECT_EQ(source.templateRequests[1].to, kMonday + 11);
+    EXPECT_EQ(source.templateRequests[1].from, kGridMonday + 7);
+    EXPECT_EQ(source.templateRequests[1].to, kGridMonday + 11);
     source.templateRequests.clear();
     planner.SetShowMode(TZVDayShowMode::smAppointment);
     EXPECT_TRUE(source.templateRequests.empty()) << "appointments only";
@@ -38,7 +38,7 @@ TEST_F(TemplateFixture, ShowingDaysAsksForTheTemplatesOfEachResource)
 
 TEST_F(TemplateFixture, SlotsSitInTheBarAndBecomeItemsInTemplateMode)
 {
-    TSPPlanItem* slot = source.AddSlot(At(kMonday + 1, 9), At(kMonday + 1, 10), kMads, 20);
+    TSPPlanItem* slot = source.AddSlot(At(kGridMonday + 1, 9), At(kGridMonday + 1, 10), kMads, 20);
     source.Change();
     planner.SetShowMode(TZVDayShowMode::smAppointment);
     planner.SetShowMode(TZVDayShowMode::smNormal); // rebuilds the templates
@@ -72,7 +72,7 @@ TEST_F(TemplateFixture, ATemplateItemShowsItsSlotBoundaries)
 {
     planner.resize(1200, 700);
     QApplication::processEvents();
-    TSPPlanItem* slot = source.AddSlot(At(kMonday, 14), At(kMonday, 15, 30), kAnna, 30);
+    TSPPlanItem* slot = source.AddSlot(At(kGridMonday, 14), At(kGridMonday, 15, 30), kAnna, 30);
     planner.SetShowMode(TZVDayShowMode::smTemplate);
     planner.ScrollTo(26);
     QRect rect = ShownItemRect(planner, slot, 0, 28);
@@ -84,7 +84,7 @@ TEST_F(TemplateFixture, ATemplateItemShowsItsSlotBoundaries)
 
 TEST_F(TemplateFixture, AnOverriddenDayShowsItsMark)
 {
-    source.overriddenDay = kMonday + 2;
+    source.overriddenDay = kGridMonday + 2;
     planner.SetShowMode(TZVDayShowMode::smAppointment);
     planner.SetShowMode(TZVDayShowMode::smNormal);
     EXPECT_EQ(planner.Column(2).ImageIndex, 44);
@@ -94,9 +94,9 @@ TEST_F(TemplateFixture, AnOverriddenDayShowsItsMark)
 
 TEST_F(TemplateFixture, EditModeLocksItemsOfOtherSeries)
 {
-    TSPPlanItem* edited = source.Add(At(kMonday, 9), At(kMonday, 10), kAnna);
+    TSPPlanItem* edited = source.Add(At(kGridMonday, 9), At(kGridMonday, 10), kAnna);
     edited->SerialID = QStringLiteral("{series}");
-    TSPPlanItem* other = source.Add(At(kMonday, 11), At(kMonday, 12), kAnna);
+    TSPPlanItem* other = source.Add(At(kGridMonday, 11), At(kGridMonday, 12), kAnna);
     source.editMode = true;
     source.editSerialID = QStringLiteral("{series}");
     planner.grab();
@@ -125,8 +125,8 @@ TEST(TemplateStripTest, SlotsShowInTheBottomStrip)
     TZVOneVerticalDayPlanner strip;
     strip.SetSource(&source);
     strip.SetResources({kAnna});
-    strip.SetDate(kMonday);
-    TSPPlanItem* slot = source.AddSlot(At(kMonday, 9), At(kMonday, 11), kAnna, 30);
+    strip.SetDate(kGridMonday);
+    TSPPlanItem* slot = source.AddSlot(At(kGridMonday, 9), At(kGridMonday, 11), kAnna, 30);
     strip.resize(800, 110);
     strip.show();
     QApplication::processEvents();

@@ -29,16 +29,16 @@ TEST(WeekScreenshotTest, WeekGridOfTwoResources)
     anna.SetColor(QColor(0x90, 0xc0, 0xf0));
     f.planner.SetResources({anna, kMads});
     f.planner.SetGroupBy(TSPGroupBy::grDate);
-    f.planner.SetDate(kMonday);
+    f.planner.SetDate(kGridMonday);
     f.planner.SetViewMode(TSPDayViewMode::vmWeek);
-    f.source.Add(At(kMonday, 8, 30), At(kMonday, 9, 30), kAnna, QStringLiteral("Berg, Eva"))->NoteText = QStringLiteral(
+    f.source.Add(At(kGridMonday, 8, 30), At(kGridMonday, 9, 30), kAnna, QStringLiteral("Berg, Eva"))->NoteText = QStringLiteral(
         "Control");
-    TSPPlanItem* overlap = f.source.Add(At(kMonday, 9), At(kMonday, 10), kAnna, QStringLiteral("Lund, Per"));
+    TSPPlanItem* overlap = f.source.Add(At(kGridMonday, 9), At(kGridMonday, 10), kAnna, QStringLiteral("Lund, Per"));
     overlap->SetColor(QColor(0xf0, 0xa0, 0x60));
-    f.source.Add(At(kMonday + 1, 10), At(kMonday + 1, 11, 30), kMads, QStringLiteral("Holm, Ida"))->NoteText = QStringLiteral(
-        "Blood test and a long reason that wraps");
-    f.source.Add(At(kMonday + 2, 8), At(kMonday + 2, 8, 15), kAnna, QStringLiteral("Short"));
-    TSPPlanItem* allDay = f.source.Add(kMonday + 3 + 5.0 / 86400, kMonday + 3 + 15.0 / 86400, kMads);
+    f.source.Add(At(kGridMonday + 1, 10), At(kGridMonday + 1, 11, 30), kMads, QStringLiteral("Holm, Ida"))->NoteText =
+        QStringLiteral("Blood test and a long reason that wraps");
+    f.source.Add(At(kGridMonday + 2, 8), At(kGridMonday + 2, 8, 15), kAnna, QStringLiteral("Short"));
+    TSPPlanItem* allDay = f.source.Add(kGridMonday + 3 + 5.0 / 86400, kGridMonday + 3 + 15.0 / 86400, kMads);
     allDay->SetCaption(QStringLiteral("Course"));
     allDay->SetAllDay(true);
     ASSERT_TRUE(f.planner.SelectItemByID(overlap->ItemID));

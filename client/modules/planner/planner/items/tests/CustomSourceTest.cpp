@@ -12,7 +12,7 @@
 namespace qor {
 namespace {
 
-using test::kDay;
+using test::kPlanItemDay;
 
 // A source that records what it announces and asks.
 struct RecordingSource {
@@ -20,7 +20,7 @@ struct RecordingSource {
     TSPPlannerLink link;
     int linkChanges = 0;
     int changes = 0;
-    std::vector<std::pair<int, int>> requested; // day ranges relative to kDay
+    std::vector<std::pair<int, int>> requested; // day ranges relative to kPlanItemDay
     std::vector<int> requestedUnits;
     std::vector<TSPPlanItem*> deleted;
     std::vector<TSPPlanItem*> posted;
@@ -34,7 +34,7 @@ struct RecordingSource {
         source.AddLink(&link);
         source.OnChange = [this](TSPCustomSource*) { ++changes; };
         source.OnRequestItems = [this](TSPCustomSource*, int, int unit, TDateTime from, TDateTime to) {
-            requested.emplace_back(int(from - kDay), int(to - kDay));
+            requested.emplace_back(int(from - kPlanItemDay), int(to - kPlanItemDay));
             requestedUnits.push_back(unit);
         };
         source.OnDeleteItem = [this](TSPCustomSource*, TSPPlanItem* item) { deleted.push_back(item); };
@@ -45,8 +45,8 @@ struct RecordingSource {
     {
         TSPPlanItem* item = source.NewItem();
         source.BeginUpdate();
-        item->SetEndTime(kDay + endHour / 24);
-        item->SetStartTime(kDay + startHour / 24);
+        item->SetEndTime(kPlanItemDay + endHour / 24);
+        item->SetStartTime(kPlanItemDay + startHour / 24);
         item->SetCaption(caption);
         item->SetAllDay(allDay);
         source.EndUpdate(false);
@@ -58,7 +58,7 @@ struct RecordingSource {
         std::vector<std::pair<int, int>> result;
         for (const TSPRequest& r : source.Requests())
             if (r.ResourceID == resourceID)
-                result.emplace_back(int(r.FromDate - kDay), int(r.ToDate - kDay));
+                result.emplace_back(int(r.FromDate - kPlanItemDay), int(r.ToDate - kPlanItemDay));
         return result;
     }
 };
@@ -82,7 +82,7 @@ TEST(CustomSourceTest, ItemsStaySortedByStartEndAllDayAndCaptionDescending)
     EXPECT_EQ(Captions(s.source), (std::vector<QString>{"C", "B", "A", "long", "late"}));
 
     TSPPlanItem* late = s.source.GetItem(4);
-    late->SetStartTime(kDay + 7.0 / 24);
+    late->SetStartTime(kPlanItemDay + 7.0 / 24);
     EXPECT_EQ(s.source.IndexOfItem(late), 0) << "a change re-sorts";
 }
 
@@ -187,11 +187,11 @@ TEST(CustomSourceTest, RequestCacheAsksOnlyForUncoveredDaysAndMerges)
         SCOPED_TRACE(c.name);
         RecordingSource s;
         for (auto [from, to] : c.before)
-            s.source.RequestItems(1, kDay + from, kDay + to);
-        s.source.RequestItems(2, kDay, kDay + 100); // another resource stays apart
+            s.source.RequestItems(1, kPlanItemDay + from, kPlanItemDay + to);
+        s.source.RequestItems(2, kPlanItemDay, kPlanItemDay + 100); // another resource stays apart
         s.requested.clear();
 
-        s.source.RequestItems(1, kDay + c.asked.first, kDay + c.asked.second + 0.75);
+        s.source.RequestItems(1, kPlanItemDay + c.asked.first, kPlanItemDay + c.asked.second + 0.75);
         EXPECT_EQ(s.requested, c.fired);
         EXPECT_EQ(s.Requests(1), c.stored);
         EXPECT_EQ(s.Requests(2), (std::vector<std::pair<int, int>>{{0, 100}}));
@@ -204,8 +204,8 @@ TEST(CustomSourceTest, RequestsNameTheUnitOnlyWhenAskedForAResource)
     TSPPlannerResource resource;
     resource.ResourceID = 100004;
     resource.UnitID = 3;
-    s.source.RequestResourceItems(resource, kDay, kDay);
-    s.source.DoRequestResource(resource, kDay + 1, kDay + 1);
+    s.source.RequestResourceItems(resource, kPlanItemDay, kPlanItemDay);
+    s.source.DoRequestResource(resource, kPlanItemDay + 1, kPlanItemDay + 1);
     EXPECT_EQ(s.requestedUnits, (std::vector<int>{TSPCustomSource::kAnyUnit, 3}));
     EXPECT_EQ(s.Requests(100004), (std::vector<std::pair<int, int>>{{0, 0}}));
 }

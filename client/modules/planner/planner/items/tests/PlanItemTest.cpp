@@ -9,11 +9,11 @@
 namespace qor {
 namespace {
 
-using test::kDay;
+using test::kPlanItemDay;
 
 TDateTime At(int hour, int minute = 0)
 {
-    return kDay + SafeEncodeTime(hour, minute, 0, 0);
+    return kPlanItemDay + SafeEncodeTime(hour, minute, 0, 0);
 }
 
 TEST(SafeEncodeTimeTest, OverflowingPartsCarryAndHoursWrap)

@@ -5,6 +5,6 @@
 namespace qor::test {
 
 // Any day, as the planner counts days.
-inline constexpr TDateTime kDay = 46000;
+inline constexpr TDateTime kPlanItemDay = 46000;
 
 } // namespace qor::test

@@ -9,11 +9,11 @@
 namespace qor::test {
 
 // The day the overview tests plan on.
-inline const QDate kDay(2026, 3, 4);
+inline const QDate kOverviewDay(2026, 3, 4);
 
 inline TDateTime At(int hour, int minute = 0)
 {
-    return DateTimeToOleDate(QDateTime(kDay, QTime(hour, minute)));
+    return DateTimeToOleDate(QDateTime(kOverviewDay, QTime(hour, minute)));
 }
 
 } // namespace qor::test

@@ -12,11 +12,11 @@ namespace {
 using namespace ModuleDataExchange;
 
 using test::At;
-using test::kDay;
+using test::kOverviewDay;
 
 QString Xml(int hour, int minute = 0)
 {
-    return DateTimeToXMLDateTime(QDateTime(kDay, QTime(hour, minute)));
+    return DateTimeToXMLDateTime(QDateTime(kOverviewDay, QTime(hour, minute)));
 }
 
 QString DayAndTime(const QString& xml)

@@ -17,7 +17,7 @@ namespace qor {
 namespace {
 
 using test::At;
-using test::kDay;
+using test::kOverviewDay;
 
 QString TimeOfDay(TDateTime time)
 {
@@ -178,7 +178,7 @@ protected:
         QStringList shown;
         for (int i = 0; i < source.TemplateItemCount(); ++i) {
             const TSPPlanItem* item = source.GetTemplateItem(i);
-            if (OleDateToDateTime(item->StartTime()).date() == kDay)
+            if (OleDateToDateTime(item->StartTime()).date() == kOverviewDay)
                 shown << QStringLiteral("%1 %2x%3 %4")
                              .arg(TimeOfDay(item->StartTime()))
                              .arg(item->SlotCount())
@@ -194,7 +194,7 @@ protected:
         test::PlannerServerTest::SetUp();
         if (IsSkipped())
             return;
-        const int dayOfPeriod = int(QDate(2026, 3, 2).daysTo(kDay));
+        const int dayOfPeriod = int(QDate(2026, 3, 2).daysTo(kOverviewDay));
         AddPeriod(m_norrby, m_anna, false, QDate(2026, 3, 2), QDate(2026, 3, 29), 7, 1, {{m_phone, dayOfPeriod, 8 * 60, 60, 4}});
     }
 };

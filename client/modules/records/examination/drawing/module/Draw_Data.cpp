@@ -267,7 +267,7 @@ TZVDrawData& DrawModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterDrawModule()
 {
-    return RegisterModuleClass<TZVDrawData>();
+    return RegisterModule<TZVDrawData>();
 }
 
 } // namespace qor
