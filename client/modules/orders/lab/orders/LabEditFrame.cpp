@@ -122,9 +122,13 @@ bool TLabEditFrame::FillLabs(int addressId, bool closeWhenNone)
     return false;
 }
 
-void TLabEditFrame::SelectRememberedEntry()
+bool TLabEditFrame::ShowRememberedEntry()
 {
+    if (!FillLabs(-1, true))
+        return false;
     SelectEntry(m_rememberedAddressId, m_rememberedCatId);
+    ShowEntry(*CurrentEntry());
+    return true;
 }
 
 void TLabEditFrame::SelectEntry(int addressId, int catId)

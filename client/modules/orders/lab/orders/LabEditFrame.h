@@ -46,8 +46,9 @@ protected:
     // The entries of that laboratory (of all for -1) into the list, the first chosen; false,
     // after the error box, when there are none (closeWhenNone then closes the frame).
     bool FillLabs(int addressId, bool closeWhenNone);
-    // Chooses the remembered entry when the list holds it.
-    void SelectRememberedEntry();
+    // All entries into the list and the remembered one (else the first) shown; false when there
+    // are none (the frame then closes).
+    bool ShowRememberedEntry();
     // Chooses the entry of that laboratory and catalogue when the list holds it.
     void SelectEntry(int addressId, int catId);
     // The chosen entry; nullptr while none.

@@ -534,12 +534,10 @@ void TfrmLabOrderEdit::Start()
     m_order = FacadeProxy::Call(Session(), lab::NewOrder);
     m_cbPrint->setChecked(m_savePrint);
     UpdateToolBar();
-    if (!FillLabs(-1, true)) {
+    if (!ShowRememberedEntry()) {
         DisableCatalog();
         return;
     }
-    SelectRememberedEntry();
-    ShowEntry(*CurrentEntry());
     SetSendAvailable(CurrentEntry()->sendEnabled);
 }
 

@@ -73,6 +73,7 @@ TEST_P(LabResultEditTest, AResultAnsweringAnOrderStartsWithItsAnalysesAndLinksTo
     orderMedication.Post();
     const int order = Save(set, Anna());
     auto frame = Open(TViewState::vsNew, -1, order);
+    EXPECT_TRUE(frame->IsModified()) << "an untouched result from an order can be saved at once";
     ASSERT_EQ(frame->Groups().size(), 1);
     ASSERT_EQ(frame->Groups()[0].lines.size(), 2);
     frame->Groups()[0].lines[0].result = QStringLiteral("7.9");
