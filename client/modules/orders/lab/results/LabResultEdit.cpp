@@ -112,6 +112,7 @@ void TfrmLabResultEdit::BuildHead()
             return;
         if (change == TLabChange::EntriesDropped) {
             m_groups.clear();
+            ShowTree();
             Focus(-1, -1);
         }
         TakeEntry(m_entries[index]);

@@ -362,6 +362,30 @@ TEST_P(LabResultEditTest, DeleteRemovesTheFocusedNodeAndFocusesTheOneBeforeIt)
     EXPECT_FALSE(remove->isEnabled());
 }
 
+TEST_P(LabResultEditTest, ChoosingAnotherLaboratoryAsksAndYesEmptiesTheResultTree)
+{
+    const int other = AddLaboratory(QStringLiteral("Centrallab"), QStringLiteral("7350000000035"), QVariant());
+    AddCatalog(other, QStringLiteral("Hematologi"));
+    auto frame = Open(TViewState::vsNew);
+    auto* labs = ControlOf<QComboBox>(*frame, "cmbLab");
+    auto* tree = ControlOf<QTreeWidget>(*frame, "cxTlSample");
+    auto* remove = ControlOf<QToolButton>(*frame, "btnDelete");
+    ASSERT_TRUE(labs && tree && remove);
+    ASSERT_EQ(labs->count(), 2);
+    frame->AddAnalysis(0);
+    const int shown = labs->currentIndex();
+    m_dialogs.AnswerMessage(mrNo);
+    labs->setCurrentIndex(1 - shown);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("All analyses will be deleted. Continue?"));
+    EXPECT_EQ(labs->currentIndex(), shown);
+    EXPECT_EQ(tree->topLevelItemCount(), 1) << "No keeps the lines";
+    m_dialogs.AnswerMessage(mrYes);
+    labs->setCurrentIndex(1 - shown);
+    EXPECT_TRUE(frame->Groups().isEmpty());
+    EXPECT_EQ(tree->topLevelItemCount(), 0) << "the dropped lines leave the tree";
+    EXPECT_FALSE(remove->isEnabled());
+}
+
 TEST_P(LabResultEditTest, TheLinePagesShowTheAnalysisAndItsExternalCodeAndTheHeaderCanBeHidden)
 {
     Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
