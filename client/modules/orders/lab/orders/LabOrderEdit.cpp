@@ -603,19 +603,6 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
         m_btnAddAna->setEnabled(true);
 }
 
-void TfrmLabOrderEdit::ShowAnalyses()
-{
-    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
-    m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
-    for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
-        m_catalog.GoTo(m_shownAnalyses[row]);
-        m_dbgAnalysis->setItem(row, 0, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kAnalysis)));
-        m_dbgAnalysis->setItem(row, 1, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kSpecimen)));
-    }
-    if (!m_shownAnalyses.isEmpty())
-        m_dbgAnalysis->setCurrentCell(0, 0);
-}
-
 void TfrmLabOrderEdit::SetSendAvailable(bool available)
 {
     m_cbSend->setEnabled(available);

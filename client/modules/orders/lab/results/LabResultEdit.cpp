@@ -52,13 +52,6 @@ QString TextOf(const DataSet& rows, const QString& field)
     return rows.FieldByName(field).AsString();
 }
 
-QStringList NamesOf(const INameValuePtr& codes)
-{
-    QStringList names;
-    codes->AddNamesTo(names);
-    return names;
-}
-
 // The date plus the time, the date alone for an empty time, none without a date.
 QDateTime MomentOf(const TZVDropDownMonthCalendar& date, const QLineEdit& time)
 {
@@ -208,7 +201,9 @@ void TfrmLabResultEdit::BuildEditors()
     m_cmbPathological = Named(new QComboBox(analysis), QStringLiteral("cmbPathological"));
     m_cmbPathological->addItems({tr("No"), tr("Yes"), tr("Not stated")});
     m_cmbAnaStatus = Named(new QComboBox(analysis), QStringLiteral("cmbAnaStatus"));
-    m_cmbAnaStatus->addItems(NamesOf(CoExamCodes::GetResultStatusCodes()));
+    QStringList statuses;
+    CoExamCodes::GetResultStatusCodes()->AddNamesTo(statuses);
+    m_cmbAnaStatus->addItems(statuses);
     m_memAnaComm = Named(new QPlainTextEdit(analysis), QStringLiteral("memAnaComm"));
     analysisForm->addRow(m_lblAnaName);
     AddLabelledRow(*analysisForm, tr("External code:"), m_lblExternalCode);
@@ -328,19 +323,6 @@ void TfrmLabResultEdit::AddSelected()
             AddAnalysis(m_shownAnalyses[row]);
     m_dbgAnalysis->clearSelection();
     m_edtFind->selectAll();
-}
-
-void TfrmLabResultEdit::ShowAnalyses()
-{
-    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
-    m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
-    for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
-        m_catalog.GoTo(m_shownAnalyses[row]);
-        m_dbgAnalysis->setItem(row, 0, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kAnalysis)));
-        m_dbgAnalysis->setItem(row, 1, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kSpecimen)));
-    }
-    if (!m_shownAnalyses.isEmpty())
-        m_dbgAnalysis->setCurrentCell(0, 0);
 }
 
 void TfrmLabResultEdit::FillLists()

@@ -66,7 +66,6 @@ private:
     void LoadCatalog(int catId) override;
     // Result-only analyses are offered too.
     TLabOrderCatalog::TUse CatalogUse() const override { return TLabOrderCatalog::TUse::Results; }
-    void ShowAnalyses();
     // The catalogue's result groups with their members, collapsed by the user's setting.
     void ShowResultGroups();
     // The referrers, the party's care provider chosen.
@@ -112,8 +111,6 @@ private:
     QComboBox* m_cmbReferredBy;
     QPlainTextEdit* m_memAnamnes;
     QPlainTextEdit* m_memObsComment;
-    QLineEdit* m_edtFind;
-    QTableWidget* m_dbgAnalysis;
     QTabWidget* m_pgcAnaCat;
     QTreeWidget* m_twAnaGroups;
     QTreeWidget* m_cxTlSample;
@@ -141,7 +138,6 @@ private:
     TZVImgFrame* m_imgFrame = nullptr;
 
     TResultGroups m_groups;
-    QList<int> m_shownAnalyses;
     int m_focusedGroup = -1;
     int m_focusedLine = -1;
     bool m_startInGroups = false;
