@@ -14,6 +14,7 @@
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -122,9 +123,13 @@ bool TLabEditFrame::FillLabs(int addressId, bool closeWhenNone)
     return false;
 }
 
-void TLabEditFrame::SelectRememberedEntry()
+bool TLabEditFrame::ShowRememberedEntry()
 {
+    if (!FillLabs(-1, true))
+        return false;
     SelectEntry(m_rememberedAddressId, m_rememberedCatId);
+    ShowEntry(*CurrentEntry());
+    return true;
 }
 
 void TLabEditFrame::SelectEntry(int addressId, int catId)
@@ -211,6 +216,20 @@ QList<int> TLabEditFrame::FilteredAnalyses(const QString& find) const
 {
     const QString specimen = m_cmbSelSpeci->currentIndex() > 0 ? m_cmbSelSpeci->currentText() : QString();
     return m_catalog.Matching(find, specimen, m_cmbSelCategory->currentData().toInt());
+}
+
+void TLabEditFrame::ShowAnalyses()
+{
+    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
+    m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
+    for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
+        m_catalog.GoTo(m_shownAnalyses[row]);
+        const DataSet& analyses = m_catalog.Analyses();
+        m_dbgAnalysis->setItem(row, 0, new QTableWidgetItem(analyses.FieldByName(LabFacade::Fields::kAnalysis).AsString()));
+        m_dbgAnalysis->setItem(row, 1, new QTableWidgetItem(analyses.FieldByName(LabFacade::Fields::kSpecimen).AsString()));
+    }
+    if (!m_shownAnalyses.isEmpty())
+        m_dbgAnalysis->setCurrentCell(0, 0);
 }
 
 QTreeWidgetItem* TLabEditFrame::AddGroupNode(QTreeWidget& tree, const TLabOrderCatalog::Group& group)

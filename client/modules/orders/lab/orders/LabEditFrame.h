@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
@@ -46,8 +47,9 @@ protected:
     // The entries of that laboratory (of all for -1) into the list, the first chosen; false,
     // after the error box, when there are none (closeWhenNone then closes the frame).
     bool FillLabs(int addressId, bool closeWhenNone);
-    // Chooses the remembered entry when the list holds it.
-    void SelectRememberedEntry();
+    // All entries into the list and the remembered one (else the first) shown; false when there
+    // are none (the frame then closes).
+    bool ShowRememberedEntry();
     // Chooses the entry of that laboratory and catalogue when the list holds it.
     void SelectEntry(int addressId, int catId);
     // The chosen entry; nullptr while none.
@@ -79,6 +81,9 @@ protected:
     void FillCatalogFilters();
     // Positions in Analyses of the analyses matching find, the chosen specimen and category.
     QList<int> FilteredAnalyses(const QString& find) const;
+    // The analyses matching the find text and the filters as the catalogue grid's rows
+    // (analysis, specimen), the first current.
+    void ShowAnalyses();
     // A node of the group with a child "analysis, specimen" per member; the group's data is -1, a
     // member's its position in Analyses.
     QTreeWidgetItem* AddGroupNode(QTreeWidget& tree, const TLabOrderCatalog::Group& group);
@@ -96,6 +101,11 @@ protected:
     TfrmNotatInfo* m_strip; // hidden until ShowStrip
     QComboBox* m_cmbSelCategory = nullptr;
     QComboBox* m_cmbSelSpeci = nullptr;
+    // The catalogue's find text and grid, made by the editor; m_shownAnalyses holds the Analyses
+    // position of each grid row.
+    QLineEdit* m_edtFind = nullptr;
+    QTableWidget* m_dbgAnalysis = nullptr;
+    QList<int> m_shownAnalyses;
     QList<TLabAndCatalog> m_entries;
     TLabOrderCatalog m_catalog;
     FacadeDataSet m_labs;

@@ -534,12 +534,10 @@ void TfrmLabOrderEdit::Start()
     m_order = FacadeProxy::Call(Session(), lab::NewOrder);
     m_cbPrint->setChecked(m_savePrint);
     UpdateToolBar();
-    if (!FillLabs(-1, true)) {
+    if (!ShowRememberedEntry()) {
         DisableCatalog();
         return;
     }
-    SelectRememberedEntry();
-    ShowEntry(*CurrentEntry());
     SetSendAvailable(CurrentEntry()->sendEnabled);
 }
 
@@ -603,19 +601,6 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
     ShowAnalyses();
     if (!m_catalog.Analyses().IsEmpty())
         m_btnAddAna->setEnabled(true);
-}
-
-void TfrmLabOrderEdit::ShowAnalyses()
-{
-    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
-    m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
-    for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
-        m_catalog.GoTo(m_shownAnalyses[row]);
-        m_dbgAnalysis->setItem(row, 0, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kAnalysis)));
-        m_dbgAnalysis->setItem(row, 1, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kSpecimen)));
-    }
-    if (!m_shownAnalyses.isEmpty())
-        m_dbgAnalysis->setCurrentCell(0, 0);
 }
 
 void TfrmLabOrderEdit::SetSendAvailable(bool available)

@@ -100,7 +100,6 @@ private:
     void LoadCatalog(int catId) override;
     // The catalogue search, list and groups, while no catalogue is offered.
     void DisableCatalog();
-    void ShowAnalyses();
     void SetSendAvailable(bool available);
     void LoadOrder();
     void ShowSentState();
@@ -128,8 +127,6 @@ private:
     QLabel* m_lblSentDate;
     QLabel* m_lblOrderId;
     QTabWidget* m_pgcAnaCat;
-    QLineEdit* m_edtFind;
-    QTableWidget* m_dbgAnalysis;
     QTreeWidget* m_twAnaGroups;
     TZVPreViewSlide* m_slideList;
     TZVPreViewSlide* m_slideGroups;
@@ -154,7 +151,6 @@ private:
     LabFacade::OrderSet m_order;
     QList<TLabOrderLine> m_lines;
     TAddInfoItems m_addInfo;
-    QList<int> m_shownAnalyses;
     QStringList m_groupDescriptions; // by the group index each group node holds
     double m_costTotal = 0;
     int m_dataRowId = -1;

@@ -2,18 +2,13 @@
 
 #include "ControlHelpers.h"
 #include "DateUtils.h"
-#include "frmNotatInfo.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "ExamCodes.h"
 #include "FacadeProxy.h"
 #include "FormAnaGroups.h"
 #include "LabFrames.h"
 #include "Lab_Data.h"
 #include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
-#include "ResultSaving.h"
-#include "ZVAutoCorrection.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
@@ -24,10 +19,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
@@ -43,15 +36,7 @@ namespace lab = LabFacade;
 using namespace LabFacade::Fields;
 using namespace QlabEditLinks;
 
-const QString kOrderParam = QStringLiteral("DataRowId");
 constexpr int kColumnWidths[TfrmQuickResultEdit::kColumnCount] = {20, 146, 81, 69, 102, 80, 26, 179};
-
-QStringList NamesOf(const INameValuePtr& codes)
-{
-    QStringList names;
-    codes->AddNamesTo(names);
-    return names;
-}
 
 QString TextOf(const DataSet& rows, const QString& field)
 {
@@ -141,10 +126,8 @@ QString PathologicalMark(int pathological)
 } // namespace
 
 TfrmQuickResultEdit::TfrmQuickResultEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TLabEditFrame(owner, bus, tr("New lab result"), {tr("No labs"), tr("No analysis-register")}),
-      m_model(new QStandardItemModel(0, kColumnCount, this)), m_links(*this)
+    : TLabResultEditFrame(owner, bus), m_model(new QStandardItemModel(0, kColumnCount, this)), m_links(*this)
 {
-    new QVBoxLayout(BackPanel());
     BuildHead();
     BuildGrid();
     QToolBar& toolBar = *ToolBar();
@@ -166,7 +149,7 @@ TfrmQuickResultEdit::TfrmQuickResultEdit(QWidget* owner, TZVBusDispatcher& bus)
         CloseFrame();
     });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { CloseAfterSave(); }); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignResult(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignWith(lab::SignResult); }); });
 }
 
 TfrmQuickResultEdit::~TfrmQuickResultEdit()
@@ -178,24 +161,8 @@ TfrmQuickResultEdit::~TfrmQuickResultEdit()
 void TfrmQuickResultEdit::BuildHead()
 {
     auto* head = new QFormLayout;
-    static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_strip);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
-    m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
-    m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
-    m_memComment->setMaximumHeight(60);
-    AutoCorrection().Attach(m_memComment);
-    m_cmbStatus = Named(new QComboBox(BackPanel()), QStringLiteral("cmbStatus"));
-    m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
-    AddLabelledRow(*head, tr("Laboratory:"), m_cmbLab);
-    AddLabelledRow(*head, tr("LID:"), m_edtLID);
-    AddLabelledRow(*head, tr("Comment:"), m_memComment);
-    AddLabelledRow(*head, tr("Status:"), m_cmbStatus);
-    AddLabelledRow(*head, tr("Priority:"), m_cmbPriority);
-    const auto changed = [this] { RowEdited(); };
-    connect(m_edtLID, &QLineEdit::textEdited, this, changed);
-    connect(m_memComment, &QPlainTextEdit::textChanged, this, changed);
-    for (QComboBox* list : {m_cmbStatus, m_cmbPriority})
-        connect(list, &QComboBox::currentIndexChanged, this, changed);
+    AddHeadRows(*head, BackPanel());
     connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!IsIdle() || index < 0 || index >= m_entries.size())
             return;
@@ -234,34 +201,18 @@ void TfrmQuickResultEdit::BuildGrid()
 
 void TfrmQuickResultEdit::InitializeFrame()
 {
-    TLabEditFrame::InitializeFrame();
-    TZVModuleParamCommand command(Params());
-    const QString order = command.ParamList().GetParam(kOrderParam).trimmed();
-    m_orderId = ViewState() == TViewState::vsNew && !order.isEmpty() ? order.toInt() : -1;
-    {
-        const TZVFrameBusyScope busy(*this);
-        m_cmbStatus->addItems(NamesOf(CoExamCodes::GetReplyStatusCodes()));
-        m_cmbPriority->addItems(NamesOf(CoExamCodes::GetPriorityCodes()));
-        m_cmbPriority->setCurrentIndex(0);
-    }
-    if (ViewState() == TViewState::vsEdit) {
-        SetCaption(tr("Edit lab result"));
-        LoadResult(command.DataRowID());
-    } else {
-        m_result = FacadeProxy::Call(Session(), lab::NewResult);
-        if (m_orderId >= 0) {
-            LoadFromOrder(m_orderId);
-        } else if (FillLabs(-1, true)) {
-            SelectRememberedEntry();
-            ShowEntry(*CurrentEntry());
-            const TZVFrameBusyScope busy(*this);
-            AddSample();
-        }
-    }
+    TLabResultEditFrame::InitializeFrame();
     for (QToolButton* button : {m_btnAddSample, m_btnAddAnalysis, m_btnGroups})
         button->setEnabled(!m_labFixed);
-    UpdateToolBar();
     m_grid->setFocus();
+}
+
+void TfrmQuickResultEdit::StartWithoutOrder()
+{
+    if (!ShowRememberedEntry())
+        return;
+    const TZVFrameBusyScope busy(*this);
+    AddSample();
 }
 
 void TfrmQuickResultEdit::LoadCatalog(int catId)
@@ -300,63 +251,23 @@ QString TfrmQuickResultEdit::LookupUnit(const QString& analysis) const
     return QString();
 }
 
-void TfrmQuickResultEdit::ShowLaboratory(DataSet& labAddress)
+void TfrmQuickResultEdit::ShowLabByName()
 {
-    labAddress.First();
-    const int addressId = labAddress.IsEmpty() ? -1 : labAddress.FieldByName(kAddressID).AsInteger();
-    if (FillLabs(addressId, false)) {
-        ShowEntry(*CurrentEntry());
-        return;
-    }
-    const TZVFrameBusyScope busy(*this);
-    m_cmbLab->clear();
-    m_cmbLab->addItem(TextOf(labAddress, kName));
-    m_cmbLab->setEnabled(false);
-    m_addressId = addressId;
     m_labFixed = true;
     m_links.SetLabFixed(true);
     m_links.SingleSel().SetLists({QString()}, {QString()}, {});
 }
 
-void TfrmQuickResultEdit::LoadResult(int dataRowId)
+void TfrmQuickResultEdit::ShowResult()
 {
-    const TZVFrameBusyScope busy(*this);
-    m_result = FacadeProxy::Call(Session(), lab::GetResult, dataRowId);
-    auto& [result, groups, lines, labAddress, medication, copyTo] = m_result;
-    if (result->IsEmpty()) {
-        CloseFrame();
-        return;
-    }
-    result->First();
-    m_dataRowId = dataRowId;
-    m_version = result->FieldByName(kVersion).AsInteger();
-    ShowStrip(*result);
-    ShowLaboratory(*labAddress);
-    m_edtLID->setText(TextOf(*result, kLID));
-    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
-    m_cmbStatus->setCurrentText(CoExamCodes::GetReplyStatusCodes()->FindName(TextOf(*result, kStatus).trimmed()));
-    m_memComment->setPlainText(TextOf(*result, kComment));
-    ShowGroups(GroupsFromResult(*groups, *lines));
+    ShowGroups(GroupsFromResult(*std::get<1>(m_result), *std::get<2>(m_result)));
 }
 
-void TfrmQuickResultEdit::LoadFromOrder(int orderId)
+void TfrmQuickResultEdit::ShowOrder(LabFacade::OrderSet& order)
 {
-    {
-        const TZVFrameBusyScope busy(*this);
-        auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Session(), lab::GetOrder, orderId);
-        if (order->IsEmpty()) {
-            CloseFrame();
-            return;
-        }
-        order->First();
-        ShowLaboratory(*labAddress);
-        m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
-        m_memComment->setPlainText(TextOf(*order, kComment));
-        m_referredBy = order->FieldByName(kReferredBy).AsInteger();
-        ShowGroups(
-            GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) { return LookupUnit(analysis); }));
-    }
-    MarkModified();
+    m_referredBy = std::get<0>(order)->FieldByName(kReferredBy).AsInteger();
+    ShowGroups(GroupsFromOrder(*std::get<1>(order), Party()->GetDataDate(),
+                               [this](const QString& analysis) { return LookupUnit(analysis); }));
 }
 
 void TfrmQuickResultEdit::ShowGroups(const TResultGroups& groups)
@@ -721,22 +632,12 @@ bool TfrmQuickResultEdit::Save()
         return false;
     }
     TLabEditFrame::Save();
-    const bool isNew = ViewState() == TViewState::vsNew;
-    const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
-    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(), m_cmbPriority->currentText(),
-                                         m_edtLID->text());
-    if (isNew)
+    TResultHeadEntry entry = HeadEntry();
+    if (ViewState() == TViewState::vsNew)
         entry.referredBy = m_referredBy >= 0 ? m_referredBy : Party()->CareLiable().DataID();
-    entry.stripChange = StripChangeOf(*m_strip);
     if (entry.stripChange)
         entry.referredBy = entry.stripChange->ownedBy;
-    WriteResultHead(*std::get<0>(m_result), target, *Party(), Session().unitId, entry, m_signRequested);
-    m_dataRowId = SaveResultSet(Session(), m_result, Groups(), target, *m_labs, m_addressId);
-    if (isNew)
-        PostDataRowAdded();
-    else
-        PostDataRowChanged(m_dataRowId);
-    ClearModified();
+    StoreResult(entry, Groups());
     return true;
 }
 
@@ -744,14 +645,6 @@ void TfrmQuickResultEdit::CloseAfterSave()
 {
     if (Save())
         CloseFrame();
-}
-
-void TfrmQuickResultEdit::SignResult()
-{
-    SignAndClose([this] {
-        FacadeProxy::Call(Session(), lab::SignResult, m_dataRowId, m_version);
-        PostDataRowSigned(m_dataRowId);
-    });
 }
 
 bool RegisterLabQuickResultFrames()

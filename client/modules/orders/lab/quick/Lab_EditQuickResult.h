@@ -1,16 +1,13 @@
 #pragma once
 
-#include "LabEditFrame.h"
+#include "LabResultEditFrame.h"
 #include "QlabEditLinks.h"
 #include "ResultGroups.h"
 
 #include <variant>
 #include <vector>
 
-class QComboBox;
-class QLineEdit;
 class QModelIndex;
-class QPlainTextEdit;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
@@ -25,7 +22,7 @@ class TZVEditLinkDelegate;
 // empty, from a stored result or from the order it answers (the parameter "DataRowId"), whose
 // analyses become its samples. Saving without an analysis stores nothing and keeps the frame
 // open.
-class TfrmQuickResultEdit : public TLabEditFrame, private IResultRows {
+class TfrmQuickResultEdit : public TLabResultEditFrame, private IResultRows {
     Q_OBJECT
 
 public:
@@ -43,7 +40,6 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
 
-    int DataRowID() const { return m_dataRowId; }
     QTableView* Grid() const { return m_grid; }
     const std::vector<TRow>& Rows() const { return m_rows; }
     bool LabFixed() const { return m_labFixed; }
@@ -87,10 +83,11 @@ private:
     void LoadCatalog(int catId) override;
     // The register's unit of the analysis, empty when it lacks it.
     QString LookupUnit(const QString& analysis) const;
-    void LoadResult(int dataRowId);
-    void LoadFromOrder(int orderId);
-    // The stored or ordered laboratory's entries, or its name alone without a register.
-    void ShowLaboratory(DataSet& labAddress);
+    void StartWithoutOrder() override;
+    void ShowResult() override;
+    void ShowOrder(LabFacade::OrderSet& order) override;
+    // No register: the cell editors offer no lists and the analysis is typed.
+    void ShowLabByName() override;
     void ShowGroups(const TResultGroups& groups);
     TResultGroups Groups() const;
     // The sample row of the row (the row itself for a sample), -1 for none.
@@ -109,13 +106,8 @@ private:
     // from the left or another row it goes on to Unit, from the right back to Result.
     void SkipMergedCell(const QModelIndex& current, const QModelIndex& previous);
     bool HasAnalyses() const;
-    void SignResult();
     void CloseAfterSave();
 
-    QLineEdit* m_edtLID;
-    QPlainTextEdit* m_memComment;
-    QComboBox* m_cmbStatus;
-    QComboBox* m_cmbPriority;
     QToolButton* m_btnAddSample;
     QToolButton* m_btnAddAnalysis;
     QToolButton* m_btnDelete;
@@ -125,11 +117,7 @@ private:
     TZVEditLinkDelegate* m_delegate;
     QlabEditLinks::TResultCellLinks m_links;
     std::vector<TRow> m_rows;
-    LabFacade::ResultSet m_result;
     LabFacade::CatalogSet m_register;
-    int m_dataRowId = -1;
-    int m_version = -1;
-    int m_orderId = -1;
     int m_referredBy = -1;
     bool m_labFixed = false;
 };

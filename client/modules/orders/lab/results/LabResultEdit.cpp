@@ -5,7 +5,6 @@
 
 #include "ControlHelpers.h"
 #include "CopyToPanel.h"
-#include "frmNotatInfo.h"
 #include "MedicationGrid.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -13,11 +12,9 @@
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
 #include "LabSetRows.h"
-#include "ResultSaving.h"
 #include "LabSettings.h"
 #include "Lab_Data.h"
 #include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -47,20 +44,12 @@ namespace {
 namespace lab = LabFacade;
 using namespace LabFacade::Fields;
 
-const QString kOrderParam = QStringLiteral("DataRowId");
 // The image page takes a picture file.
 constexpr int kPictureFileMode = 2;
 
 QString TextOf(const DataSet& rows, const QString& field)
 {
     return rows.FieldByName(field).AsString();
-}
-
-QStringList NamesOf(const INameValuePtr& codes)
-{
-    QStringList names;
-    codes->AddNamesTo(names);
-    return names;
 }
 
 // The date plus the time, the date alone for an empty time, none without a date.
@@ -85,20 +74,18 @@ void ShowMoment(const QDateTime& moment, TZVDropDownMonthCalendar& date, QLineEd
 
 } // namespace
 
-TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TLabEditFrame(owner, bus, tr("New lab result"), {tr("No labs"), tr("No analysis-register")})
+TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus) : TLabResultEditFrame(owner, bus)
 {
-    new QVBoxLayout(BackPanel());
     BuildPanelButtons();
     BuildHead();
     BuildEditors();
-    for (QPlainTextEdit* memo : {m_memComment, m_memGroupComm, m_memAnaComm, m_memTextResult, m_memAnamnes, m_memObsComment})
+    for (QPlainTextEdit* memo : {m_memGroupComm, m_memAnaComm, m_memTextResult, m_memAnamnes, m_memObsComment})
         AutoCorrection().Attach(memo);
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         if (Save())
             CloseFrame();
     });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { SignWith(lab::SignDataRow); });
 }
 
 TfrmLabResultEdit::~TfrmLabResultEdit() = default;
@@ -108,26 +95,8 @@ void TfrmLabResultEdit::BuildHead()
     m_pnlHeader = Named(new QWidget(BackPanel()), QStringLiteral("pnlHeader"));
     auto* head = new QFormLayout(m_pnlHeader);
     head->setContentsMargins(0, 0, 0, 0);
-    static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_strip);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_pnlHeader);
-    m_edtLID = Named(new QLineEdit(m_pnlHeader), QStringLiteral("edtLID"));
-    m_memComment = Named(new QPlainTextEdit(m_pnlHeader), QStringLiteral("memComment"));
-    m_memComment->setMaximumHeight(60);
-    m_cmbStatus = Named(new QComboBox(m_pnlHeader), QStringLiteral("cmbStatus"));
-    m_cmbPriority = Named(new QComboBox(m_pnlHeader), QStringLiteral("cmbPriority"));
-    AddLabelledRow(*head, tr("Laboratory:"), m_cmbLab);
-    AddLabelledRow(*head, tr("LID:"), m_edtLID);
-    AddLabelledRow(*head, tr("Comment:"), m_memComment);
-    AddLabelledRow(*head, tr("Status:"), m_cmbStatus);
-    AddLabelledRow(*head, tr("Priority:"), m_cmbPriority);
-    const auto modified = [this] {
-        if (IsIdle())
-            MarkModified();
-    };
-    for (QComboBox* list : {m_cmbStatus, m_cmbPriority})
-        connect(list, &QComboBox::currentIndexChanged, this, modified);
-    connect(m_edtLID, &QLineEdit::textEdited, this, modified);
-    connect(m_memComment, &QPlainTextEdit::textChanged, this, modified);
+    AddHeadRows(*head, m_pnlHeader);
     connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!IsIdle() || index < 0 || index >= m_entries.size())
             return;
@@ -136,6 +105,7 @@ void TfrmLabResultEdit::BuildHead()
             return;
         if (change == TLabChange::EntriesDropped) {
             m_groups.clear();
+            ShowTree();
             Focus(-1, -1);
         }
         TakeEntry(m_entries[index]);
@@ -231,7 +201,9 @@ void TfrmLabResultEdit::BuildEditors()
     m_cmbPathological = Named(new QComboBox(analysis), QStringLiteral("cmbPathological"));
     m_cmbPathological->addItems({tr("No"), tr("Yes"), tr("Not stated")});
     m_cmbAnaStatus = Named(new QComboBox(analysis), QStringLiteral("cmbAnaStatus"));
-    m_cmbAnaStatus->addItems(NamesOf(CoExamCodes::GetResultStatusCodes()));
+    QStringList statuses;
+    CoExamCodes::GetResultStatusCodes()->AddNamesTo(statuses);
+    m_cmbAnaStatus->addItems(statuses);
     m_memAnaComm = Named(new QPlainTextEdit(analysis), QStringLiteral("memAnaComm"));
     analysisForm->addRow(m_lblAnaName);
     AddLabelledRow(*analysisForm, tr("External code:"), m_lblExternalCode);
@@ -306,39 +278,18 @@ bool TfrmLabResultEdit::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmLabResultEdit::InitializeFrame()
 {
-    TLabEditFrame::InitializeFrame();
+    TLabResultEditFrame::InitializeFrame();
     m_pgcAnaCat->setCurrentIndex(m_startInGroups ? kGroupsPage : 0);
-    TZVModuleParamCommand command(Params());
-    m_dataRowId = ViewState() == TViewState::vsEdit ? command.DataRowID() : -1;
-    const QString order = command.ParamList().GetParam(kOrderParam).trimmed();
-    m_orderId = order.isEmpty() ? -1 : order.toInt();
-    {
-        const TZVFrameBusyScope busy(*this);
-        m_cmbStatus->addItems(NamesOf(CoExamCodes::GetReplyStatusCodes()));
-        m_cmbPriority->addItems(NamesOf(CoExamCodes::GetPriorityCodes()));
-        m_cmbPriority->setCurrentIndex(0);
-        FillReferrers();
-    }
-    if (ViewState() == TViewState::vsEdit) {
-        LoadResult();
-        SetCaption(tr("Edit lab result"));
-    } else {
-        m_result = FacadeProxy::Call(Session(), lab::NewResult);
-        if (m_orderId >= 0) {
-            LoadFromOrder(m_orderId);
-        } else {
-            ShowCatalog(true);
-            if (FillLabs(-1, true)) {
-                SelectRememberedEntry();
-                ShowEntry(*CurrentEntry());
-            }
-        }
-    }
     if (m_entries.isEmpty()) {
         m_pnlCatalog->hide();
         m_btnShowCatalog->setEnabled(false);
     }
-    UpdateToolBar();
+}
+
+void TfrmLabResultEdit::StartWithoutOrder()
+{
+    ShowCatalog(true);
+    ShowRememberedEntry();
 }
 
 void TfrmLabResultEdit::LoadCatalog(int catId)
@@ -374,20 +325,7 @@ void TfrmLabResultEdit::AddSelected()
     m_edtFind->selectAll();
 }
 
-void TfrmLabResultEdit::ShowAnalyses()
-{
-    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
-    m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
-    for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
-        m_catalog.GoTo(m_shownAnalyses[row]);
-        m_dbgAnalysis->setItem(row, 0, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kAnalysis)));
-        m_dbgAnalysis->setItem(row, 1, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kSpecimen)));
-    }
-    if (!m_shownAnalyses.isEmpty())
-        m_dbgAnalysis->setCurrentCell(0, 0);
-}
-
-void TfrmLabResultEdit::FillReferrers()
+void TfrmLabResultEdit::FillLists()
 {
     const FacadeSession session = Session();
     const FacadeDataSet users = FacadeProxy::Call(session, lab::GetReferringUsers, session.unitId, Party()->JournalTypeID());
@@ -406,36 +344,9 @@ void TfrmLabResultEdit::SelectReferrer(int userDataId)
     m_cmbReferredBy->setCurrentIndex(m_cmbReferredBy->findData(user.ID()));
 }
 
-void TfrmLabResultEdit::ShowLaboratory(DataSet& labAddress)
+void TfrmLabResultEdit::ShowResult()
 {
-    labAddress.First();
-    const int addressId = labAddress.IsEmpty() ? -1 : labAddress.FieldByName(kAddressID).AsInteger();
-    if (FillLabs(addressId, false)) {
-        ShowEntry(*CurrentEntry());
-    } else if (!labAddress.IsEmpty()) {
-        m_cmbLab->addItem(TextOf(labAddress, kName));
-        m_cmbLab->setEnabled(false);
-        m_addressId = addressId;
-    }
-}
-
-void TfrmLabResultEdit::LoadResult()
-{
-    const TZVFrameBusyScope busy(*this);
-    m_result = FacadeProxy::Call(Session(), lab::GetResult, m_dataRowId);
     auto& [result, groups, lines, labAddress, medication, copyTo] = m_result;
-    if (result->IsEmpty()) {
-        CloseFrame();
-        return;
-    }
-    result->First();
-    m_version = result->FieldByName(kVersion).AsInteger();
-    ShowStrip(*result);
-    ShowLaboratory(*labAddress);
-    m_edtLID->setText(TextOf(*result, kLID));
-    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
-    m_cmbStatus->setCurrentText(CoExamCodes::GetReplyStatusCodes()->FindName(TextOf(*result, kStatus).trimmed()));
-    m_memComment->setPlainText(TextOf(*result, kComment));
     m_memObsComment->setPlainText(TextOf(*result, kObserversComment));
     m_memAnamnes->setPlainText(TextOf(*result, kAnamnesis));
     SelectReferrer(result->FieldByName(kReferredBy).AsInteger());
@@ -446,18 +357,9 @@ void TfrmLabResultEdit::LoadResult()
     Focus(m_groups.isEmpty() ? -1 : 0, -1);
 }
 
-void TfrmLabResultEdit::LoadFromOrder(int orderId)
+void TfrmLabResultEdit::ShowOrder(LabFacade::OrderSet& set)
 {
-    const TZVFrameBusyScope busy(*this);
-    auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Session(), lab::GetOrder, orderId);
-    if (order->IsEmpty()) {
-        CloseFrame();
-        return;
-    }
-    order->First();
-    ShowLaboratory(*labAddress);
-    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
-    m_memComment->setPlainText(TextOf(*order, kComment));
+    auto& [order, items, addInfo, labAddress, medication, copyTo] = set;
     m_memAnamnes->setPlainText(TextOf(*order, kAnamnesis));
     SelectReferrer(order->FieldByName(kReferredBy).AsInteger());
     m_advGrMedi->Load(*medication);
@@ -470,7 +372,6 @@ void TfrmLabResultEdit::LoadFromOrder(int orderId)
     });
     ShowTree();
     Focus(m_groups.isEmpty() ? -1 : 0, -1);
-    TLabEditFrame::MarkModified();
 }
 
 void TfrmLabResultEdit::AddAnalysis(int position)
@@ -759,16 +660,12 @@ bool TfrmLabResultEdit::Save()
         return false;
     }
     TLabEditFrame::Save();
-    const bool isNew = ViewState() == TViewState::vsNew;
-    const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
-    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(), m_cmbPriority->currentText(),
-                                         m_edtLID->text());
+    TResultHeadEntry entry = HeadEntry();
     if (m_cmbReferredBy->currentIndex() >= 0)
         entry.referredBy = SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID();
     entry.anamnesis = m_memAnamnes->toPlainText();
     entry.observersComment = m_memObsComment->toPlainText();
-    entry.stripChange = StripChangeOf(*m_strip);
-    WriteResultHead(*std::get<0>(m_result), target, *Party(), Session().unitId, entry, m_signRequested);
+    const bool isNew = ViewState() == TViewState::vsNew;
     const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
     const QVariant version = isNew ? QVariant() : QVariant(m_version);
     DataSet& medication = *std::get<4>(m_result);
@@ -777,21 +674,8 @@ bool TfrmLabResultEdit::Save()
     DataSet& copyTo = *std::get<5>(m_result);
     EmptyRows(copyTo);
     m_copyTo->Write(copyTo, dataRowId, version);
-    m_dataRowId = SaveResultSet(Session(), m_result, m_groups, target, *m_labs, m_addressId);
-    if (isNew)
-        PostDataRowAdded();
-    else
-        PostDataRowChanged(m_dataRowId);
-    ClearModified();
+    StoreResult(entry, m_groups);
     return true;
-}
-
-void TfrmLabResultEdit::Sign()
-{
-    SignAndClose([this] {
-        FacadeProxy::Call(Session(), lab::SignDataRow, m_dataRowId, m_version);
-        PostDataRowSigned(m_dataRowId);
-    });
 }
 
 bool RegisterLabResultFrames()

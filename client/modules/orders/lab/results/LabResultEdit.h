@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabEditFrame.h"
+#include "LabResultEditFrame.h"
 #include "ResultGroups.h"
 
 class QBoxLayout;
@@ -27,7 +27,7 @@ class TZVLabData;
 // comment, the groups (samples) and their lines (analyses) with value, unit, range,
 // pathological mark, status, comment and text, the referrer, anamnesis and observer's comment;
 // lines are added from the laboratory's catalogue. Saves through the Lab facade and signs.
-class TfrmLabResultEdit : public TLabEditFrame {
+class TfrmLabResultEdit : public TLabResultEditFrame {
     Q_OBJECT
 
 public:
@@ -41,7 +41,6 @@ public:
     bool Save() override;
     void Print() override {}
 
-    int DataRowID() const { return m_dataRowId; }
     TResultGroups& Groups() { return m_groups; }
     // Adds the catalogue's analysis at that position of Analyses as a line.
     void AddAnalysis(int position);
@@ -67,15 +66,14 @@ private:
     void LoadCatalog(int catId) override;
     // Result-only analyses are offered too.
     TLabOrderCatalog::TUse CatalogUse() const override { return TLabOrderCatalog::TUse::Results; }
-    void ShowAnalyses();
     // The catalogue's result groups with their members, collapsed by the user's setting.
     void ShowResultGroups();
-    void FillReferrers();
+    // The referrers, the party's care provider chosen.
+    void FillLists() override;
     void SelectReferrer(int userDataId);
-    // The laboratory of a stored row: its catalogue entries, or its name alone when it offers none.
-    void ShowLaboratory(DataSet& labAddress);
-    void LoadResult();
-    void LoadFromOrder(int orderId);
+    void StartWithoutOrder() override;
+    void ShowResult() override;
+    void ShowOrder(LabFacade::OrderSet& order) override;
     void ShowTree();
     // The image frame of the image page, emptied for each line shown.
     void BuildImagePage();
@@ -94,7 +92,6 @@ private:
     static QString SampleTimeText(const QDateTime& sampleTime);
     void ShowNode();
     void StoreEditor();
-    void Sign();
     TSampleOrderRec* FocusedGroup();
     TAnaOrderRec* FocusedLine();
 
@@ -111,15 +108,9 @@ private:
     QWidget* m_tbsAddi;
     TLabMedicationGrid* m_advGrMedi;
     TLabCopyToPanel* m_copyTo;
-    QLineEdit* m_edtLID;
-    QPlainTextEdit* m_memComment;
-    QComboBox* m_cmbStatus;
-    QComboBox* m_cmbPriority;
     QComboBox* m_cmbReferredBy;
     QPlainTextEdit* m_memAnamnes;
     QPlainTextEdit* m_memObsComment;
-    QLineEdit* m_edtFind;
-    QTableWidget* m_dbgAnalysis;
     QTabWidget* m_pgcAnaCat;
     QTreeWidget* m_twAnaGroups;
     QTreeWidget* m_cxTlSample;
@@ -146,14 +137,9 @@ private:
     QWidget* m_tbsImg;
     TZVImgFrame* m_imgFrame = nullptr;
 
-    LabFacade::ResultSet m_result;
     TResultGroups m_groups;
-    QList<int> m_shownAnalyses;
     int m_focusedGroup = -1;
     int m_focusedLine = -1;
-    int m_dataRowId = -1;
-    int m_version = -1;
-    int m_orderId = -1;
     bool m_startInGroups = false;
 };
 

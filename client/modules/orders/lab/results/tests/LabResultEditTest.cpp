@@ -73,6 +73,7 @@ TEST_P(LabResultEditTest, AResultAnsweringAnOrderStartsWithItsAnalysesAndLinksTo
     orderMedication.Post();
     const int order = Save(set, Anna());
     auto frame = Open(TViewState::vsNew, -1, order);
+    EXPECT_TRUE(frame->IsModified()) << "an untouched result from an order can be saved at once";
     ASSERT_EQ(frame->Groups().size(), 1);
     ASSERT_EQ(frame->Groups()[0].lines.size(), 2);
     frame->Groups()[0].lines[0].result = QStringLiteral("7.9");
@@ -358,6 +359,30 @@ TEST_P(LabResultEditTest, DeleteRemovesTheFocusedNodeAndFocusesTheOneBeforeIt)
     frame->Focus(0, -1);
     remove->click();
     EXPECT_TRUE(frame->Groups().isEmpty());
+    EXPECT_FALSE(remove->isEnabled());
+}
+
+TEST_P(LabResultEditTest, ChoosingAnotherLaboratoryAsksAndYesEmptiesTheResultTree)
+{
+    const int other = AddLaboratory(QStringLiteral("Centrallab"), QStringLiteral("7350000000035"), QVariant());
+    AddCatalog(other, QStringLiteral("Hematologi"));
+    auto frame = Open(TViewState::vsNew);
+    auto* labs = ControlOf<QComboBox>(*frame, "cmbLab");
+    auto* tree = ControlOf<QTreeWidget>(*frame, "cxTlSample");
+    auto* remove = ControlOf<QToolButton>(*frame, "btnDelete");
+    ASSERT_TRUE(labs && tree && remove);
+    ASSERT_EQ(labs->count(), 2);
+    frame->AddAnalysis(0);
+    const int shown = labs->currentIndex();
+    m_dialogs.AnswerMessage(mrNo);
+    labs->setCurrentIndex(1 - shown);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("All analyses will be deleted. Continue?"));
+    EXPECT_EQ(labs->currentIndex(), shown);
+    EXPECT_EQ(tree->topLevelItemCount(), 1) << "No keeps the lines";
+    m_dialogs.AnswerMessage(mrYes);
+    labs->setCurrentIndex(1 - shown);
+    EXPECT_TRUE(frame->Groups().isEmpty());
+    EXPECT_EQ(tree->topLevelItemCount(), 0) << "the dropped lines leave the tree";
     EXPECT_FALSE(remove->isEnabled());
 }
 
