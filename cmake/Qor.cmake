@@ -261,6 +261,59 @@ function(qor_add_facade_error_text_list target)
   endforeach()
 endfunction()
 
+# qor_add_report_demo_printouts(<Module> <folder>): the demo printouts of the module <Module>, a
+# folder of the current folder with its items.json and the layout files (.xml) it names. They are
+# compiled into the report area's resources as /reportdemo/<Module>/<file>
+# (qor_add_report_demo_printout_resources), where the report area's demo data reads them. A module
+# or a folder declared twice, a missing folder and a folder without items.json fail the configure
+# step.
+function(qor_add_report_demo_printouts module folder)
+  get_filename_component(path "${folder}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT IS_DIRECTORY ${path})
+    message(FATAL_ERROR "qor_add_report_demo_printouts: ${module}: no folder ${path}")
+  endif()
+  if(NOT EXISTS ${path}/items.json)
+    message(FATAL_ERROR "qor_add_report_demo_printouts: ${module}: no items.json in ${path}")
+  endif()
+  get_property(declared GLOBAL PROPERTY QOR_REPORT_DEMO_FOLDER_${module})
+  if(declared)
+    message(FATAL_ERROR "qor_add_report_demo_printouts: ${module} is declared with ${declared} and with ${path}")
+  endif()
+  get_property(folders GLOBAL PROPERTY QOR_REPORT_DEMO_FOLDERS)
+  list(FIND folders ${path} index)
+  if(NOT index EQUAL -1)
+    get_property(modules GLOBAL PROPERTY QOR_REPORT_DEMO_MODULES)
+    list(GET modules ${index} other)
+    message(FATAL_ERROR "qor_add_report_demo_printouts: ${other} and ${module} are declared with one folder, ${path}")
+  endif()
+  set_property(GLOBAL PROPERTY QOR_REPORT_DEMO_FOLDER_${module} ${path})
+  set_property(GLOBAL APPEND PROPERTY QOR_REPORT_DEMO_MODULES ${module})
+  set_property(GLOBAL APPEND PROPERTY QOR_REPORT_DEMO_FOLDERS ${path})
+endfunction()
+
+# The resources of every qor_add_report_demo_printouts, each file as /reportdemo/<Module>/<file>,
+# in an object library that <target> (the report area's library) links. The library is made in
+# the calling folder, where its resource source is generated. Called once every area is added.
+function(qor_add_report_demo_printout_resources target)
+  get_property(modules GLOBAL PROPERTY QOR_REPORT_DEMO_MODULES)
+  set(files "")
+  foreach(module IN LISTS modules)
+    get_property(folder GLOBAL PROPERTY QOR_REPORT_DEMO_FOLDER_${module})
+    file(GLOB module_files CONFIGURE_DEPENDS ${folder}/items.json ${folder}/*.xml)
+    foreach(file IN LISTS module_files)
+      get_filename_component(name ${file} NAME)
+      set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${module}/${name})
+    endforeach()
+    list(APPEND files ${module_files})
+  endforeach()
+  set(resources ${target}_demo_printouts)
+  add_library(${resources} OBJECT)
+  set_target_properties(${resources} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${resources} PRIVATE Qt6::Core)
+  qt_add_resources(${resources} "report_demo_layouts" PREFIX "/reportdemo" FILES ${files})
+  target_link_libraries(${target} PRIVATE ${resources})
+endfunction()
+
 # qor_add_facade_operations([<Header.h>] <list>... [<Header.h> <list>...]): the descriptors of the
 # operations a folder registers (shares/facades): <Class> for the co-class's <Class>::kOperations,
 # <Class>::<member> for a set of operations the co-class shares with the data-row modules
